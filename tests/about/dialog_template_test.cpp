@@ -1,0 +1,59 @@
+// The About box's template as the resources hold it.
+#include <gtest/gtest.h>
+
+#include "maker_address.h"
+#include "resources/resource_ids.h"
+#include "support/dialog_template.h"
+
+#define WIDE_(s) L##s
+#define WIDE(s) WIDE_(s)
+
+namespace {
+
+struct ExpectedControl {
+    int id;
+    const wchar_t* className;
+    const wchar_t* text;
+    int textOrdinal;
+    DWORD style;
+    int x, y, cx, cy;
+};
+
+TEST(AboutBoxTemplate, HoldsTheBoxAndItsControls)
+{
+    const DialogTemplateInfo info = ReadDialogTemplate(GetModuleHandleW(nullptr), IDD_ABOUT);
+    ASSERT_TRUE(info.found);
+    EXPECT_EQ(info.style, 0x90C80840u);
+    EXPECT_EQ(info.exStyle, 0x80000000u);  // the caption's OK button
+    EXPECT_EQ(info.title, L"Quillmere");
+    EXPECT_EQ(info.cx, 130);
+    EXPECT_EQ(info.cy, 85);
+    EXPECT_EQ(info.pointSize, 8);
+    EXPECT_EQ(info.face, L"System");
+
+    const ExpectedControl expected[] = {
+        {-1, L"STATIC", L"", -1, 0x50020080, 7, 7, 81, 8},
+        {-1, L"STATIC", L"", IDB_LOGO, 0x5000000E, 88, 7, 47, 20},
+        {-1, L"STATIC", L"Version 1.84a", -1, 0x50020000, 7, 24, 45, 8},
+        {-1, L"STATIC", L"Genesis 1-10, pointed", -1, 0x50020000, 7, 41, 80, 8},
+        {1025, L"BUTTON", WIDE(MAKER_LINK_TEXT), -1, 0x5001000B, 7, 58, 100, 8},
+    };
+    ASSERT_EQ(info.controls.size(), sizeof expected / sizeof expected[0]);
+    for (size_t i = 0; i < info.controls.size(); i++) {
+        const TemplateControl& got = info.controls[i];
+        const ExpectedControl& e = expected[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got.id, e.id);
+        EXPECT_EQ(got.className, e.className);
+        EXPECT_EQ(got.text, e.text);
+        EXPECT_EQ(got.textOrdinal, e.textOrdinal);
+        EXPECT_EQ(got.style, e.style);
+        EXPECT_EQ(got.exStyle, 0u);
+        EXPECT_EQ(got.x, e.x);
+        EXPECT_EQ(got.y, e.y);
+        EXPECT_EQ(got.cx, e.cx);
+        EXPECT_EQ(got.cy, e.cy);
+    }
+}
+
+}  // namespace
