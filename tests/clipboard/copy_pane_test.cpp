@@ -8,90 +8,18 @@
 #include <vector>
 
 #include "clipboard/copy_pane.h"
-#include "clipboard/copy_text.h"
 #include "clipboard/rtf_document.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "settings/flags.h"
 #include "shell/app_state.h"
+#include "support/clipboard_contents.h"
 #include "support/message_box_log.h"
 #if !defined(_WIN32)
 #include "host/host_test_hooks.h"
 #endif
 
 namespace {
-
-UINT RtfFormat()
-{
-    return RegisterClipboardFormatW(TEXT("Rich Text Format"));
-}
-
-// The clipboard's data of a format as bytes, up to the block's size.
-bool ClipboardBytes(UINT format, std::string* out)
-{
-    if (!OpenClipboard(appState.mainWindow))
-        return false;
-    HGLOBAL block = GetClipboardData(format);
-    const char* data = block != nullptr ? (const char*)GlobalLock(block) : nullptr;
-    if (data != nullptr) {
-        out->assign(data, GlobalSize(block));
-        GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return data != nullptr;
-}
-
-std::string Rtf()
-{
-    std::string bytes;
-    if (!ClipboardBytes(RtfFormat(), &bytes))
-        return "<none>";
-    return bytes.substr(0, bytes.find('\0'));
-}
-
-std::u16string Text()
-{
-    std::string bytes;
-    if (!ClipboardBytes(CF_UNICODETEXT, &bytes))
-        return u"<none>";
-    std::u16string units(bytes.size() / 2, 0);
-    memcpy(&units[0], bytes.data(), units.size() * 2);
-    return units.substr(0, units.find(u'\0'));
-}
-
-void SetClipboard(UINT format, const void* bytes, size_t size)
-{
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
-    ASSERT_NE(block, nullptr);
-    memcpy(GlobalLock(block), bytes, size);
-    GlobalUnlock(block);
-    ASSERT_TRUE(OpenClipboard(appState.mainWindow));
-    EmptyClipboard();
-    EXPECT_NE(SetClipboardData(format, block), nullptr);
-    CloseClipboard();
-}
-
-void ClearClipboard()
-{
-    if (OpenClipboard(appState.mainWindow)) {
-        EmptyClipboard();
-        CloseClipboard();
-    }
-}
-
-// The text form as CopyPane makes it for the current font.
-std::u16string TextForm(const BYTE* stream)
-{
-    const uint32_t flags = appState.Flags;
-    if (appState.fontSpec.charBase > 256)
-        appState.Flags ^= FLAG_REVERSE;
-    size_t size = 0;
-    WCHAR* block = SizeCopyText(stream, &size);
-    std::u16string text = block != nullptr && WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
-    free(block);
-    appState.Flags = flags;
-    return text;
-}
 
 class CopyPaneTest : public testing::Test {
 protected:
@@ -130,9 +58,9 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
 {
     appState.Flags = FLAGS_DEFAULT & ~FLAG_REVERSE;
     CopyPane(&panes[0], 0);
-    const std::u16string text = TextForm(panes[0].text);
-    EXPECT_EQ(Text(), text);
-    const std::string rtf = Rtf();
+    const std::u16string text = CopiedTextForm(panes[0].text);
+    EXPECT_EQ(ClipboardText(), text);
+    const std::string rtf = ClipboardRtf();
     EXPECT_EQ(rtf.compare(0, strlen(RTF_HEADER), RTF_HEADER), 0);
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
@@ -147,19 +75,19 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
 TEST_F(CopyPaneTest, AppendAddsToBothFormsAndCopyReplacesAgain)
 {
     CopyPane(&panes[0], 0);
-    const std::string first = Rtf();
+    const std::string first = ClipboardRtf();
     CopyPane(&panes[1], 1);
-    const std::string joined = Rtf();
-    const std::u16string text = TextForm(panes[0].text) + TextForm(panes[1].text);
-    EXPECT_EQ(Text(), text);
+    const std::string joined = ClipboardRtf();
+    const std::u16string text = CopiedTextForm(panes[0].text) + CopiedTextForm(panes[1].text);
+    EXPECT_EQ(ClipboardText(), text);
     const size_t kept = first.size() - 3;  // less "}\r\n"
     EXPECT_EQ(joined.compare(0, kept, first, 0, kept), 0);
     EXPECT_EQ(joined.compare(kept, strlen(RTF_SEPARATOR), RTF_SEPARATOR), 0);
     EXPECT_EQ(joined.find(RTF_HEADER, 1), std::string::npos);  // one document
 
     CopyPane(&panes[1], 0);
-    EXPECT_EQ(Text(), TextForm(panes[1].text));
-    EXPECT_EQ(Rtf().find(RTF_SEPARATOR), std::string::npos);
+    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[1].text));
+    EXPECT_EQ(ClipboardRtf().find(RTF_SEPARATOR), std::string::npos);
 }
 
 TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)
@@ -167,9 +95,9 @@ TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)
     appState.fontSpec.charBase = 224;
     CopyPane(&panes[0], 0);
     CopyPane(&panes[1], 1);
-    EXPECT_EQ(Rtf(), "<none>");
-    const std::u16string text = Text();
-    EXPECT_EQ(text, TextForm(panes[0].text) + TextForm(panes[1].text));
+    EXPECT_EQ(ClipboardRtf(), "<none>");
+    const std::u16string text = ClipboardText();
+    EXPECT_EQ(text, CopiedTextForm(panes[0].text) + CopiedTextForm(panes[1].text));
     for (char16_t u : text)
         ASSERT_TRUE(u < 0x100) << std::hex << (unsigned)u;
 }
@@ -177,34 +105,39 @@ TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)
 TEST_F(CopyPaneTest, AppendWithNothingOfTheFormatIsAPlainCopy)
 {
     CopyPane(&panes[0], 1);
-    EXPECT_EQ(Rtf().compare(0, strlen(RTF_HEADER), RTF_HEADER), 0);
-    EXPECT_EQ(Text(), TextForm(panes[0].text));
+    EXPECT_EQ(ClipboardRtf().compare(0, strlen(RTF_HEADER), RTF_HEADER), 0);
+    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[0].text));
 }
 
 // Data from other programs: no terminator, no closing brace, binary, large.
 TEST_F(CopyPaneTest, AppendsToAnyEarlierDataWithinItsBlock)
 {
     const char unterminated[] = {'{', '\\', 'r', 't', 'f', '1', ' ', 'x'};
-    SetClipboard(RtfFormat(), unterminated, sizeof unterminated);
+    SetClipboardBytes(RtfClipboardFormat(), unterminated, sizeof unterminated);
     CopyPane(&panes[0], 1);
-    const std::string rtf = Rtf();
+    const std::string rtf = ClipboardRtf();
     EXPECT_EQ(rtf.compare(0, sizeof unterminated + strlen(RTF_SEPARATOR),
                           std::string(unterminated, sizeof unterminated) + RTF_SEPARATOR),
               0);
 
+#if defined(_WIN32)
+    // A desktop ends text data with a zero of its own in place of the last unit.
+    const WCHAR text[] = {'a', 'b', 'c', 0};
+#else
     const WCHAR text[] = {'a', 'b', 'c'};
-    SetClipboard(CF_UNICODETEXT, text, sizeof text);
+#endif
+    SetClipboardBytes(CF_UNICODETEXT, text, sizeof text);
     appState.fontSpec.charBase = 224;
     CopyPane(&panes[0], 1);
-    EXPECT_EQ(Text(), u"abc" + TextForm(panes[0].text));
+    EXPECT_EQ(ClipboardText(), u"abc" + CopiedTextForm(panes[0].text));
 
     // Bytes up to the first zero count; the rest of a large block is not read.
     std::string big(3 << 20, '\x01');
     big[1000] = 0;
-    SetClipboard(RtfFormat(), big.data(), big.size());
+    SetClipboardBytes(RtfClipboardFormat(), big.data(), big.size());
     appState.fontSpec.charBase = 1488;
     CopyPane(&panes[0], 1);
-    EXPECT_EQ(Rtf().compare(0, 1000 + strlen(RTF_SEPARATOR), big.substr(0, 1000) + RTF_SEPARATOR), 0);
+    EXPECT_EQ(ClipboardRtf().compare(0, 1000 + strlen(RTF_SEPARATOR), big.substr(0, 1000) + RTF_SEPARATOR), 0);
 }
 
 TEST_F(CopyPaneTest, ReadClipboardDataStopsAtTheTerminatorOrTheBlock)
@@ -216,13 +149,16 @@ TEST_F(CopyPaneTest, ReadClipboardDataStopsAtTheTerminatorOrTheBlock)
         size_t expected;
     } cases[] = {
         {"text with terminator", CF_UNICODETEXT, std::string("a\0b\0\0\0c\0", 8), 4},
+#if !defined(_WIN32)
+        // A desktop ends text data itself.
         {"text without terminator", CF_UNICODETEXT, std::string("a\0b\0", 4), 4},
         {"text of an odd size", CF_UNICODETEXT, std::string("a\0b", 3), 2},
-        {"rich text stops at zero", RtfFormat(), std::string("{\\rtf1}\0junk", 12), 7},
-        {"rich text without terminator", RtfFormat(), std::string("{\\rtf1}"), 7},
+#endif
+        {"rich text stops at zero", RtfClipboardFormat(), std::string("{\\rtf1}\0junk", 12), 7},
+        {"rich text without terminator", RtfClipboardFormat(), std::string("{\\rtf1}"), 7},
     };
     for (const auto& c : cases) {
-        SetClipboard(c.format, c.data.data(), c.data.size());
+        SetClipboardBytes(c.format, c.data.data(), c.data.size());
         size_t size = 0x6666;
         void* data = ReadClipboardData(c.format == CF_UNICODETEXT ? (UINT)CLIPBOARD_UNICODE_TEXT : c.format, &size);
         ASSERT_NE(data, nullptr) << c.name;
@@ -233,17 +169,17 @@ TEST_F(CopyPaneTest, ReadClipboardDataStopsAtTheTerminatorOrTheBlock)
     }
     ClearClipboard();
     size_t size = 0x6666;
-    EXPECT_EQ(ReadClipboardData(RtfFormat(), &size), nullptr);
+    EXPECT_EQ(ReadClipboardData(RtfClipboardFormat(), &size), nullptr);
     EXPECT_EQ(size, 0x6666u);
 }
 
 TEST_F(CopyPaneTest, APaneWithoutTextLeavesTheClipboardAlone)
 {
-    SetClipboard(CF_UNICODETEXT, u"keep", 10);
+    SetClipboardBytes(CF_UNICODETEXT, u"keep", 10);
     TextPane empty = TextPane();
     CopyPane(&empty, 0);
     CopyPane(nullptr, 1);
-    EXPECT_EQ(Text(), u"keep");
+    EXPECT_EQ(ClipboardText(), u"keep");
 }
 
 #if !defined(_WIN32)
@@ -251,12 +187,12 @@ TEST_F(CopyPaneTest, APaneWithoutTextLeavesTheClipboardAlone)
 // and what the clipboard held stays.
 TEST_F(CopyPaneTest, ABusyClipboardKeepsItsContents)
 {
-    SetClipboard(CF_UNICODETEXT, u"keep", 10);
+    SetClipboardBytes(CF_UNICODETEXT, u"keep", 10);
     HostSetClipboardBusy(true);
     CopyPane(&panes[0], 1);
     EXPECT_FALSE(PutUnicodeText(u"x", 0));
     HostSetClipboardBusy(false);
-    EXPECT_EQ(Text(), u"keep");
+    EXPECT_EQ(ClipboardText(), u"keep");
 }
 
 // Without an owner window, emptying leaves the clipboard ownerless and the
