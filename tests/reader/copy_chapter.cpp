@@ -1,6 +1,7 @@
 // Starts the reader, gives it the Copy command and exits, leaving the
 // copy on the clipboard for programs outside Wine to read.
 //   copy_chapter [--bottom]   copy the top chapter, or the bottom one
+//   copy_chapter --both       copy the top chapter, then append the bottom one
 //   copy_chapter --clear      empty the clipboard
 #include <stdio.h>
 #include <string.h>
@@ -12,6 +13,7 @@
 int wmain(int argc, wchar_t** argv)
 {
     const bool bottom = argc > 1 && wcscmp(argv[1], L"--bottom") == 0;
+    const bool both = argc > 1 && wcscmp(argv[1], L"--both") == 0;
     if (argc > 1 && wcscmp(argv[1], L"--clear") == 0) {
         ClearClipboard();
         return 0;
@@ -26,6 +28,10 @@ int wmain(int argc, wchar_t** argv)
     if (bottom)
         SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
     SendMessageW(window, WM_COMMAND, CMD_COPY, 0);
+    if (both) {
+        SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
+        SendMessageW(window, WM_COMMAND, CMD_APPEND, 0);
+    }
     const bool copied = ClipboardRtf() != "<none>";
     ExitTestReader();
     ClearReaderKeys();
