@@ -8,6 +8,7 @@
 #include "content/section_loader.h"
 #include "settings/flags.h"
 #include "shell/app_state.h"
+#include "support/case_name.h"
 #include "support/message_box_log.h"
 
 namespace {
@@ -80,13 +81,7 @@ TEST_P(TextForm, WritesEachParagraphAsALine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextForm, testing::ValuesIn(textFormCases),
-                         [](const testing::TestParamInfo<TextFormCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum((unsigned char)ch))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<TextFormCase>& info) { return CaseName(info.param.name); });
 
 class TextFormBlock : public testing::Test {
 protected:

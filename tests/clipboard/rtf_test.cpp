@@ -7,6 +7,7 @@
 
 #include "clipboard/rtf_body.h"
 #include "clipboard/rtf_document.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -57,13 +58,7 @@ TEST_P(RtfBody, EscapesAndCounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfBody, testing::ValuesIn(bodyCases),
-                         [](const testing::TestParamInfo<BodyCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum((unsigned char)ch))
-                                     ch = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<BodyCase>& info) { return CaseName(info.param.name); });
 
 TEST(FindDecomposition, FindsOnlyListedFormsAboveTheLetters)
 {

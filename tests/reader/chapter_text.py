@@ -58,6 +58,17 @@ def expected_paragraphs(source, section):
     return [fold(p) for p in paragraphs]
 
 
+def same_paragraphs(tool, what, got, expected):
+    """Whether got equals expected, paragraph by paragraph; prints the first difference."""
+    for i in range(max(len(got), len(expected))):
+        a = got[i] if i < len(got) else "<missing>"
+        b = expected[i] if i < len(expected) else "<none>"
+        if a != b:
+            print("%s: paragraph %d differs\n  %-9s %s\n  %-9s %s" % (tool, i + 1, what + ":", a, "expected:", b))
+            return False
+    return True
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
@@ -67,12 +78,8 @@ def main():
     expected = expected_paragraphs(source, section)
     if not any("\u05B0" <= c <= "\u05C2" for c in "".join(copied)):
         sys.exit("chapter_text: the copied text has no points")
-    for i in range(max(len(copied), len(expected))):
-        got = copied[i] if i < len(copied) else "<missing>"
-        want = expected[i] if i < len(expected) else "<none>"
-        if got != want:
-            print("chapter_text: paragraph %d differs\n  copied:   %s\n  expected: %s" % (i + 1, got, want))
-            return 1
+    if not same_paragraphs("chapter_text", "copied", copied, expected):
+        return 1
     print("chapter_text: section %d, %d paragraphs equal the source" % (section, len(expected)))
     return 0
 

@@ -10,7 +10,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from chapter_text import expected_paragraphs, fold  # noqa: E402
+from chapter_text import expected_paragraphs, fold, same_paragraphs  # noqa: E402
 
 NS = {
     "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
@@ -82,12 +82,8 @@ def main():
         if i > 0:
             expected.append(SEPARATOR)
         expected += expected_paragraphs(source, section)
-    for i in range(max(len(paragraphs), len(expected))):
-        got = paragraphs[i] if i < len(paragraphs) else "<missing>"
-        want = expected[i] if i < len(expected) else "<none>"
-        if got != want:
-            print("rtf_paragraphs: paragraph %d differs\n  converted: %s\n  expected:  %s" % (i + 1, got, want))
-            return 1
+    if not same_paragraphs("rtf_paragraphs", "converted", paragraphs, expected):
+        return 1
     print("rtf_paragraphs: sections %s, %d paragraphs right to left and equal to the source"
           % (", ".join(map(str, sections)), len(expected)))
     return 0
