@@ -10,7 +10,7 @@ BENCH := $(BUILD)/bench
 FUZZ := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-host test-win bench fuzz deps host win clean
+.PHONY: all run test test-host test-win bench fuzz deps host win clean check-rtf
 
 all: win
 
@@ -40,6 +40,10 @@ test-host: host
 # registry never touches the reader's settings from `make run`.
 test-win: win
 	WINEPREFIX=$(CURDIR)/$(BUILD)/wineprefix-test tools/with-display sh -c 'cd $(WIN) && ctest --output-on-failure'
+
+# Not part of test: installs LibreOffice and opens the copied Rich Text in it.
+check-rtf: win
+	tools/check-rtf $(BUILD)
 
 run: win
 	tools/run-reader $(WIN)/quillmere.exe $(BUILD)/screenshot.png

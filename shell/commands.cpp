@@ -2,6 +2,7 @@
 
 #include "../about/about_box.h"
 #include "../about/open_address.h"
+#include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
@@ -56,8 +57,8 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_ABOUT: RunAboutBox(window); return 0;
     case CMD_EXIT: DestroyWindow(window); return 0;
     case CMD_FONT: ChooseFontFromMenu(window); return 0;
-    case CMD_COPY: return 0;    // arrives with the clipboard export
-    case CMD_APPEND: return 0;  // arrives with the clipboard export
+    case CMD_COPY: CopyPane(FocusedPane(), 0); return 0;
+    case CMD_APPEND: CopyPane(FocusedPane(), 1); return 0;
     default: return 1;
     }
 }

@@ -23,3 +23,8 @@ void HostSetMessageBoxAnswer(int answer);
 // in front of the compiled-in ones; size 0 with null bytes removes it again.
 // The bytes are not copied and must outlive their use.
 void HostSetResource(WORD id, const BYTE* bytes, DWORD size);
+
+// While set, OpenClipboard fails as when another program holds the clipboard.
+void HostSetClipboardBusy(bool busy);
+// Empties the clipboard and releases its blocks, whether open or not.
+void HostResetClipboard();

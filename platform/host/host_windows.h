@@ -117,3 +117,23 @@ LONG RegDeleteValueW(HKEY key, LPCWSTR name);
 // against subkeys).
 LONG RegDeleteKeyW(HKEY parent, LPCWSTR path);
 LONG RegCloseKey(HKEY key);
+
+// Global memory blocks, as the clipboard takes them. A handle is not a
+// pointer: GlobalLock gives the bytes. Blocks start zeroed.
+#define GMEM_MOVEABLE 0x0002u
+HGLOBAL GlobalAlloc(UINT flags, size_t bytes);
+LPVOID GlobalLock(HGLOBAL block);
+BOOL GlobalUnlock(HGLOBAL block);
+size_t GlobalSize(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);
+
+// An in-memory clipboard for the life of the process. As on a desktop,
+// SetClipboardData fails after EmptyClipboard when the clipboard was opened
+// with no owner window; on success the clipboard owns the block.
+#define CF_UNICODETEXT 13u
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();
+BOOL EmptyClipboard();
+HANDLE GetClipboardData(UINT format);
+HANDLE SetClipboardData(UINT format, HANDLE block);
+UINT RegisterClipboardFormatW(LPCWSTR name);

@@ -1,0 +1,125 @@
+#include "copy_text.h"
+
+#include "../content/char_tables.h"
+#include "../content/conversion.h"
+#include "../content/paragraph_stream.h"
+#include "../shell/app_state.h"
+#include "../shell/checked_alloc.h"
+
+enum { CR = 0x0D, LF = 0x0A };
+
+int RuleDashCount(BYTE lengthByte)
+{
+    return lengthByte <= 160 ? lengthByte : (lengthByte - 160) * 2;
+}
+
+// Units that ConvertToUnicode makes of these codes for the current base.
+static size_t ConvertedUnits(const BYTE* codes, size_t count)
+{
+    const bool unicode = appState.fontSpec.charBase == CHAR_BASE_UNICODE;
+    size_t units = 0;
+    for (size_t i = 0; i < count; i++) {
+        const unsigned code = codes[i];
+        if (!IsTableCode(code))
+            units++;
+        else if (unicode)
+            units += GLYPH_TABLE[code - FIRST_TABLE_CODE].second != 0 ? 2 : 1;
+        else if (EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] != 0)
+            units++;
+    }
+    return units;
+}
+
+static size_t LineEndUnits(BYTE attribute)
+{
+    return (attribute & ATTR_BLANK_AFTER) ? 4 : 2;
+}
+
+// Units of one paragraph's line: its text or hyphens, the indent spaces,
+// and one or two line ends.
+static size_t ParagraphUnits(const BYTE* stream, const Paragraph& p)
+{
+    size_t units;
+    if (IsRuleParagraph(p.attribute))
+        units = (size_t)RuleDashCount(p.indent);
+    else
+        units = ConvertedUnits(stream + p.textOffset, p.textLength) + (p.indent & INDENT_MASK);
+    return units + LineEndUnits(p.attribute);
+}
+
+size_t CopyTextUnits(const BYTE* stream)
+{
+    size_t units = 1;
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p;
+    while (NextParagraph(&walk, &p))
+        units += ParagraphUnits(stream, p);
+    return units;
+}
+
+WCHAR* SizeCopyText(const BYTE* stream, size_t* size)
+{
+    // Measured exactly: an estimate from the stream's length falls short for
+    // text made mostly of codes that convert to two units.
+    const size_t bytes = CopyTextUnits(stream) * sizeof(WCHAR);
+    WCHAR* block = (WCHAR*)CheckedAlloc(bytes);
+    if (block != nullptr)
+        *size = bytes;
+    return block;
+}
+
+WCHAR* WriteRuleDashes(const BYTE* record, WCHAR* position)
+{
+    const int n = RuleDashCount(record[1]);
+    for (int i = 0; i < n; i++)
+        *position++ = '-';
+    return position;
+}
+
+static int ReportOverflow()
+{
+    MessageBoxW(appState.mainWindow, TEXT("(obuf > (start + size))"), nullptr, MB_OK);
+    return 1;
+}
+
+int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
+{
+    const size_t capacity = size / sizeof(WCHAR);
+    if (capacity < 1)
+        return ReportOverflow();
+    // Room left for text: one unit stays for the terminator.
+    const size_t room = capacity - 1;
+    size_t at = 0;
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p;
+    while (NextParagraph(&walk, &p)) {
+        // Each line is checked whole before any of it is written.
+        if (IsRuleParagraph(p.attribute)) {
+            if (at + (size_t)RuleDashCount(p.indent) + LineEndUnits(p.attribute) > room)
+                return ReportOverflow();
+            at = (size_t)(WriteRuleDashes(stream + p.offset, block + at) - block);
+        } else {
+            const WCHAR* units = ConvertToUnicode(stream + p.textOffset, &sharedConversionBuffer, p.textLength,
+                                                  nullptr);
+            // A paragraph left out would make a copy that looks whole but is not.
+            if (units == nullptr)
+                return 1;
+            const size_t n = UnitLength(units);
+            const int indent = p.indent & INDENT_MASK;
+            if (at + n + (size_t)indent + LineEndUnits(p.attribute) > room)
+                return ReportOverflow();
+            for (size_t i = 0; i < n; i++)
+                block[at++] = units[i];
+            for (int i = 0; i < indent; i++)
+                block[at++] = ' ';
+        }
+        block[at++] = CR;
+        block[at++] = LF;
+        if (p.attribute & ATTR_BLANK_AFTER) {
+            block[at++] = CR;
+            block[at++] = LF;
+        }
+    }
+    block[at] = 0;
+    return 0;
+}

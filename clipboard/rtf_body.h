@@ -1,0 +1,17 @@
+// The Rich Text form of the text form: a right-to-left document in 8-bit
+// characters, Hebrew as \u escapes with the points decomposed.
+#pragma once
+
+#include "../platform/platform.h"
+
+// The DECOMPOSITION_TABLE row of a presentation form, or null; units up to
+// U+05EA are never looked up.
+const WCHAR* FindDecomposition(WCHAR unit);
+
+// Bytes of the body of units (zero-terminated text form), its terminator
+// not counted.
+size_t RtfBodyLength(const WCHAR* units);
+
+// A zero-terminated body from CheckedAlloc, or null.
+// @param[out] length  its length without the terminator, when not null
+char* BuildRtfBody(const WCHAR* units, size_t* length);

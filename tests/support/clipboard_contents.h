@@ -1,0 +1,19 @@
+// Looks at and sets the platform's clipboard for tests, in both builds,
+// opening it with appState.mainWindow as owner as the program does.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+UINT RtfClipboardFormat();
+// The "Rich Text Format" data up to its first zero, or "<none>".
+std::string ClipboardRtf();
+// The Unicode text up to its first zero unit, or u"<none>".
+std::u16string ClipboardText();
+// Replaces the clipboard's contents with one block holding bytes.
+void SetClipboardBytes(UINT format, const void* bytes, size_t size);
+void ClearClipboard();
+// The text form of stream as Copy makes it for the current font (reversed
+// once more for a Unicode font), or u"<failed>".
+std::u16string CopiedTextForm(const BYTE* stream);
