@@ -1,8 +1,10 @@
 #include "search_banner.h"
 
+#include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "../pane/text_runs.h"
+#include "../shell/app_state.h"
 
 bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle)
 {
@@ -49,16 +51,24 @@ static void MeasureBannerText(const TextPane* pane, BannerText* text, int* width
     if (text->first == nullptr)
         return;
     *width = pane->width;
-    MeasureRun(pane->dc, text->first, width, &text->count);
+    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        MeasureRunWithTable(pane->widthTable, text->first, width, &text->count);
+    else
+        MeasureRun(pane->dc, text->first, width, &text->count);
 }
 
-static void DrawBannerRow(HDC dc, const BannerText& text, int width, RECT* box, int h)
+// Drawn as the pane draws its lines, code by code for Unicode: a desktop's
+// text drawing would turn the stored order of a Hebrew run round.
+static void DrawBannerRow(TextPane* pane, const BannerText& text, int width, RECT* box, int h)
 {
     if (text.first == nullptr)
         return;
     const int w = box->right - box->left;
-    DrawRunColoured(dc, text.first, text.count, box->left + (w - width) / 2, box->top, width, h, BANNER_RED,
-                    BANNER_YELLOW);
+    const COLORREF oldText = SetTextColor(pane->dc, BANNER_RED);
+    const COLORREF oldBack = SetBkColor(pane->dc, BANNER_YELLOW);
+    DrawPaneRun(pane, text.first, text.count, box->left + (w - width) / 2, box->top, width, h);
+    SetBkColor(pane->dc, oldBack);
+    SetTextColor(pane->dc, oldText);
     box->top += h;
 }
 
@@ -99,8 +109,8 @@ void DrawSearchBanner(TextPane* pane)
         FillRect(dc, &box, yellow);
         DeleteObject(yellow);
     }
-    DrawBannerRow(dc, title, titleWidth, &box, h);
-    DrawBannerRow(dc, subtitle, subtitleWidth, &box, h);
+    DrawBannerRow(pane, title, titleWidth, &box, h);
+    DrawBannerRow(pane, subtitle, subtitleWidth, &box, h);
 
     if (oldFont != nullptr)
         SelectObject(dc, oldFont);

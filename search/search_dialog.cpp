@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../content/char_tables.h"
 #include "../content/conversion.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
@@ -29,8 +30,11 @@ static void InitSearchDialog(HWND dialog)
     memset(&searchDialogState, 0, sizeof searchDialogState);
     HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
     BYTE* codes = appState.searchString;
-    WCHAR* units = ConvertToUnicode(codes, nullptr, (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1),
-                                    nullptr);
+    const int count = (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1);
+    WCHAR* units = ConvertToUnicode(codes, nullptr, count, nullptr);
+    // Hebrew reads right to left in the edit box: it gets reading order.
+    if (units != nullptr && appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        ReverseUnits(units, (int)UnitLength(units));
     // Where the picture really is, in the dialog's own font: taps are
     // measured from there.
     RECT corner = {KEYBOARD_LEFT, KEYBOARD_TOP, KEYBOARD_LEFT, KEYBOARD_TOP};
@@ -62,6 +66,10 @@ void InsertKeyboardLetter(HWND dialog, int key)
         return;
     const WCHAR text[2] = {unit, 0};
     SendMessageW(edit, EM_REPLACESEL, TRUE, (LPARAM)text);
+    // A box in reading order shows a letter typed after the others left of
+    // them already; one in stored order needs the caret put before it.
+    if (SearchBoxReversed(appState.fontSpec.charBase, appState.Flags))
+        return;
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
     if (start > 0)
@@ -90,7 +98,8 @@ static void SearchTypedText(HWND dialog)
     WCHAR typed[SEARCH_EDIT_UNITS + 1] = {0};
     if (edit != nullptr)
         GetWindowTextW(edit, typed, SEARCH_EDIT_UNITS + 1);
-    StoreTypedSearch(appState.searchString, typed, appState.fontSpec.charBase);
+    StoreTypedSearch(appState.searchString, typed, appState.fontSpec.charBase,
+                     SearchBoxReversed(appState.fontSpec.charBase, appState.Flags));
     if (appState.searchString[0] == 0) {
         CloseSearchDialog(dialog, IDOK);
         return;

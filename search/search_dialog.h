@@ -18,5 +18,6 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 // picture under it, if any, is typed.
 void KeyboardHitTest(HWND dialog, int x, int y);
 // Types key 0 (space) .. 27 into the edit box at the caret, each letter
-// landing before (left of) the letters typed earlier.
+// landing left of the letters typed earlier: after them in a box that holds
+// reading order, before them in one that holds stored order.
 void InsertKeyboardLetter(HWND dialog, int key);

@@ -1,6 +1,8 @@
 #include "typed_search.h"
 
 #include "../content/char_tables.h"
+#include "../content/conversion.h"
+#include "../settings/flags.h"
 #include "../shell/app_state.h"
 
 const char KEYBOARD_LETTERS[KEYBOARD_KEYS + 1] = "abcdefghijlkmonqprsutwvxyz{";
@@ -56,10 +58,25 @@ static WCHAR LetterOfForm(WCHAR u)
     return 0;
 }
 
-void StoreTypedSearch(BYTE* searchString, const WCHAR* units, int charBase)
+bool SearchBoxReversed(int charBase, uint32_t flags)
 {
+    const bool turnedByReverse = (flags & FLAG_REVERSE) != 0 && charBase != CHAR_BASE_LATIN;
+    return turnedByReverse != (charBase == CHAR_BASE_UNICODE);
+}
+
+void StoreTypedSearch(BYTE* searchString, const WCHAR* typed, int charBase, bool reversed)
+{
+    WCHAR units[TYPED_UNITS_READ + 1];
+    int count = 0;
+    while (typed != nullptr && count < TYPED_UNITS_READ && typed[count] != 0) {
+        units[count] = typed[count];
+        count++;
+    }
+    units[count] = 0;
+    if (reversed)
+        ReverseUnits(units, count);
     int n = 0;
-    for (int i = 0; units != nullptr && units[i] != 0 && n < SEARCH_STRING_BYTES - 1; i++) {
+    for (int i = 0; units[i] != 0 && n < SEARCH_STRING_BYTES - 1; i++) {
         WCHAR u = units[i];
         if (u == ' ' && units[i + 1] == ' ')
             continue;

@@ -34,10 +34,19 @@ int KeyboardKeyAt(int x, int y, int left, int top);
 // 224, 'a' with 97). 0 for a key outside 0..27.
 WCHAR KeyboardUnit(int key, int charBase);
 
-// Stores the edit box's zero-terminated units as the program's codes into
-// searchString (SEARCH_STRING_BYTES bytes, always ended by a 0): letters of
-// the character base, and the Hebrew letters of a Hebrew keyboard layout,
-// become 97..123; a run of spaces becomes one; Hebrew vowel points and
-// accents are left out (the search ignores points); presentation forms
-// become their letter; any other unit is stored as its low byte.
-void StoreTypedSearch(BYTE* searchString, const WCHAR* units, int charBase);
+// Whether the edit box holds the search string last code first. Hebrew
+// units read right to left in a desktop's edit box, so with the Unicode base
+// the box holds them in reading order, the reverse of the stored order; the
+// Reverse setting turns the units round once more, as it does for the panes.
+bool SearchBoxReversed(int charBase, uint32_t flags);
+
+// Stores the edit box's zero-terminated units (at most TYPED_UNITS_READ of
+// them) as the program's codes into searchString (SEARCH_STRING_BYTES bytes,
+// always ended by a 0), taking them last first when reversed: letters of the
+// character base, and the Hebrew letters of a Hebrew keyboard layout, become
+// 97..123; a run of spaces becomes one; Hebrew vowel points and accents are
+// left out (the search ignores points); presentation forms become their
+// letter; any other unit is stored as its low byte.
+void StoreTypedSearch(BYTE* searchString, const WCHAR* units, int charBase, bool reversed);
+
+enum { TYPED_UNITS_READ = 256 };

@@ -60,10 +60,13 @@ struct StoreCase {
     int base;
     std::vector<WCHAR> units;
     std::vector<BYTE> codes;
+    bool reversed = false;
 };
 
 const StoreCase STORE_CASES[] = {
     {"keyboard letters of the Unicode base", 1488, {0x05D2, 0x05D1, 0x05D0}, {99, 98, 97}},
+    {"reading order taken last first", 1488, {0x05D0, 0x05D1, 0x05D2}, {99, 98, 97}, true},
+    {"reading order with a star and a bracket", 1488, {'(', 0x05D0, '*'}, {42, 97, ')'}, true},
     {"a run of spaces becomes one", 97, {'a', ' ', ' ', 'b'}, {97, 32, 98}},
     {"a Latin a is stored as its own byte", 1488, {'a'}, {97}},
     {"the 8-bit base's letters", 224, {0xE0, 0xFA}, {97, 123}},
@@ -83,9 +86,19 @@ TEST(StoreTypedSearch, Table)
         units.push_back(0);
         BYTE stored[SEARCH_STRING_BYTES];
         memset(stored, 0x66, sizeof stored);
-        StoreTypedSearch(stored, units.data(), c.base);
+        StoreTypedSearch(stored, units.data(), c.base, c.reversed);
         EXPECT_EQ(std::vector<BYTE>(stored, stored + strlen((const char*)stored)), c.codes) << c.name;
     }
+}
+
+TEST(SearchBoxReversed, HebrewUnitsAreInReadingOrderUnlessReverseTurnsThem)
+{
+    const uint32_t reverse = 0x800;
+    EXPECT_TRUE(SearchBoxReversed(1488, 0));
+    EXPECT_FALSE(SearchBoxReversed(1488, reverse));
+    EXPECT_FALSE(SearchBoxReversed(224, 0));
+    EXPECT_TRUE(SearchBoxReversed(224, reverse));
+    EXPECT_FALSE(SearchBoxReversed(97, reverse)) << "Reverse never turns the base 97";
 }
 
 TEST(StoreTypedSearch, NeverWritesPastTheSearchString)
@@ -94,7 +107,7 @@ TEST(StoreTypedSearch, NeverWritesPastTheSearchString)
     units.push_back(0);
     BYTE block[SEARCH_STRING_BYTES + 16];
     memset(block, 0x66, sizeof block);
-    StoreTypedSearch(block, units.data(), 1488);
+    StoreTypedSearch(block, units.data(), 1488, true);
     EXPECT_EQ(strnlen((const char*)block, SEARCH_STRING_BYTES), (size_t)SEARCH_STRING_BYTES - 1);
     for (size_t i = SEARCH_STRING_BYTES; i < sizeof block; i++)
         EXPECT_EQ(block[i], 0x66) << "byte " << i;
