@@ -4,6 +4,7 @@
 #include "search_engine.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 // One paragraph of the searched stream.
 struct ParagraphSpan {
@@ -12,28 +13,38 @@ struct ParagraphSpan {
     const BYTE* textEnd;  // its text's terminating 0
 };
 
-// The stream's paragraphs as a list in stream order, in one block; null for
-// a stream without paragraphs or when no memory could be had.
+enum { FIRST_SPAN_CAPACITY = 128 };
+
+// The stream's paragraphs as a list in stream order, in one block that grows
+// as the walk goes (a single pass over the stream); null for a stream without
+// paragraphs or when no memory could be had.
 static ParagraphSpan* ListParagraphs(const BYTE* stream, bool* noMemory)
 {
+    ParagraphSpan* spans = nullptr;
+    size_t count = 0, capacity = 0;
     ParagraphWalk walk = StartParagraphWalk(stream);
     Paragraph p;
-    size_t count = 0;
-    while (NextParagraph(&walk, &p))
+    while (NextParagraph(&walk, &p)) {
+        if (count == capacity) {
+            const size_t larger = capacity == 0 ? FIRST_SPAN_CAPACITY : 2 * capacity;
+            ParagraphSpan* grown = (ParagraphSpan*)CheckedAlloc(larger * sizeof(ParagraphSpan));
+            if (grown == nullptr) {
+                free(spans);
+                *noMemory = true;
+                return nullptr;
+            }
+            if (count > 0)
+                memcpy(grown, spans, count * sizeof(ParagraphSpan));
+            free(spans);
+            spans = grown;
+            capacity = larger;
+        }
+        spans[count].record = stream + p.offset;
+        spans[count].textEnd = stream + p.textOffset + p.textLength;
         count++;
-    if (count == 0)
-        return nullptr;
-    ParagraphSpan* spans = (ParagraphSpan*)CheckedAlloc(count * sizeof(ParagraphSpan));
-    if (spans == nullptr) {
-        *noMemory = true;
-        return nullptr;
     }
-    walk = StartParagraphWalk(stream);
-    for (size_t i = 0; i < count && NextParagraph(&walk, &p); i++) {
+    for (size_t i = 0; i < count; i++)
         spans[i].next = i + 1 < count ? &spans[i + 1] : nullptr;
-        spans[i].record = stream + p.offset;
-        spans[i].textEnd = stream + p.textOffset + p.textLength;
-    }
     return spans;
 }
 

@@ -37,6 +37,7 @@ const MatchCase MATCH_CASES[] = {
     {"* takes nothing", "ab", "a*b", 1, 2},
     {"* finds the highest prefix below", "aab", "a*b", 2, 2},
     {"stars in a row are one", "axb", "a**b", 2, 3},
+    {"? before a star takes any letter", "axyb", "a?*b", 3, 4},
     {"* first: the empty prefix matches at once", "xab", "*b", 2, 1},
     {"* first at the paragraph's start", "b", "*b", 0, 1},
     {"* first takes the points below", "x^b", "*b", 2, 2},
@@ -72,6 +73,24 @@ TEST(MatchBackward, StartsNoHigherThanFromAndCodesOutsideTheTableStandForThemsel
     int length = 0;
     EXPECT_EQ(MatchBackward(odd, oddPattern, odd + 2, &length), odd + 2);
     EXPECT_EQ(length, 2);
+}
+
+TEST(MatchBackward, FindsTheLastCodeAtEveryPlaceOfALongText)
+{
+    // Long texts are scanned a word at a time: every place, with the plain
+    // letter and with its dagesh form, and from every start.
+    const std::vector<BYTE> pattern = Pattern("ab");
+    for (BYTE last : {(BYTE)'b', (BYTE)69}) {
+        for (int at = 1; at < 40; at++) {
+            std::vector<BYTE> text = SearchCodes("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx");
+            text[at - 1] = 'a';
+            text[at] = last;
+            for (int from = 0; from < 40; from++) {
+                const BYTE* hit = MatchBackward(text.data(), pattern.data(), text.data() + from, nullptr);
+                EXPECT_EQ(hit, from >= at ? text.data() + at : nullptr) << "at " << at << " from " << from;
+            }
+        }
+    }
 }
 
 // Offsets in a stream of paragraphs "abab" (text at 2..5) and "abab" (text
