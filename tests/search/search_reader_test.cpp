@@ -208,6 +208,20 @@ TEST(SearchDialogTemplate, HoldsTheDialogAndItsControls)
     EXPECT_EQ(b.bmWidth, 154);
     EXPECT_EQ(b.bmHeight, 95);
     EXPECT_EQ(b.bmBitsPixel, 1);
+    // Its key frames lie where the taps are measured: 17 pixels apart, rows
+    // of 25, the space bar between 34 and 118 below them.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, keyboard);
+    for (int column = 0; column <= 9; column++)
+        for (int y : {3, 30, 60})
+            EXPECT_EQ(GetPixel(dc, column * KEY_WIDTH, y), RGB(0, 0, 0)) << "frame at x " << column * KEY_WIDTH;
+    for (int row = 0; row <= 3; row++)
+        EXPECT_EQ(GetPixel(dc, 9, row * KEY_HEIGHT), RGB(0, 0, 0)) << "frame at y " << row * KEY_HEIGHT;
+    EXPECT_EQ(GetPixel(dc, 34, 85), RGB(0, 0, 0)) << "the space bar's left end";
+    EXPECT_EQ(GetPixel(dc, 118, 85), RGB(0, 0, 0)) << "the space bar's right end";
+    EXPECT_EQ(GetPixel(dc, 20, 85), RGB(255, 255, 255)) << "paper left of the space bar";
+    SelectObject(dc, old);
+    DeleteDC(dc);
     DeleteObject(keyboard);
 }
 
