@@ -7,7 +7,6 @@
 #include <stdio.h>
 #include <string.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"
 #include "support/test_surface.h"
+#include "support/timing.h"
 
 namespace {
 
@@ -377,19 +377,6 @@ TEST_F(Reader, HebrewTypedWithTheKeyboardLayoutIsFound)
 }
 
 // ---- Times ------------------------------------------------------------------
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return (double)(to.QuadPart - from.QuadPart) * 1000.0 / (double)frequency.QuadPart;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 TEST_F(Reader, SearchAgainTimes)
 {
