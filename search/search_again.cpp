@@ -17,6 +17,19 @@ static void FocusPane(bool bottom)
     splitView.focusedScrollBar = bottom ? splitView.bottomScrollBar : splitView.topScrollBar;
 }
 
+// The current section into the top pane, without the repaint ShowSection
+// makes: the hit's own repaint follows at once, and one paint instead of
+// two spares a flash of the half-changed pair.
+static void ReloadTopPane()
+{
+    BYTE* text = LoadSection(appState.currentSection, nullptr);
+    if (text == nullptr || appState.topPane == nullptr || LayoutText(appState.topPane, text, 1) != 0) {
+        free(text);
+        return;
+    }
+    appState.topPane->topLine = 0;
+}
+
 // Makes the pane of the hit's section the focused one, with the pair of
 // sections around it loaded. Returns that pane, or null when it is missing.
 static TextPane* FocusHitSection(HWND window, unsigned startSection, bool onBottom, bool samePane)
@@ -30,7 +43,7 @@ static TextPane* FocusHitSection(HWND window, unsigned startSection, bool onBott
     if (focus.loadBottom)
         LoadBottomSection(window);
     if (focus.loadTop)
-        ShowSection(window, LOAD_TOP_ONLY);
+        ReloadTopPane();
     return pane;
 }
 

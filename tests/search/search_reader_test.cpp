@@ -290,6 +290,37 @@ TEST_F(Reader, SearchTypedOnTheKeyboardPictureShowsTheHitAndF3GoesOn)
     ExpectHitShown(splitView.bottomPane, "search_hit_after_restart");
 }
 
+TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
+{
+    window = StartTestReader();
+    // "קין" is only in section 4: from section 1 the pair becomes 3 and 4,
+    // with the hit and the focus below.
+    const BYTE cain[] = {112, 106, 120, 0};
+    memcpy(appState.searchString, cain, sizeof cain);
+    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+    EXPECT_EQ(appState.currentSection, 3);
+    EXPECT_TRUE(PaneShows(appState.topPane, 3));
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4));
+    EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+    EXPECT_EQ(appState.topPane->highlightEnd, 0);
+    ExpectHitShown(splitView.bottomPane, "search_hit_even_section");
+
+    // The bottom pane closed while it has the focus, the reader on 9 and 10:
+    // "נחש" (in sections 3 and 4) is found in 3, the even sections skipped.
+    SendMessageW(window, WM_COMMAND, CMD_BOTTOM_NONE, 0);
+    SendMessageW(window, WM_COMMAND, CMD_PREVIOUS, 0);
+    SendMessageW(window, WM_COMMAND, CMD_PREVIOUS, 0);
+    ASSERT_EQ(appState.currentSection, 9);
+    ASSERT_EQ(FocusedPane(), splitView.bottomPane);
+    const BYTE serpent[] = {122, 104, 113, 0};
+    memcpy(appState.searchString, serpent, sizeof serpent);
+    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+    EXPECT_EQ(appState.currentSection, 3);
+    EXPECT_EQ(FocusedPane(), appState.topPane);
+    EXPECT_TRUE(PaneShows(appState.topPane, 3));
+    EXPECT_NE(appState.topPane->highlightEnd, 0);
+}
+
 TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogWhichStaysOpen)
 {
     window = StartTestReader();
