@@ -15,6 +15,7 @@
 #include "resources/resource_ids.h"
 #include "search/search_banner.h"
 #include "search/search_dialog.h"
+#include "search/search_engine.h"
 #include "search/typed_search.h"
 #include "settings/registry_access.h"
 #include "support/dialog_driver.h"
@@ -427,6 +428,21 @@ TEST_F(Reader, SearchAgainTimes)
         EXPECT_EQ(after, before % 10 + 1);
         hits.push_back(Milliseconds(start, end));
     }
+    // The search alone, without loading into the panes or painting: from
+    // the top of section 1 to the title of section 2.
+    std::vector<double> finds;
+    for (int i = 0; i < 9; i++) {
+        BYTE* shown = LoadSection(1, nullptr);
+        SearchWalk walk = {PEREQ_CODES, 1, true, shown, 300, LoadSection};
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        const SearchHit found = FindNextHit(&walk);
+        QueryPerformanceCounter(&end);
+        EXPECT_EQ(found.section, 2u);
+        free(found.text);
+        free(shown);
+        finds.push_back(Milliseconds(start, end));
+    }
     // A word that is nowhere: the whole book is searched before the box.
     const BYTE absent[] = {105, 105, 105, 0};
     memcpy(appState.searchString, absent, sizeof absent);
@@ -444,6 +460,8 @@ TEST_F(Reader, SearchAgainTimes)
     printf("F3 to the painted hit in another section: median %.2f ms over %zu runs\n", hit, hits.size());
     printf("F3 for a word that is not in the book, to the message box: median %.2f ms over %zu runs\n", miss,
            misses.size());
+    printf("Finding the next hit in another section, without showing it: median %.3f ms over %zu runs\n",
+           Median(finds), finds.size());
     EXPECT_LT(hit, 1000.0);
     EXPECT_LT(miss, 3000.0);
 }
