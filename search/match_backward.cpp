@@ -87,10 +87,10 @@ static bool MatchesEmpty(const BYTE* pattern, int j)
 }
 
 // MatchBackward on the first m codes of pattern, text positions as indices
-// from begin so that nothing below begin is ever formed. The pattern's own
-// last code is compared by its folded value only, so a star or question mark
-// there stands for itself; the codes before a star (wholeLast false) end in
-// an ordinary question mark.
+// from begin so that nothing below begin is ever formed. The whole pattern's
+// last code (wholeLast) is compared by its folded value only, so a star or
+// question mark there stands for itself; in the codes before a star a
+// question mark in the last place is the wildcard as anywhere else.
 static const BYTE* MatchPrefix(const BYTE* begin, const BYTE* pattern, int m, ptrdiff_t from, int* length,
                                bool wholeLast)
 {
@@ -125,9 +125,9 @@ static const BYTE* MatchPrefix(const BYTE* begin, const BYTE* pattern, int m, pt
             }
             if (y == WILDCARD_RUN) {
                 // The star takes everything down to the highest match of the
-                // codes before it. When they match nowhere below k, they match
-                // nowhere below any lower t either: give up at once.
-                // Stars in a row are one star.
+                // codes before it (stars in a row being one star). When they
+                // match nowhere below k, they match nowhere below any lower t
+                // either: give up at once.
                 int prefix = j;
                 while (prefix > 0 && (foldTable[pattern[prefix - 1]] == 0 || pattern[prefix - 1] == WILDCARD_RUN))
                     prefix--;
