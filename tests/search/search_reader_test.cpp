@@ -392,6 +392,34 @@ TEST_F(Reader, CancelKeepsTheStringAndAnEmptyOkSearchesNothing)
     EXPECT_EQ(appState.topPane->highlightEnd, 0);
 }
 
+TEST_F(Reader, OverlongStoredStringIsCutToTheSearchString)
+{
+    // 300 bytes of alef as a binary value: the string takes 33 of them.
+    std::vector<BYTE> alefs(300, 97);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, PRODUCT_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, L"SearchString", 0, REG_BINARY, alefs.data(), (DWORD)alefs.size());
+    RegCloseKey(key);
+    window = StartTestReader();
+    EXPECT_EQ(StoredSearch(), [] {
+        std::vector<BYTE> v(33, 97);
+        v.push_back(0);
+        return v;
+    }());
+    WatchBoxesOf(window);
+    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+    StopWatchingBoxes();
+    EXPECT_EQ(boxes.texts.size(), 1u) << "thirty-three alefs are nowhere";
+    size_t shown = 0;
+    RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
+                    [&](HWND dialog) {
+                        shown = EditText(dialog).size();
+                        SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                    });
+    EXPECT_EQ(shown, 33u);
+}
+
 TEST_F(Reader, HebrewTypedWithTheKeyboardLayoutIsFound)
 {
     window = StartTestReader();
