@@ -366,15 +366,20 @@ TEST_F(Reader, CancelKeepsTheStringAndAnEmptyOkSearchesNothing)
 {
     WriteSettingByteString(L"SearchString", PEREQ_CODES);
     window = StartTestReader();
-    std::wstring shown;
+    std::wstring shown, face;
     RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
                     [&](HWND dialog) {
                         shown = EditText(dialog);
+                        HFONT font = (HFONT)SendDlgItemMessageW(dialog, SEARCH_EDIT, WM_GETFONT, 0, 0);
+                        LOGFONTW logFont = {};
+                        GetObjectW(font, sizeof logFont, &logFont);
+                        face = logFont.lfFaceName;
                         ClickKey(dialog, ALEF);
                         ClickKey(dialog, 0);
                         SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                     });
     EXPECT_EQ(shown, std::wstring(L"\x05E4\x05E8\x05E7")) << "the stored string, in reading order";
+    EXPECT_EQ(face, std::wstring(TEST_FACE)) << "the edit box reads in the panes' face";
     EXPECT_EQ(StoredSearch(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
 
     const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
