@@ -2,8 +2,22 @@
 // hit it finds is shown.
 #include <stdlib.h>
 
+#include "../content/paragraph_stream.h"
 #include "../content/section_loader.h"
 #include "search_engine.h"
+
+// Whether SearchSection from start already covers the whole stream: so it
+// does when start lies before the first paragraph's text or on its last byte
+// or terminator (the view at the top of a section).
+static bool StartCoversStream(const BYTE* stream, uint16_t start)
+{
+    ParagraphWalk w = StartParagraphWalk(stream);
+    Paragraph first;
+    if (!NextParagraph(&w, &first))
+        return true;
+    const unsigned end = first.textOffset + first.textLength;
+    return start < first.textOffset || (start + 1u >= end && start <= end);
+}
 
 SearchHit FindNextHit(const SearchWalk* walk)
 {
@@ -46,8 +60,9 @@ SearchHit FindNextHit(const SearchWalk* walk)
         if (result.noMemory)
             return result;
     }
-    // Last, what lies above the start in the focused pane's own section.
-    if (walk->paneText != nullptr) {
+    // Last, what lies above the start in the focused pane's own section,
+    // when the first search left anything above it.
+    if (walk->paneText != nullptr && !StartCoversStream(walk->paneText, walk->startOffset)) {
         result.offset = SearchSection(walk->paneText, 0, walk->pattern, &length, &result.noMemory);
         if (result.offset != NO_HIT) {
             result.section = walk->startSection;

@@ -135,6 +135,29 @@ TEST(FindNextHit, WalkOrder)
     }
 }
 
+TEST(FindNextHit, PaneParagraphsBeforeTheStartAreSearchedLast)
+{
+    for (bool& b : holdsWord)
+        b = false;
+    // The word in the first paragraph (its last code at 4); the second
+    // paragraph's text at 8..9.
+    BYTE* paneText = MakeStream({"xaby", "xy"});
+    const std::vector<BYTE> pattern = Pattern("ab");
+    struct {
+        uint16_t start;
+        const char* loads;
+    } cases[] = {{9, "2 3 4 5 6 7 8 9 10"}, {5, ""}, {0, ""}};
+    for (const auto& c : cases) {
+        loaded.clear();
+        SearchWalk walk = {pattern.data(), 1, true, paneText, c.start, RecordingLoader};
+        const SearchHit hit = FindNextHit(&walk);
+        EXPECT_EQ(Sections(loaded), c.loads) << "start " << c.start;
+        EXPECT_EQ(hit.section, 1u) << "start " << c.start;
+        EXPECT_EQ(hit.offset, 4) << "start " << c.start;
+    }
+    free(paneText);
+}
+
 TEST(FindNextHit, SkipsSectionsThatDoNotLoad)
 {
     for (bool& b : holdsWord)
