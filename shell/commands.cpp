@@ -6,6 +6,8 @@
 #include "../fontdlg/font_dialog.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
+#include "../search/search_again.h"
+#include "../search/search_dialog.h"
 #include "app_state.h"
 #include "menus.h"
 #include "navigation.h"
@@ -43,8 +45,8 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_INDEX_AGAIN: return 0;  // the Choose Section dialog arrives with the index
     case CMD_NEXT: NextSection(window); return 0;
     case CMD_PREVIOUS: PreviousSection(window); return 0;
-    case CMD_SEARCH: return 0;        // arrives with search
-    case CMD_SEARCH_AGAIN: return 0;  // arrives with search
+    case CMD_SEARCH: RunSearchDialog(window); return 0;
+    case CMD_SEARCH_AGAIN: SearchAgain(appState.mainWindow); return 0;
     case CMD_REVERSE: ToggleReverse(window); return 0;
     case CMD_BOOKMARK: UpdateBookmarkCheck(true); return 0;  // toggling arrives with bookmarks
     case CMD_CHECK_UPDATES: RequestUpdate(appState.mainWindow); return 0;
