@@ -68,6 +68,12 @@ void SyncScrollBar(HWND bar)
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_POS;
+    // Redrawing a scroll bar costs more than painting a page: a bar that
+    // already shows these values is left alone.
+    SCROLLINFO shown = info;
+    if (SendMessageW(bar, SBM_GETSCROLLINFO, 0, (LPARAM)&shown) && shown.nMin == 0
+        && shown.nMax == pane->maxTopLine && shown.nPos == pane->topLine)
+        return;
     info.nMin = 0;
     info.nMax = pane->maxTopLine;
     info.nPos = pane->topLine;

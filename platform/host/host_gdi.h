@@ -71,6 +71,32 @@ struct LOGFONTW {
 #define FW_NORMAL 400
 #define FW_BOLD 700
 
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+#define ETO_IGNORELANGUAGE 0x1000
+
+#define GGO_METRICS 0
+#define GGI_MARK_NONEXISTING_GLYPHS 0x0001
+#define GDI_ERROR 0xFFFFFFFFu
+
+struct FIXED {
+    WORD fract;
+    short value;
+};
+struct MAT2 {
+    FIXED eM11;
+    FIXED eM12;
+    FIXED eM21;
+    FIXED eM22;
+};
+struct GLYPHMETRICS {
+    UINT gmBlackBoxX;
+    UINT gmBlackBoxY;
+    POINT gmptGlyphOrigin;
+    short gmCellIncX;
+    short gmCellIncY;
+};
+
 #define DT_TOP 0x0000
 #define DT_LEFT 0x0000
 #define DT_CENTER 0x0001
@@ -106,6 +132,24 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR units, int n, int maxExtent, int* fit
 // Returns the height of the text; with DT_VCENTER or DT_BOTTOM the offset
 // from box->top to the bottom of the text.
 int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format);
+
+// Draws n units from (x, y), the top left of the first unit's cell. dx
+// (when given, n entries) is the distance from each unit's pen to the
+// next's, which may be negative; without it each unit advances by its own
+// extent. ETO_CLIPPED clips to rect and ETO_OPAQUE fills rect with the
+// background colour first (both need rect); in OPAQUE mode the text's cells
+// are filled too. ETO_IGNORELANGUAGE changes nothing: the host never
+// reorders. FALSE for a DC without a font or units missing.
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR units, UINT n, const INT* dx);
+// The glyph of each unit; with GGI_MARK_NONEXISTING_GLYPHS 0xFFFF for one the
+// face lacks, else 0 for it. Returns n, or GDI_ERROR without a font.
+DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags);
+// GGO_METRICS only (other formats and transformations give GDI_ERROR): the
+// ink box of unit's glyph as drawn, its origin relative to the pen on the
+// baseline (y upwards), and the advance. A glyph without ink has a 1 x 1 box,
+// as in GDI.
+DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,
+                       const MAT2* matrix);
 
 // Fonts by face name, height (lfHeight > 0: cell height, ascent + descent;
 // < 0: character (em) height; 0: a 16-pixel cell; at most 2048 pixels) and
