@@ -141,6 +141,8 @@ int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format);
 // are filled too. ETO_IGNORELANGUAGE changes nothing: the host never
 // reorders. FALSE for a DC without a font or units missing.
 BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR units, UINT n, const INT* dx);
+// The host draws at once: nothing is ever pending.
+BOOL GdiFlush();
 // The glyph of each unit; with GGI_MARK_NONEXISTING_GLYPHS 0xFFFF for one the
 // face lacks, else 0 for it. Returns n, or GDI_ERROR without a font.
 DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags);

@@ -286,6 +286,11 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR u
     return TRUE;
 }
 
+BOOL GdiFlush()
+{
+    return TRUE;
+}
+
 DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags)
 {
     HostDc* d = DcOf(dc);
