@@ -114,9 +114,12 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
 
 FontCacheEntry* WidthTableEntry(TextPane* pane)
 {
+    // The glyphs are measured in the entry's font: a DC that holds another
+    // font draws code by code.
+    HGDIOBJ selected = GetCurrentObject(pane->dc, OBJ_FONT);
     for (FontCacheEntry* entry = pane->fontCache; entry != nullptr; entry = entry->next)
         if (entry->widths == pane->widthTable)
-            return entry->font != nullptr ? entry : nullptr;
+            return entry->font != nullptr && entry->font == selected ? entry : nullptr;
     return nullptr;
 }
 

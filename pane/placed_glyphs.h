@@ -47,5 +47,6 @@ void WalkRunByCode(const uint16_t* table, const BYTE* codes, int count, RECT box
 // The code by code drawing of DrawRunByCode, batched, with entry's font
 // selected in the pane's DC.
 void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int count, RECT box);
-// The cache entry whose widths the pane's width table is.
+// The cache entry whose widths the pane's width table is, when its font is
+// the one selected in the pane's DC; else null.
 FontCacheEntry* WidthTableEntry(TextPane* pane);

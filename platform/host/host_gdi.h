@@ -66,6 +66,10 @@ struct LOGFONTW {
 #define NULL_PEN 8
 #define SYSTEM_FONT 13
 
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_FONT 6
+
 #define PS_SOLID 0
 #define PS_NULL 5
 #define FW_NORMAL 400
@@ -163,6 +167,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* logfont);
 // surface has its own bitmap; see host_surface.h). Null for a handle that is
 // not one of those or is waiting to be deleted.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// The pen, brush or font selected in dc (OBJ_PEN, OBJ_BRUSH, OBJ_FONT);
+// null for other kinds.
+HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 // Stock objects are never deleted. An object still selected in a DC is
 // deleted when the DC lets go of it; it can no longer be selected.
 BOOL DeleteObject(HGDIOBJ object);

@@ -141,4 +141,30 @@ TEST(BatchedDrawing, PaintsTheSamePixelsAsCodeByCode)
     }
 }
 
+TEST(BatchedDrawing, ADcHoldingAnotherFontDrawsCodeByCode)
+{
+    PaneFixture f(300, 80, RECT{0, 0, 300, 80}, EZRA_FACE, -24);
+    ASSERT_NE(f.pane, nullptr);
+    LOGFONTW logfont = {};
+    logfont.lfHeight = -40;
+    UnitCopy(logfont.lfFaceName, LF_FACESIZE, TEST_FACE);
+    HFONT other = CreateFontIndirectW(&logfont);
+    ASSERT_NE(other, nullptr);
+    const std::vector<BYTE> codes = Awkward();
+    std::vector<uint32_t> pictures[2];
+    for (int batched = 0; batched < 2; batched++) {
+        FillBox(f.surface.dc, 0, 0, 300, 80, WHITE_BRUSH);
+        HFONT previous = SelectStyleFont(f.pane, 0x11);
+        SelectObject(f.surface.dc, other);
+        SetRunBatching(batched != 0);
+        DrawPaneRun(f.pane, codes.data(), (int)codes.size(), 10, 10, 280, 50);
+        SetRunBatching(true);
+        SelectObject(f.surface.dc, previous);
+        pictures[batched].assign(f.surface.bits, f.surface.bits + 300 * 80);
+    }
+    DeleteObject(other);
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+    EXPECT_TRUE(FindInk(f.surface, RECT{0, 0, 300, 80}).found);
+}
+
 }  // namespace
