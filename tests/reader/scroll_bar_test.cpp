@@ -6,15 +6,6 @@
 
 namespace {
 
-SCROLLINFO BarValues(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS | SIF_RANGE;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 // The bar's pixels as it stands on screen.
 std::vector<uint32_t> BarPixels(HWND bar)
 {
@@ -76,7 +67,7 @@ TEST_F(Reader, ScrollBarsFollowBothPanesAndLookAsIfRedrawn)
             const TextPane* pane;
         } bars[] = {{splitView.topScrollBar, top}, {splitView.bottomScrollBar, bottom}};
         for (const auto& b : bars) {
-            const SCROLLINFO values = BarValues(b.bar);
+            const SCROLLINFO values = ScrollBarValues(b.bar);
             EXPECT_EQ(values.nMin, 0) << s.name;
             EXPECT_EQ(values.nMax, b.pane->maxTopLine) << s.name;
             EXPECT_EQ(values.nPos, b.pane->topLine) << s.name;
