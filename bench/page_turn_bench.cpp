@@ -150,13 +150,21 @@ int main(int argc, char** argv)
     printf("Page turns in the main window, %d x %d, %ls at %d, medians of %d:\n", SCREEN_WIDTH, SCREEN_HEIGHT,
            BENCH_FACE, BENCH_FONT_SIZE, repetitions);
     printf("  %-44s %8.3f ms  %6.2fx\n", "Floor (fill and one line)", floor, 1.0);
-    // Each figure with runs drawn in batches (as the program does) and code
-    // by code, the way before, in the same run.
+    // Each figure with runs drawn in batches (as the program does) and then
+    // code by code, as they were drawn before, in the same run.
     for (int batched = 1; batched >= 0; batched--) {
         SetRunBatching(batched != 0);
         const char* how = batched ? "" : ", code by code";
         std::vector<Row> rows;
         rows.push_back({"Next Article", Median(Time(repetitions, [&](int) { SendMessageW(window, WM_COMMAND, 109, 0); }))});
+        // As a reader would: the top pane a page down, so that its scroll bar
+        // moves back to the top (the Page Down outside the time).
+        std::vector<double> afterPage;
+        for (int i = 0; i < repetitions; i++) {
+            SendMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
+            afterPage.push_back(Time(1, [&](int) { SendMessageW(window, WM_COMMAND, 109, 0); })[0]);
+        }
+        rows.push_back({"Next Article after a Page Down", Median(afterPage)});
         // Page Down on the top pane; at the section's end Home, outside the time.
         splitView.focusedPane = top;
         SendMessageW(window, WM_KEYDOWN, VK_HOME, 0);
