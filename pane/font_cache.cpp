@@ -44,6 +44,7 @@ void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style)
     entry->font = CreateFontIndirectW(&logfont);
     entry->widths[0] = UNMEASURED_FIRST;
     entry->widths[1] = UNMEASURED_SECOND;
+    entry->placed.measured = false;
 }
 
 HFONT SelectStyleFont(TextPane* pane, unsigned bits)

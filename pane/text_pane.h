@@ -5,6 +5,7 @@
 
 #include "../platform/platform.h"
 #include "../settings/font_spec.h"
+#include "placed_glyphs.h"
 #include "text_runs.h"
 
 enum {
@@ -48,6 +49,7 @@ struct FontCacheEntry {
     HFONT font;            // null once deleted
     BYTE style;            // attribute & ATTR_STYLE_MASK
     uint16_t widths[WIDTH_TABLE_CODES];  // pixels per code 16..127; vowel points 0
+    PlacedGlyphs placed;  // for batched code by code drawing
 };
 
 struct TextPane {

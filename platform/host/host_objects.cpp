@@ -197,6 +197,19 @@ HPEN CreatePen(int style, int width, COLORREF colour)
     return (HPEN)HostAddObject(o);
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT type)
+{
+    HostObject* d = HostLookup(dc, HOST_OBJECT_DC);
+    if (d == nullptr)
+        return nullptr;
+    switch (type) {
+    case OBJ_PEN: return d->dc.pen;
+    case OBJ_BRUSH: return d->dc.brush;
+    case OBJ_FONT: return d->dc.font;
+    default: return nullptr;
+    }
+}
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
     HostObject* d = HostLookup(dc, HOST_OBJECT_DC);
