@@ -1,4 +1,7 @@
 // Painting the listed lines of the index and scrolling by listed lines.
+#include <stdlib.h>
+
+#include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "../shell/app_state.h"
@@ -43,6 +46,27 @@ void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
     DeleteDC(memory);
 }
 
+// The span is stored last code first, which a platform that lays Hebrew
+// out itself would turn round: it gets the codes in reading order (each
+// point after its letter, as Unicode has it) and draws them right to left.
+static void DrawIndexRun(IndexList* list, const IndexLine* line, int y)
+{
+    const BYTE* codes = list->stream + line->offset;
+    const int count = line->length;
+    BYTE onStack[256];
+    BYTE* reading = nullptr;
+    if (PLATFORM_ORDERS_RTL_TEXT && appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        reading = count <= (int)sizeof onStack ? onStack : (BYTE*)malloc((size_t)count);
+    if (reading != nullptr) {
+        for (int i = 0; i < count; i++)
+            reading[i] = codes[count - 1 - i];
+        codes = reading;
+    }
+    DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
+    if (reading != nullptr && reading != onStack)
+        free(reading);
+}
+
 int PaintIndexList(IndexList* list, int clearFirst)
 {
     if (list == nullptr || list->stream == nullptr || list->lines == nullptr)
@@ -75,7 +99,7 @@ int PaintIndexList(IndexList* list, int clearFirst)
             lastKey = line->key;
             first = false;
         }
-        DrawRun(list->dc, list->stream + line->offset, line->length, (int16_t)line->x, y, line->width, line->height);
+        DrawIndexRun(list, line, y);
         y += line->height;
         room -= line->height;
         list->linesShown++;
