@@ -13,6 +13,7 @@
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
+#include "support/dialog_template.h"
 #include "support/message_box_log.h"
 
 namespace {
@@ -122,6 +123,20 @@ bool ShowsPair(int section)
 {
     return appState.currentSection == section && PaneShows(appState.topPane, section)
            && PaneShows(splitView.bottomPane, section + 1);
+}
+
+TEST(ChooseSectionTemplate, IsTheFullScreenDialogWithoutControls)
+{
+    const DialogTemplateInfo info = ReadDialogTemplate(GetModuleHandleW(nullptr), IDD_CHOOSE_SECTION);
+    ASSERT_TRUE(info.found);
+    EXPECT_EQ(info.style, 0x90C80840u);
+    EXPECT_EQ(info.exStyle, 0x80000000u) << "the caption OK";
+    EXPECT_EQ(info.cx, 160);
+    EXPECT_EQ(info.cy, 160);
+    EXPECT_EQ(info.title, L"Choose Section");
+    EXPECT_EQ(info.pointSize, 8);
+    EXPECT_EQ(info.face, L"System");
+    EXPECT_TRUE(info.controls.empty());
 }
 
 TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
@@ -241,6 +256,7 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
     MoveWindow(window, 0, 0, 300, 300, TRUE);
     PumpMessages(200);
     int maxTop = 0;
+    int pagedTo = -1;
     std::vector<int> tops;
     SCROLLINFO bar = {};
     const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
@@ -258,11 +274,15 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
         tops.push_back(list->topLine);
         SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);
         tops.push_back(list->topLine);
+        // The page areas scroll by what the last paint drew.
+        pagedTo = std::min(list->topLine + list->linesShown, (int)list->maxTopLine);
+        SendMessageW(dialog, WM_VSCROLL, SB_PAGEDOWN, 0);
+        tops.push_back(list->topLine);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     });
     ASSERT_TRUE(run.scriptRan);
     ASSERT_GE(maxTop, 2) << "the large font makes the list scroll";
-    EXPECT_EQ(tops, (std::vector<int>{1, 2, 1, 0, maxTop, 0, 1})) << "the page keys move one line";
+    EXPECT_EQ(tops, (std::vector<int>{1, 2, 1, 0, maxTop, 0, 1, pagedTo})) << "the page keys move one line";
     EXPECT_EQ(bar.nMax, maxTop);
     EXPECT_EQ(bar.nPos, maxTop);
 }
