@@ -226,6 +226,11 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
         line.height = (uint16_t)layout->lineHeight;
         line.key = entry.key;
         line.flags = entry.attribute;
+        // A line whose attribute is only the listed and open bits keeps the
+        // unread bit 0x20 too, so that hiding and closing it can never make
+        // it a closing record.
+        if ((line.flags & ~(INDEX_VISIBLE | INDEX_OPEN)) == 0)
+            line.flags |= INDEX_UNREAD_BIT;
         if ((entry.attribute & INDEX_VISIBLE) != 0)
             list->visibleCount++;
         p += fit;

@@ -10,6 +10,7 @@ enum {
     INDEX_KEY_FOLDER = 0x8000,
     INDEX_KEY_SECTION = 0x4000,
     INDEX_KEY_NUMBER = 0x3FFF,
+    INDEX_UNREAD_BIT = 0x20,  // in an attribute, means nothing
     INDEX_OPEN = 0x40,
     INDEX_VISIBLE = 0x80,
     INDEX_ENTRY_HEADER = 4,   // key, attribute, level

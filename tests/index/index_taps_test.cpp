@@ -93,6 +93,19 @@ TEST(IndexTaps, NestedFoldersCloseAndOpen)
     }
 }
 
+TEST(IndexTaps, EntriesOfOnlyTheListedAndOpenBitsStayLines)
+{
+    // Hidden and closed, such an entry would have flags 0 and end the list there.
+    IndexFixture f(400, 400, Box(300, 300));
+    IndexBuilder b;
+    b.Entry(0x8001, 0xC0, 1, "bc").Entry(0x0002, 0x80, 2, "cd").Entry(0x4003, 0x81, 1, "db");
+    ASSERT_EQ(f.Lay(b), 0);
+    EXPECT_EQ(ToggleIndexFolder(f.list, 0), -1);
+    EXPECT_EQ(Listing(f.list), "+.o");
+    EXPECT_EQ(f.list->visibleCount, 2);
+    EXPECT_EQ(HitTestIndex(f.list, f.list->lines[2].x + 1, BOX_Y + f.LineHeight() + 2), 3);
+}
+
 TEST(IndexTaps, HeadingAloneOverTheBookEntries)
 {
     // Bookmarks without index entries: the heading, then the book's level-1 entries.
