@@ -23,8 +23,6 @@ enum {
     FONT_SIZE = -17,
 };
 
-static uint16_t threeMarks[] = {5, 1, 9, 0};
-
 static void UseReaderFont()
 {
     appState = AppState();
@@ -59,17 +57,27 @@ static bool ShowIndex(HDC dc, BYTE* stream, uint32_t size, int* lines)
     return ok;
 }
 
-static void OpenIndex(benchmark::State& state)
+// Opens the index with these bookmarks, from the book's index or from a copy of index.
+static void OpenWith(benchmark::State& state, std::vector<uint16_t> marks, const std::vector<BYTE>* index)
 {
     UseReaderFont();
-    appState.bookmarks = threeMarks;
-    appState.bookmarkCount = 3;
+    appState.bookmarkCount = (int)marks.size();
+    marks.push_back(0);
+    appState.bookmarks = marks.data();
     HDC dc = HostCreateSurface(BOX_WIDTH, BOX_HEIGHT);
     int lines = 0;
     for (auto _ : state) {
         uint32_t size = 0;
-        BYTE* index = LoadIndexStream(&size);
-        BYTE* stream = PrependBookmarks(index, size, &size);
+        BYTE* stream = nullptr;
+        if (index == nullptr) {
+            stream = LoadIndexStream(&size);
+        } else {
+            size = (uint32_t)index->size();
+            stream = (BYTE*)malloc(size);
+            if (stream != nullptr)
+                memcpy(stream, index->data(), size);
+        }
+        stream = PrependBookmarks(stream, size, &size);
         if (!ShowIndex(dc, stream, size, &lines)) {
             state.SkipWithError("the index does not show");
             break;
@@ -80,12 +88,16 @@ static void OpenIndex(benchmark::State& state)
     appState.bookmarks = nullptr;
     ReleaseGlyphs();
 }
+
+static void OpenIndex(benchmark::State& state)
+{
+    OpenWith(state, {5, 1, 9}, nullptr);
+}
 BENCHMARK(OpenIndex)->Unit(benchmark::kMicrosecond);
 
 // An index of 2000 section entries and 1000 bookmarks, the chapter joined in front.
 static void OpenLongIndex(benchmark::State& state)
 {
-    UseReaderFont();
     std::vector<BYTE> index;
     for (int e = 1; e <= 2000; e++) {
         const BYTE entry[] = {(BYTE)e, (BYTE)(0x40 | (e >> 8)), 0x81, 1, 'a', ' ', 'x', 'y', 'u', 0};
@@ -95,25 +107,7 @@ static void OpenLongIndex(benchmark::State& state)
     std::vector<uint16_t> marks;
     for (int b = 0; b < 1000; b++)
         marks.push_back((uint16_t)(1 + (b * 7) % 2000));
-    marks.push_back(0);
-    appState.bookmarks = marks.data();
-    appState.bookmarkCount = 1000;
-    HDC dc = HostCreateSurface(BOX_WIDTH, BOX_HEIGHT);
-    int lines = 0;
-    for (auto _ : state) {
-        BYTE* copy = (BYTE*)malloc(index.size());
-        memcpy(copy, index.data(), index.size());
-        uint32_t size = 0;
-        BYTE* stream = PrependBookmarks(copy, (uint32_t)index.size(), &size);
-        if (!ShowIndex(dc, stream, size, &lines)) {
-            state.SkipWithError("the index does not show");
-            break;
-        }
-    }
-    state.counters["lines"] = lines;
-    HostDestroySurface(dc);
-    appState.bookmarks = nullptr;
-    ReleaseGlyphs();
+    OpenWith(state, marks, &index);
 }
 BENCHMARK(OpenLongIndex)->Unit(benchmark::kMicrosecond);
 

@@ -14,8 +14,6 @@ enum {
     // doubles only while all of it fits, so a long entry costs about the
     // length of its lines, not its whole length on every line.
     FIRST_MEASURE_OFFER = 256,
-    // DEFAULT_CHARSET: the face name decides, as for the panes.
-    ANY_CHARSET = 1,
 };
 
 IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, int initialCapacity)
@@ -46,17 +44,6 @@ IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, in
     return list;
 }
 
-static void CreateIndexFont(IndexList* list, FontCacheEntry* entry, BYTE style)
-{
-    LOGFONTW logfont;
-    memset(&logfont, 0, sizeof logfont);
-    UnitCopy(logfont.lfFaceName, LF_FACESIZE, list->fontSpec.faceName);
-    logfont.lfHeight = StyleFontHeight(list->fontSpec.size, style);
-    logfont.lfWeight = (style & ATTR_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
-    logfont.lfCharSet = ANY_CHARSET;
-    entry->font = CreateFontIndirectW(&logfont);
-}
-
 HFONT SelectIndexStyle(IndexList* list, unsigned style)
 {
     if (list == nullptr)
@@ -77,7 +64,7 @@ HFONT SelectIndexStyle(IndexList* list, unsigned style)
     // A font that could not be made is tried again in the same entry, so the
     // cache never holds more than one entry per style.
     if (entry != nullptr && entry->font == nullptr)
-        CreateIndexFont(list, entry, key);
+        entry->font = MakeStyleFont(&list->fontSpec, key);
     if ((style & INDEX_WITH_COLOUR) != 0)
         SetTextColor(list->dc, (key & ATTR_BLUE) == ATTR_BLUE ? TEXT_BLUE : TEXT_BLACK);
     if (entry == nullptr || entry->font == nullptr)

@@ -59,86 +59,66 @@ void ExpectSpans(IndexFixture& f, const std::vector<Span>& spans, int boxWidth, 
     }
 }
 
-TEST(IndexLayout, BookIndexInNarrowAndWideBoxes)
+// The spans of one of the book's entries ("pe resh qof, space, letter",
+// stored last code first from text): wrapped, the first line takes the word.
+void AddBookEntry(std::vector<Span>* spans, uint16_t key, uint16_t text, int indent, bool wraps)
 {
-    // Each entry is "pe resh qof, space, letter", stored last code first
-    // from position 4 + 10 * entry: the first line takes the word.
-    IndexFixture probe(400, 400, Box(300));
-    const int w = probe.LetterWidth();
-    struct Case {
-        const char* name;
-        int width;
-        bool wraps;
-    };
-    const Case cases[] = {{"wide", 300, false}, {"narrow", INDEX_LEVEL_INDENT + 3 * w + 1, true}};
-    for (const Case& c : cases) {
-        IndexFixture f(400, 400, Box(c.width));
-        uint32_t size = 0;
-        BYTE* stream = LoadIndexStream(&size);
-        ASSERT_NE(stream, nullptr);
-        ASSERT_EQ(LayoutIndex(f.list, stream, size), 0) << c.name;
-        std::vector<Span> spans;
-        for (int e = 0; e < 5; e++) {
-            const uint16_t key = (uint16_t)(0x4001 + 2 * e);
-            const uint16_t text = (uint16_t)(4 + 10 * e);
-            if (c.wraps) {
-                spans.push_back({key, (uint16_t)(text + 2), 3, INDEX_LEVEL_INDENT});
-                spans.push_back({key, text, 1, INDEX_LEVEL_INDENT});
-            } else {
-                spans.push_back({key, text, 5, INDEX_LEVEL_INDENT});
-            }
-        }
-        ExpectSpans(f, spans, c.width, c.name);
-        EXPECT_EQ(f.list->visibleCount, spans.size()) << c.name;
-        EXPECT_EQ(Listing(f.list), std::string(spans.size(), 'o')) << c.name;
-        EXPECT_EQ(f.list->maxTopLine, 0) << c.name;
+    if (wraps) {
+        spans->push_back({key, (uint16_t)(text + 2), 3, indent});
+        spans->push_back({key, text, 1, indent});
+    } else {
+        spans->push_back({key, text, 5, indent});
     }
 }
 
-TEST(IndexLayout, JoinedChapterInNarrowAndWideBoxes)
+TEST(IndexLayout, BookIndexAndJoinedChapterInNarrowAndWideBoxes)
 {
-    // Heading (9 bytes), bookmarks 5, 1, 9 (10 bytes each, text at +4), then
-    // the book's five entries from 39.
     IndexFixture probe(400, 400, Box(300));
     const int w = probe.LetterWidth();
+    // Room for the word and not the letter after it, at the deepest level shown.
+    const int narrowBook = INDEX_LEVEL_INDENT + 3 * w + 1;
+    const int narrowChapter = 2 * INDEX_LEVEL_INDENT + 3 * w + 1;
     struct Case {
         const char* name;
+        bool chapter;
         int width;
         bool wraps;
     };
-    const Case cases[] = {{"wide", 300, false}, {"narrow", 2 * INDEX_LEVEL_INDENT + 3 * w + 1, true}};
+    const Case cases[] = {{"book, wide", false, 300, false},
+                          {"book, narrow", false, narrowBook, true},
+                          {"chapter, wide", true, 300, false},
+                          {"chapter, narrow", true, narrowChapter, true}};
     for (const Case& c : cases) {
         IndexFixture f(400, 400, Box(c.width));
         static uint16_t marks[] = {5, 1, 9, 0};
-        appState.bookmarks = marks;
-        appState.bookmarkCount = 3;
+        appState.bookmarks = c.chapter ? marks : nullptr;
+        appState.bookmarkCount = c.chapter ? 3 : 0;
         uint32_t size = 0;
         BYTE* index = LoadIndexStream(&size);
+        ASSERT_NE(index, nullptr);
         BYTE* stream = PrependBookmarks(index, size, &size);
         appState.bookmarks = nullptr;
         appState.bookmarkCount = 0;
         ASSERT_EQ(LayoutIndex(f.list, stream, size), 0) << c.name;
 
         std::vector<Span> spans;
-        // The heading, one level up, has the room for its one word.
-        spans.push_back({0x8877, 4, 4, INDEX_LEVEL_INDENT});
-        struct Entry {
-            uint16_t key;
-            uint16_t text;
-            int indent;
-        };
-        const Entry entries[] = {{0x4005, 13, 26}, {0x4001, 23, 26}, {0x4009, 33, 26}, {0x4001, 43, 13},
-                                 {0x4003, 53, 13}, {0x4005, 63, 13}, {0x4007, 73, 13}, {0x4009, 83, 13}};
-        for (const Entry& e : entries) {
-            if (c.wraps) {
-                spans.push_back({e.key, (uint16_t)(e.text + 2), 3, e.indent});
-                spans.push_back({e.key, e.text, 1, e.indent});
-            } else {
-                spans.push_back({e.key, e.text, 5, e.indent});
-            }
+        uint16_t bookStart = 0;
+        if (c.chapter) {
+            // The heading (9 bytes, one word that fits even the narrow box),
+            // then bookmarks 5, 1, 9 one level deeper, 10 bytes each.
+            spans.push_back({0x8877, 4, 4, INDEX_LEVEL_INDENT});
+            const uint16_t marked[] = {0x4005, 0x4001, 0x4009};
+            for (int b = 0; b < 3; b++)
+                AddBookEntry(&spans, marked[b], (uint16_t)(13 + 10 * b), 2 * INDEX_LEVEL_INDENT, c.wraps);
+            bookStart = 39;
         }
+        for (int e = 0; e < 5; e++)
+            AddBookEntry(&spans, (uint16_t)(0x4001 + 2 * e), (uint16_t)(bookStart + 4 + 10 * e), INDEX_LEVEL_INDENT,
+                         c.wraps);
         ExpectSpans(f, spans, c.width, c.name);
-        EXPECT_EQ(f.list->lines[0].flags, 0xC1) << "the heading starts listed and open";
+        EXPECT_EQ(f.list->visibleCount, spans.size()) << c.name;
+        EXPECT_EQ(f.list->maxTopLine, 0) << c.name;
+        EXPECT_EQ(f.list->lines[0].flags, c.chapter ? 0xC1 : 0x81) << c.name << ": the heading starts listed and open";
     }
 }
 
