@@ -1,6 +1,6 @@
 // libFuzzer's default of 20 minutes an input would hide an endless loop in
-// a short run: ten seconds is ample for any input of the targets that link
-// this, unless the command line sets its own.
+// a short run: ten seconds is ample for any input of the fuzz targets (each
+// links this), unless the command line sets its own.
 #include <string.h>
 
 #include <vector>
