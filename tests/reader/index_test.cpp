@@ -232,6 +232,18 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
     EXPECT_LT(folded.nMax, before.nMax) << "folding the chapter shortens the range";
     EXPECT_EQ(unfolded.nMax, before.nMax);
 
+    // A bookmark line chooses its section as the book's own entry does.
+    int tappedLine = -1;
+    const DialogRun tap = RunIndex(BY_MENU, [&](HWND dialog) {
+        for (int k = 0; k < List()->lineCount && tappedLine < 0; k++)
+            if (List()->lines[k].key == 0x4009)
+                tappedLine = k;
+        TapKey(dialog, 0x4009);
+    });
+    ASSERT_TRUE(tap.scriptRan);
+    EXPECT_EQ(tappedLine, 3) << "the bookmark's line, not the book's";
+    EXPECT_TRUE(ShowsPair(9));
+
     // Removing asks; Cancel removes and stops the asking for the rest of the run.
     appState.currentSection = 5;
     StartMessageBoxLog(IDCANCEL);
