@@ -109,6 +109,8 @@ void BuildWidthTable(TextPane* pane, HFONT font, int rebuild);
 void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style);
 // lfHeight of a style's font for a FontSpec size (0 lets the platform choose).
 LONG StyleFontHeight(int32_t size, BYTE style);
+// A new font of a style for spec (the index list's fonts too).
+HFONT MakeStyleFont(const FontSpec* spec, BYTE style);
 
 // --- Line layout (line_layout.cpp) ---
 

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "../bookmarks/bookmarks.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
 #include "../shell/app_state.h"
@@ -50,6 +51,7 @@ void LoadSettings()
         appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = ValidSplitCode((int)ReadSettingDword(L"BottomSection", SPLIT_DEFAULT));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
+    LoadBookmarks();
 }
 
 void SaveSettings()
@@ -83,5 +85,7 @@ void SaveSettings()
         splitView.bottomPane = nullptr;
     }
     splitView.focusedPane = nullptr;
+    SaveBookmarks();
+    FreeBookmarks();
     PostQuitMessage(0);
 }

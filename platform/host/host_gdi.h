@@ -181,6 +181,21 @@ HBRUSH CreateSolidBrush(COLORREF colour);
 // corners where GDI rounds them.
 HPEN CreatePen(int style, int width, COLORREF colour);
 
+// Bitmaps. CreateBitmap takes one-bit pictures only (planes 1, bits 1;
+// rows padded to 16 bits, a 1 bit white, as GDI has them); other depths and
+// sizes above HOST_SURFACE_MAX_SIDE give null. CreateCompatibleDC makes a DC
+// holding a 1 x 1 bitmap, whatever dc is; SelectObject puts a bitmap in it,
+// and drawing on it draws into the bitmap. StretchBlt knows SRCCOPY only,
+// scales by nearest pixel and clips to the target; a one-bit source gives
+// the target DC's text colour for black and its background colour for
+// white, as GDI does.
+#define SRCCOPY 0x00CC0020u
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
+
 COLORREF GetTextColor(HDC dc);
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 COLORREF GetBkColor(HDC dc);
