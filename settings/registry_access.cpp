@@ -62,6 +62,26 @@ DWORD ReadSettingDword(const WCHAR* name, DWORD fallback)
     return ReadDwordValue(PRODUCT_KEY, name, fallback);
 }
 
+StoredNumber ReadStoredNumber(const WCHAR* keyPath, const WCHAR* name)
+{
+    DWORD type = REG_NONE, size = 0;
+    BYTE* data = ReadValue(keyPath, name, 0, &type, &size);
+    if (data == nullptr)
+        return StoredNumber{STORED_NONE, 0};
+    StoredNumber stored{STORED_OTHER, 0};
+    if (type == REG_DWORD && size == 4) {
+        stored.kind = STORED_DWORD;
+        stored.value = NumberFromValueData(type, data, size);
+    }
+    free(data);
+    return stored;
+}
+
+BYTE* ReadSettingValue(const WCHAR* name, DWORD* type, DWORD* size)
+{
+    return ReadValue(PRODUCT_KEY, name, 0, type, size);
+}
+
 bool WriteSettingDword(const WCHAR* name, DWORD value)
 {
     const BYTE data[4] = {(BYTE)value, (BYTE)(value >> 8), (BYTE)(value >> 16), (BYTE)(value >> 24)};

@@ -21,6 +21,9 @@ static void OnSettingChange(HWND window, WPARAM wParam, LPARAM lParam)
 static LRESULT OnCreate(HWND window)
 {
     appState.mainWindow = window;
+    RECT client;
+    GetClientRect(window, &client);
+    appState.gutter = GutterFromStored(storedGutter, client.right - client.left, client.bottom - client.top);
     CreateMenuBar();
     CreatePanes(window);
     UpdateReverseCheck(true);

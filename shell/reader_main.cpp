@@ -105,7 +105,7 @@ HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)
         taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
     }
     appState.useMenuBar = (int)ReadDwordValue(MAKER_KEY, L"MenuBarOnBottom", 0);
-    appState.gutter = (int)ReadDwordValue(MAKER_KEY, L"SurroundingGutter", 0);
+    storedGutter = ReadStoredNumber(MAKER_KEY, L"SurroundingGutter");
     if (commandLine != nullptr && commandLine[0] != 0 && _wcsicmp(commandLine, L"/today") == 0)
         appState.todayRequested = 1;
 

@@ -4,6 +4,7 @@
 
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
+#include "../settings/settings_parse.h"
 #include "app_state.h"
 #include "menus.h"
 #include "navigation.h"
@@ -17,7 +18,7 @@ TextPane* FocusedPane()
 
 int ValidSplitCode(int code)
 {
-    return code % 10 == 0 ? SPLIT_DEFAULT : code;
+    return IsSplitCode(code) ? code : SPLIT_DEFAULT;
 }
 
 int BottomShare(int height)

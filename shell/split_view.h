@@ -53,5 +53,5 @@ TextPane* FocusedPane();
 // The page step of taps and keys for a step mode: a page less one line, or
 // half a page for modes 2 and 4.
 int PageStep(uint32_t mode, int linesShown);
-// A split code whose share cannot be computed (last digit 0) becomes the default.
+// A split code that the "Bottom" menu does not offer becomes the default.
 int ValidSplitCode(int code);

@@ -3,3 +3,4 @@
 int ignoreActivate;
 int allowSipInSearch = 1;
 int fullScreen;
+StoredNumber storedGutter;
