@@ -26,7 +26,7 @@ static void PaintBottomArea(HDC dc)
     DeleteObject(lightBrush);
 
     TextPane* bottom = splitView.bottomPane;
-    if (bottom == nullptr)
+    if (!BottomPaneShown())
         return;
     // The bottom pane is never erased white: its background is the area above.
     const int oldMode = SetBkMode(bottom->dc, TRANSPARENT);

@@ -11,6 +11,13 @@
 
 SplitView splitView = {nullptr, nullptr, nullptr, nullptr, nullptr, {0, 0, 0, 0}, SPLIT_DEFAULT, 0, 0, 0};
 
+static bool bottomShown = true;
+
+bool BottomPaneShown()
+{
+    return splitView.bottomPane != nullptr && bottomShown;
+}
+
 TextPane* FocusedPane()
 {
     return splitView.focusedPane != nullptr ? splitView.focusedPane : appState.topPane;
@@ -79,8 +86,8 @@ int CreatePanes(HWND window)
         MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    LayoutText(appState.topPane, text, 0);
-    appState.topPane->topLine = appState.lastPosition;
+    if (LaySectionOut(appState.topPane, text) == 0)
+        appState.topPane->topLine = appState.lastPosition;
     LoadBottomSection(window);
     if (splitView.bottomPane != nullptr)
         splitView.bottomPane->topLine = splitView.bottomLastPosition;
@@ -103,10 +110,18 @@ static void SplitHeight(int* w, int* h)
     area.top = y0 + t + 1;
     TextPane* bottom = splitView.bottomPane;
     if (bottom != nullptr) {
-        bottom->y = area.top + g / 2;
-        ResizeTextPane(bottom, *w - bar, b - 1);
+        // With no room (the split "None") the bottom pane keeps its size
+        // and place for later, but neither it nor its bar may show: they
+        // would lie over the menu bar.
+        bottomShown = b - 1 > 0;
+        if (bottomShown) {
+            bottom->y = area.top + g / 2;
+            ResizeTextPane(bottom, *w - bar, b - 1);
+        }
         MoveWindow(splitView.topScrollBar, area.right + g, y0 - g - 2, bar, t + g, TRUE);
-        MoveWindow(splitView.bottomScrollBar, area.right + g, area.top - 2, bar, bottom->height + g + 2, TRUE);
+        if (bottomShown)
+            MoveWindow(splitView.bottomScrollBar, area.right + g, area.top - 2, bar, bottom->height + g + 2, TRUE);
+        ShowWindow(splitView.bottomScrollBar, bottomShown ? SW_SHOWNA : SW_HIDE);
     }
     *w -= bar;
     *h = t - 2;

@@ -48,6 +48,9 @@ bool HitPane(const TextPane* pane, int px, int py);
 bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow);
 void HandleTap(HWND window, int px, int py);
 
+// Whether the bottom pane exists and the split gives it room: when not, it
+// neither paints nor takes taps, and its scroll bar is hidden.
+bool BottomPaneShown();
 // The pane that keys and scroll requests act on.
 TextPane* FocusedPane();
 // The page step of taps and keys for a step mode: a page less one line, or

@@ -43,6 +43,6 @@ void HandleTap(HWND window, int px, int py)
         return;
     if (TapPage(window, appState.topPane, px, py, true))
         return;
-    if (splitView.bottomPane != nullptr && TapPage(window, splitView.bottomPane, px, py, false))
+    if (BottomPaneShown() && TapPage(window, splitView.bottomPane, px, py, false))
         RepaintPanes(window, REPAINT_BOTTOM);
 }
