@@ -7,8 +7,10 @@
 #include "commands.h"
 #include "menu_bar.h"
 #include "menus.h"
+#include "reading_size.h"
 #include "split_view.h"
 #include "switches.h"
+#include "window_place.h"
 
 static SHACTIVATEINFO activateInfo;
 
@@ -37,6 +39,7 @@ static LRESULT OnDestroy(HWND window)
         ReleaseDC(window, appState.topPane->dc);
     DestroyWindow(appState.menuBar);
     appState.menuBar = nullptr;
+    SaveWindowPlace(window);
     SaveSettings();
     return 0;
 }
@@ -88,6 +91,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN: return HandleKey(window, wParam);
     case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
     case WM_VSCROLL: return HandleVerticalScroll(window, wParam, lParam);
+    case WM_MOUSEWHEEL: return HandleWheel(window, wParam, lParam);
     case WM_LBUTTONDOWN: HandleTap(window, LOWORD(lParam), HIWORD(lParam)); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }

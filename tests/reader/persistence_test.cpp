@@ -2,6 +2,7 @@
 // next start; a start with no keys gets every default.
 #include <stdlib.h>
 
+#include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "settings/registry_access.h"
 
@@ -72,7 +73,11 @@ TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
     window = StartTestReader();
     UnhookWindowsHookEx(cancelHook);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(appState.fontSpec.faceName[0], 0);
+    // A first start preselects an installed face that draws Hebrew, and
+    // Cancel keeps it: the book is never drawn as boxes.
+    HDC dc = GetDC(window);
+    EXPECT_TRUE(FaceDrawsHebrew(dc, appState.fontSpec.faceName));
+    ReleaseDC(window, dc);
     EXPECT_EQ(appState.fontSpec.size, 0);
     EXPECT_EQ(appState.fontSpec.charBase, 1488);
     EXPECT_EQ(appState.Flags, 0xD1140040u);
@@ -84,9 +89,9 @@ TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
 
     EXPECT_EQ(ExitTestReader(), 0);
     for (const WCHAR* name : {L"FontAsciiBase", L"LastPosition", L"Flags", L"Lesson", L"BottomSection",
-                              L"BottomSectionLastPosition"})
+                              L"BottomSectionLastPosition", L"FontName"})
         EXPECT_TRUE(ValueExists(name)) << "written at exit";
-    for (const WCHAR* name : {L"FontName", L"FontSize", L"SearchString"})
+    for (const WCHAR* name : {L"FontSize", L"SearchString"})
         EXPECT_FALSE(ValueExists(name)) << "empty values are not written";
     HKEY maker = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, MAKER_KEY, 0, KEY_READ, &maker), ERROR_SUCCESS);
