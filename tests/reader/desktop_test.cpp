@@ -59,11 +59,7 @@ RECT PaneRect(const TextPane* pane)
 
 int ScrollBarMax(HWND bar)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_POS;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info.nMax;
+    return ScrollBarInfo(bar).nMax;
 }
 
 // A wheel message over a pane, as the system sends it: screen coordinates.
@@ -128,16 +124,17 @@ TEST_F(Reader, CtrlWheelAndCtrlPlusStepTheSizeThatSurvivesARestart)
     EXPECT_EQ(appState.topPane->fontSpec.size, 18);
 }
 
-// The paragraph text offset of the pane's top line.
-int TopOffset(const TextPane* pane)
+// The line record the pane's top line unit falls in.
+const LineRecord* TopRecord(const TextPane* pane)
 {
     int units = 0;
-    for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
-        units += (line->flags & 0x80) != 0 ? 2 : 1;
+    const LineRecord* line = pane->lines;
+    for (; line->flags != 0; line++) {
+        units += (line->flags & 0x80) != 0 ? 2 : 1;  // ATTR_BLANK_AFTER counts a unit more
         if (units > pane->topLine)
-            return line->offset;
+            break;
     }
-    return -1;
+    return line;
 }
 
 TEST_F(Reader, SizeStepKeepsTheReadingPlace)
@@ -145,18 +142,12 @@ TEST_F(Reader, SizeStepKeepsTheReadingPlace)
     window = StartTestReader();
     TextPane* top = appState.topPane;
     SendMessageW(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 12), (LPARAM)splitView.topScrollBar);
-    const int offset = TopOffset(top);
+    const int offset = TopRecord(top)->offset;
     ASSERT_GT(offset, 0);
     SendMessageW(window, WM_COMMAND, CMD_SIZE_LARGER, 0);
     SendMessageW(window, WM_COMMAND, CMD_SIZE_LARGER, 0);
     ASSERT_GT(top->topLine, 0) << "not back at the start";
-    int units = 0;
-    const LineRecord* line = top->lines;
-    for (; line->flags != 0; line++) {
-        units += (line->flags & 0x80) != 0 ? 2 : 1;
-        if (units > top->topLine)
-            break;
-    }
+    const LineRecord* line = TopRecord(top);
     EXPECT_LE(line->offset, offset);
     EXPECT_LE(offset, line->offset + line->length) << "the top line still holds the text it held";
 }
@@ -224,31 +215,6 @@ TEST_F(Reader, PlaceOffEveryMonitorOrOfAnotherTypeGivesTheDefault)
     }
 }
 
-// Notes whether the Choose Font dialog opened, and cancels it.
-bool fontDialogOpened;
-HHOOK cancelHook;
-LRESULT CALLBACK CancelFontDialog(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_ACTIVATE) {
-        WCHAR title[64] = {0};
-        GetWindowTextW((HWND)wParam, title, 64);
-        if (UnitCompare(title, L"Choose Font") == 0) {
-            fontDialogOpened = true;
-            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
-        }
-    }
-    return CallNextHookEx(cancelHook, code, wParam, lParam);
-}
-
-HWND StartCancellingFontDialog()
-{
-    fontDialogOpened = false;
-    cancelHook = SetWindowsHookExW(WH_CBT, CancelFontDialog, nullptr, GetCurrentThreadId());
-    HWND started = StartTestReader();
-    UnhookWindowsHookEx(cancelHook);
-    return started;
-}
-
 TEST_F(Reader, FaceThatCannotDrawTheBookIsNeverUsedSilently)
 {
     struct Case {
@@ -265,9 +231,10 @@ TEST_F(Reader, FaceThatCannotDrawTheBookIsNeverUsedSilently)
         ClearReaderKeys();
         StoreFace(c.face);
         StoreDword(L"Software\\Harvelin\\Quillmere", L"FontAsciiBase", c.base);
-        window = StartCancellingFontDialog();
+        bool asked = false;
+        window = StartTestReaderCancellingFontDialog(&asked);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(fontDialogOpened, c.asks) << Narrow(c.face);
+        EXPECT_EQ(asked, c.asks) << Narrow(c.face);
         HDC dc = GetDC(window);
         EXPECT_TRUE(FaceDrawsHebrew(dc, appState.fontSpec.faceName)) << "a Hebrew face is taken after Cancel";
         ReleaseDC(window, dc);

@@ -104,14 +104,9 @@ TEST_F(Reader, FontDialogFromTheMenuChangesBothPanes)
     EXPECT_EQ(appState.topPane->fontSpec.size, 32);
     EXPECT_EQ(splitView.bottomPane->fontSpec.size, 32);
     EXPECT_GT(appState.topPane->lineCount, topLines) << "larger letters need more lines";
-    for (HWND bar : {splitView.topScrollBar, splitView.bottomScrollBar}) {
-        SCROLLINFO info = {};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE;
-        GetScrollInfo(bar, SB_CTL, &info);
-        const TextPane* pane = bar == splitView.topScrollBar ? appState.topPane : splitView.bottomPane;
-        EXPECT_EQ(info.nMax, pane->maxTopLine) << "the scroll bars follow the new layout at once";
-    }
+    EXPECT_EQ(ScrollBarInfo(splitView.topScrollBar).nMax, appState.topPane->maxTopLine)
+        << "the scroll bars follow the new layout at once";
+    EXPECT_EQ(ScrollBarInfo(splitView.bottomScrollBar).nMax, splitView.bottomPane->maxTopLine);
 }
 
 }  // namespace

@@ -53,25 +53,10 @@ TEST_F(Reader, ChangedValuesPersistAcrossRuns)
     EXPECT_EQ(appState.fontSpec.size, 20);
 }
 
-// Closes the first-start font dialog with Cancel as soon as it shows.
-HHOOK cancelHook;
-LRESULT CALLBACK CancelFontDialog(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_ACTIVATE) {
-        WCHAR title[64] = {0};
-        GetWindowTextW((HWND)wParam, title, 64);
-        if (UnitCompare(title, L"Choose Font") == 0)
-            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
-    }
-    return CallNextHookEx(cancelHook, code, wParam, lParam);
-}
-
 TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
 {
     ClearReaderKeys();
-    cancelHook = SetWindowsHookExW(WH_CBT, CancelFontDialog, nullptr, GetCurrentThreadId());
-    window = StartTestReader();
-    UnhookWindowsHookEx(cancelHook);
+    window = StartTestReaderCancellingFontDialog();
     ASSERT_NE(window, nullptr);
     // A first start preselects an installed face that draws Hebrew, and
     // Cancel keeps it: the book is never drawn as boxes.

@@ -49,6 +49,42 @@ HWND StartTestReader()
     return window;
 }
 
+static bool fontDialogOpened;
+static HHOOK cancelHook;
+
+static LRESULT CALLBACK CancelFontDialog(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        WCHAR title[64] = {0};
+        GetWindowTextW((HWND)wParam, title, 64);
+        if (UnitCompare(title, L"Choose Font") == 0) {
+            fontDialogOpened = true;
+            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return CallNextHookEx(cancelHook, code, wParam, lParam);
+}
+
+HWND StartTestReaderCancellingFontDialog(bool* dialogOpened)
+{
+    fontDialogOpened = false;
+    cancelHook = SetWindowsHookExW(WH_CBT, CancelFontDialog, nullptr, GetCurrentThreadId());
+    HWND window = StartTestReader();
+    UnhookWindowsHookEx(cancelHook);
+    if (dialogOpened != nullptr)
+        *dialogOpened = fontDialogOpened;
+    return window;
+}
+
+SCROLLINFO ScrollBarInfo(HWND bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
+}
+
 int ExitTestReader()
 {
     if (appState.mainWindow == nullptr || !IsWindow(appState.mainWindow))

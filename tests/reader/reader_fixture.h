@@ -19,6 +19,11 @@ void StoreFace(const WCHAR* face);
 void StoreDword(const WCHAR* keyPath, const WCHAR* name, DWORD value);
 // The reader's main window, started from the registry as it stands.
 HWND StartTestReader();
+// The same, closing the Choose Font dialog with Cancel should the start open
+// it; *dialogOpened (when given) tells whether it did.
+HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
+// What a scroll bar shows: its range and position.
+SCROLLINFO ScrollBarInfo(HWND bar);
 // Sends Exit and runs the message loop to its end; returns its exit code.
 int ExitTestReader();
 // Whether the pane shows the given section: its text equals that section's.

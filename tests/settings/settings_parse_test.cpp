@@ -88,38 +88,42 @@ TEST(CopySearchString, CutsAt33BytesAndStopsAtZero)
 
 namespace {
 
+StoredNumber Dword(DWORD value)
+{
+    return StoredNumber{STORED_DWORD, value};
+}
+
 // The values that could leave the reader broken: each out-of-range or
 // wrongly typed one gives its default.
 TEST(StoredSettings, OutOfRangeOrWrongTypeGivesTheDefault)
 {
     const StoredNumber none{STORED_NONE, 0};
     const StoredNumber text{STORED_OTHER, 0};
-    auto dword = [](DWORD v) { return StoredNumber{STORED_DWORD, v}; };
     struct Case {
         const char* name;
         StoredNumber stored;
         int section, size, base, split;
     };
     const Case cases[] = {
-        // name                    stored             Lesson Size Base  Split
+        // name, stored value; what Lesson, FontSize, FontAsciiBase and BottomSection read from it
         {"missing", none, 0, 0, 1488, 12},
         {"text or odd size", text, 0, 0, 1488, 12},
-        {"zero", dword(0), 0, 0, 1488, 12},
-        {"one", dword(1), 1, 1, 1488, 1},
-        {"ten", dword(10), 10, 10, 1488, 12},
-        {"eleven", dword(11), 0, 11, 1488, 12},
-        {"thirteen", dword(13), 0, 13, 1488, 13},
-        {"the index's number", dword(31767), 0, 0, 1488, 12},
-        {"65537 keeps its low 16 bits", dword(65537), 1, 0, 1488, 12},
-        {"the largest size", dword(72), 0, 72, 1488, 12},
-        {"past the largest size", dword(73), 0, 0, 1488, 12},
-        {"negative", dword(0xFFFFFFF0u), 0, 0, 1488, 12},
-        {"8-bit base", dword(224), 0, 0, 224, 12},
-        {"Latin base", dword(97), 0, 0, 97, 12},
-        {"split ending in 0", dword(20), 0, 20, 1488, 12},
-        {"split larger than the whole", dword(91), 0, 0, 1488, 12},
-        {"three quarters", dword(34), 0, 34, 1488, 34},
-        {"13 with high bits", dword(0x1000000Du), 0, 0, 1488, 12},
+        {"zero", Dword(0), 0, 0, 1488, 12},
+        {"one", Dword(1), 1, 1, 1488, 1},
+        {"ten", Dword(10), 10, 10, 1488, 12},
+        {"eleven", Dword(11), 0, 11, 1488, 12},
+        {"thirteen", Dword(13), 0, 13, 1488, 13},
+        {"the index's number", Dword(31767), 0, 0, 1488, 12},
+        {"65537 keeps its low 16 bits", Dword(65537), 1, 0, 1488, 12},
+        {"the largest size", Dword(72), 0, 72, 1488, 12},
+        {"past the largest size", Dword(73), 0, 0, 1488, 12},
+        {"negative", Dword(0xFFFFFFF0u), 0, 0, 1488, 12},
+        {"8-bit base", Dword(224), 0, 0, 224, 12},
+        {"Latin base", Dword(97), 0, 0, 97, 12},
+        {"split ending in 0", Dword(20), 0, 20, 1488, 12},
+        {"split larger than the whole", Dword(91), 0, 0, 1488, 12},
+        {"three quarters", Dword(34), 0, 34, 1488, 34},
+        {"13 with high bits", Dword(0x1000000Du), 0, 0, 1488, 12},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SectionFromStored(c.stored), c.section) << c.name;
@@ -127,24 +131,23 @@ TEST(StoredSettings, OutOfRangeOrWrongTypeGivesTheDefault)
         EXPECT_EQ(CharBaseFromStored(c.stored), c.base) << c.name;
         EXPECT_EQ(SplitCodeFromStored(c.stored), c.split) << c.name;
     }
-    EXPECT_EQ(CharBaseFromStored(dword(1488)), 1488);
+    EXPECT_EQ(CharBaseFromStored(Dword(1488)), 1488);
 }
 
 TEST(StoredSettings, GutterIsASmallShareOfTheWindow)
 {
-    auto dword = [](DWORD v) { return StoredNumber{STORED_DWORD, v}; };
     struct Case {
         StoredNumber stored;
         int width, height, gutter;
     };
     const Case cases[] = {
-        {dword(6), 640, 480, 6},
-        {dword(60), 640, 480, 60},   // an eighth of the smaller side
-        {dword(61), 640, 480, 0},
-        {dword(0xFFFFFFFBu), 640, 480, 0},  // -5
-        {dword(5000), 640, 480, 0},
+        {Dword(6), 640, 480, 6},
+        {Dword(60), 640, 480, 60},   // an eighth of the smaller side
+        {Dword(61), 640, 480, 0},
+        {Dword(0xFFFFFFFBu), 640, 480, 0},  // -5
+        {Dword(5000), 640, 480, 0},
         {StoredNumber{STORED_OTHER, 0}, 640, 480, 0},
-        {dword(6), 0, 0, 0},
+        {Dword(6), 0, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GutterFromStored(c.stored, c.width, c.height), c.gutter) << c.stored.value << " in " << c.width;
