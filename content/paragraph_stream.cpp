@@ -1,14 +1,15 @@
 #include "paragraph_stream.h"
 
+#include <string.h>
+
 bool NextParagraph(ParagraphWalk* walk, Paragraph* paragraph)
 {
     const BYTE* s = walk->stream;
     const size_t at = walk->next;
     if (s == nullptr || at + 2 > MAX_STREAM_BYTES || s[at] == 0)
         return false;
-    size_t end = at + 2;
-    while (s[end] != 0)
-        end++;
+    // The text's terminator; the guard zeros after the stream bound the scan.
+    const size_t end = at + 2 + strlen((const char*)s + at + 2);
     if (end > MAX_STREAM_BYTES)
         return false;
     paragraph->offset = (uint16_t)at;

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "../bookmarks/bookmarks.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
 #include "../shell/app_state.h"
@@ -57,6 +58,7 @@ void LoadSettings()
         appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
+    LoadBookmarks();
 }
 
 void SaveSettings()
@@ -90,5 +92,7 @@ void SaveSettings()
         splitView.bottomPane = nullptr;
     }
     splitView.focusedPane = nullptr;
+    SaveBookmarks();
+    FreeBookmarks();
     PostQuitMessage(0);
 }

@@ -1,5 +1,6 @@
 // The hardware keys and the two scroll bars move the focused pane.
 #include "../pane/text_pane.h"
+#include "../search/search_again.h"
 #include "app_state.h"
 #include "main_window.h"
 #include "navigation.h"
@@ -30,7 +31,7 @@ static int KeyDelta(const TextPane* pane, WPARAM key)
 LRESULT HandleKey(HWND window, WPARAM key)
 {
     switch (key) {
-    case VK_RETURN: return 0;  // search again arrives with search
+    case VK_RETURN: SearchAgain(window); return 0;  // nothing without a search string
     case VK_LEFT: PreviousSection(window); return 0;
     case VK_RIGHT: NextSection(window); return 0;
     case VK_PRIOR:

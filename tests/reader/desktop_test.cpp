@@ -59,7 +59,7 @@ RECT PaneRect(const TextPane* pane)
 
 int ScrollBarMax(HWND bar)
 {
-    return ScrollBarInfo(bar).nMax;
+    return ScrollBarValues(bar).nMax;
 }
 
 // A wheel message over a pane, as the system sends it: screen coordinates.

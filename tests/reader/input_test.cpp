@@ -5,7 +5,7 @@ namespace {
 
 int ScrollBarPosition(HWND bar)
 {
-    return ScrollBarInfo(bar).nPos;
+    return ScrollBarValues(bar).nPos;
 }
 
 // The page a key or a tap turns: one less than the line units the last

@@ -76,15 +76,6 @@ HWND StartTestReaderCancellingFontDialog(bool* dialogOpened)
     return window;
 }
 
-SCROLLINFO ScrollBarInfo(HWND bar)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_POS;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info;
-}
-
 int ExitTestReader()
 {
     if (appState.mainWindow == nullptr || !IsWindow(appState.mainWindow))
@@ -106,6 +97,15 @@ bool PaneShows(const TextPane* pane, int section)
     const bool same = memcmp(pane->text, expected, 64) == 0;
     free(expected);
     return same;
+}
+
+SCROLLINFO ScrollBarValues(HWND bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_RANGE;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
 }
 
 bool MenuItemChecked(UINT popupCommand, UINT item)

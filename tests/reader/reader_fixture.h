@@ -22,12 +22,12 @@ HWND StartTestReader();
 // The same, closing the Choose Font dialog with Cancel should the start open
 // it; *dialogOpened (when given) tells whether it did.
 HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
-// What a scroll bar shows: its range and position.
-SCROLLINFO ScrollBarInfo(HWND bar);
 // Sends Exit and runs the message loop to its end; returns its exit code.
 int ExitTestReader();
 // Whether the pane shows the given section: its text equals that section's.
 bool PaneShows(const TextPane* pane, int section);
+// The range and position a scroll bar holds.
+SCROLLINFO ScrollBarValues(HWND bar);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 

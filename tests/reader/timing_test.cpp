@@ -2,26 +2,11 @@
 // held to a bound that only a real slowdown breaks.
 #include <stdio.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "reader_fixture.h"
 #include "shell/reader_main.h"
+#include "support/timing.h"
 
 namespace {
-
-double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return (double)(to.QuadPart - from.QuadPart) * 1000.0 / (double)frequency.QuadPart;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 TEST_F(Reader, NextArticleRepaintsQuickly)
 {

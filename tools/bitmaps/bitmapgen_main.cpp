@@ -1,5 +1,6 @@
-// Draws the tool-button bitmap, the program's icon and the index tree's
-// glyphs, and writes them into a directory for the resource compiler.
+// Draws the tool-button bitmap, the program's icon, the index tree's
+// glyphs and the search dialog's keyboard, and writes them into a
+// directory for the resource compiler.
 //   bitmapgen OUT_DIRECTORY
 #include <stdio.h>
 
@@ -39,7 +40,9 @@ static bool WriteAll(const char* directory)
         if (!PathIn(path, directory, names[i]) || !WriteBitmapMono(path, &glyph))
             return false;
     }
-    return true;
+    static Picture keyboard;
+    DrawKeyboard(&keyboard);
+    return PathIn(path, directory, "keyboard.bmp") && WriteBitmapMono(path, &keyboard);
 }
 
 int main(int argc, char** argv)

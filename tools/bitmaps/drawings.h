@@ -12,3 +12,5 @@ void DrawIcon16(Picture* picture);
 void DrawTreePlus(Picture* picture);
 void DrawTreeMinus(Picture* picture);
 void DrawTreePage(Picture* picture);
+// 154 x 95: the search dialog's Hebrew keyboard (keyboard.cpp).
+void DrawKeyboard(Picture* picture);

@@ -1,7 +1,7 @@
 // A small picture as a grid of colour letters, and what draws into it.
 #pragma once
 
-enum { PICTURE_MAX_SIDE = 96 };
+enum { PICTURE_MAX_SIDE = 160 };
 
 // Colour letters. In a tool-bar bitmap CLEAR is the light grey that the tool
 // bar turns into its button face; in an icon it is transparent; in a

@@ -1,0 +1,100 @@
+#include "search_again.h"
+
+#include <stdlib.h>
+
+#include "../content/section_loader.h"
+#include "../pane/text_pane.h"
+#include "../shell/app_state.h"
+#include "../shell/menus.h"
+#include "../shell/navigation.h"
+#include "../shell/split_view.h"
+#include "search_banner.h"
+#include "search_engine.h"
+
+static void FocusPane(bool bottom)
+{
+    splitView.focusedPane = bottom ? splitView.bottomPane : appState.topPane;
+    splitView.focusedScrollBar = bottom ? splitView.bottomScrollBar : splitView.topScrollBar;
+}
+
+// The current section into the top pane, without the repaint ShowSection
+// makes: the hit's own repaint follows at once, and one paint instead of
+// two spares a flash of the half-changed pair.
+static void ReloadTopPane()
+{
+    BYTE* text = LoadSection(appState.currentSection, nullptr);
+    if (text == nullptr || appState.topPane == nullptr || LayoutText(appState.topPane, text, 1) != 0) {
+        free(text);
+        return;
+    }
+    appState.topPane->topLine = 0;
+}
+
+// Makes the pane of the hit's section the focused one, with the pair of
+// sections around it loaded. Returns that pane, or null when it is missing.
+static TextPane* FocusHitSection(HWND window, unsigned startSection, bool onBottom, bool samePane)
+{
+    const HitFocus focus = PlanHitFocus(appState.currentSection, onBottom, startSection, samePane);
+    appState.currentSection = (uint16_t)focus.currentSection;
+    TextPane* pane = focus.focusBottom ? splitView.bottomPane : appState.topPane;
+    if (pane == nullptr)
+        return nullptr;
+    FocusPane(focus.focusBottom);
+    if (focus.loadBottom)
+        LoadBottomSection(window);
+    if (focus.loadTop)
+        ReloadTopPane();
+    return pane;
+}
+
+// The hit's line becomes the top line, the hit is highlighted and the
+// section's banner drawn over the pane's bottom. The highlight is set
+// before the one erasing repaint, so that an earlier hit in the same pane
+// never stays painted.
+static void ShowHit(TextPane* pane, uint16_t hit, int length)
+{
+    ScrollToOffset(pane, hit);
+    pane->highlightStart = (uint16_t)(hit - length + 1);
+    pane->highlightEnd = (uint16_t)(hit + 1);
+    RepaintPanes(nullptr, REPAINT_ALL);
+    UpdateBookmarkCheck(true);
+    DrawSearchBanner(pane);
+}
+
+int SearchAgain(HWND window)
+{
+    if (appState.searchString[0] == 0)
+        return 0;
+    const bool onBottom = splitView.focusedPane != nullptr && splitView.focusedPane == splitView.bottomPane;
+    const unsigned startSection = appState.currentSection + (onBottom ? 1u : 0u);
+    const TextPane* focused = FocusedPane();
+    SearchWalk walk = {};
+    walk.pattern = appState.searchString;
+    walk.startSection = startSection;
+    walk.bottomOpen = splitView.bottomSection >= 10;
+    walk.paneText = focused != nullptr ? focused->text : nullptr;
+    walk.startOffset = SearchStartOffset(focused);
+    walk.load = LoadSection;
+
+    // Loading and searching the whole book takes a moment on a slow device.
+    HCURSOR oldCursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const SearchHit hit = FindNextHit(&walk);
+    SetCursor(oldCursor);
+    if (hit.noMemory)
+        return 0;
+    if (hit.section == 0) {
+        MessageBoxW(window, L"Not Found!", L"Quillmere", MB_OK);
+        return 0;
+    }
+    if (!hit.samePane)
+        SetCurrentSection(hit.section, 1);
+    TextPane* pane = FocusHitSection(window, startSection, onBottom, hit.samePane);
+    if (!hit.samePane && (pane == nullptr || LayoutText(pane, hit.text, 1) != 0)) {
+        free(hit.text);
+        return 0;
+    }
+    if (pane == nullptr)
+        return 0;
+    ShowHit(pane, hit.offset, hit.length);
+    return 1;
+}

@@ -1,0 +1,37 @@
+// The framed box at the bottom of a pane that names the section of a search
+// hit: a red, white and blue frame around the title (and subtitle) in red on
+// yellow. Drawn straight onto the pane's DC; it stays until the pane is next
+// painted.
+#pragma once
+
+#include "../platform/platform.h"
+
+struct TextPane;
+
+enum : BYTE {
+    TITLE_ATTR = 0xDC,     // a first paragraph with this attribute is the title
+    SUBTITLE_ATTR = 0xD1,  // the paragraph after it (or the first) with this one, the subtitle
+};
+
+constexpr COLORREF BANNER_RED = 0x0000FF;
+constexpr COLORREF BANNER_WHITE = 0xFFFFFF;
+constexpr COLORREF BANNER_BLUE = 0xFF0000;
+constexpr COLORREF BANNER_YELLOW = 0x00FFFF;
+
+// A run of a stream's codes: count codes from first; count 0 for none.
+struct BannerText {
+    int count;
+    const BYTE* first;
+};
+
+// The title and subtitle of a stream (followed by STREAM_GUARD_BYTES zeros).
+// Returns false when it has neither.
+bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle);
+// count nested one-pixel rectangles in colour, shrinking box by a pixel on
+// every side after each (also when a pen cannot be made).
+// @param[in,out] box
+void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
+// The banner of the pane's text, centred at the pane's bottom: rows of the
+// smaller style font plus 10 pixels high, as wide as its widest text plus
+// two rows and 8 pixels, at most the pane's width.
+void DrawSearchBanner(TextPane* pane);

@@ -1,0 +1,95 @@
+#include "typed_search.h"
+
+#include "../content/char_tables.h"
+#include "../content/conversion.h"
+#include "../settings/flags.h"
+#include "../shell/app_state.h"
+
+const char KEYBOARD_LETTERS[KEYBOARD_KEYS + 1] = "abcdefghijlkmonqprsutwvxyz{";
+
+enum : WCHAR {
+    HEBREW_ALEF = 0x05D0,
+    HEBREW_TAV = 0x05EA,
+    FIRST_HEBREW_MARK = 0x0591,  // accents and points
+    LAST_HEBREW_MARK = 0x05C7,
+    FIRST_PRESENTATION_FORM = 0xFB1D,
+    LAST_PRESENTATION_FORM = 0xFB4F,
+};
+
+int KeyboardKeyAt(int x, int y, int left, int top)
+{
+    const long long px = (long long)x - left;
+    const long long py = (long long)y - top;
+    if (px < 0 || py < 0 || py >= KEYBOARD_HEIGHT || px >= KEYBOARD_WIDTH - 1)
+        return KEYBOARD_MISS;
+    const int row = (int)(py / KEY_HEIGHT);
+    const int column = (int)(px / KEY_WIDTH);
+    if (row < 3)
+        return 9 * (row + 1) - column;
+    return column >= SPACE_BAR_FIRST_COLUMN && column <= SPACE_BAR_LAST_COLUMN ? KEYBOARD_SPACE : KEYBOARD_MISS;
+}
+
+WCHAR KeyboardUnit(int key, int charBase)
+{
+    if (key == KEYBOARD_SPACE)
+        return (WCHAR)' ';
+    if (key < 1 || key > KEYBOARD_KEYS)
+        return 0;
+    return (WCHAR)(charBase + (KEYBOARD_LETTERS[key - 1] - ALEF_CODE));
+}
+
+// Marks that sit on a letter; the punctuation among U+0591..U+05C7 (maqaf,
+// paseq, sof pasuq, nun hafukha) is not one of them.
+static bool IsHebrewMark(WCHAR u)
+{
+    if (u < FIRST_HEBREW_MARK || u > LAST_HEBREW_MARK)
+        return false;
+    return u != 0x05BE && u != 0x05C0 && u != 0x05C3 && u != 0x05C6;
+}
+
+// The plain letter of a presentation form, or 0.
+static WCHAR LetterOfForm(WCHAR u)
+{
+    if (u < FIRST_PRESENTATION_FORM || u > LAST_PRESENTATION_FORM)
+        return 0;
+    for (int i = 0; i < DECOMPOSITION_ROWS && DECOMPOSITION_TABLE[i][0] != 0; i++)
+        if (DECOMPOSITION_TABLE[i][0] == u)
+            return DECOMPOSITION_TABLE[i][1];
+    return 0;
+}
+
+bool SearchBoxReversed(int charBase, uint32_t flags)
+{
+    const bool turnedByReverse = (flags & FLAG_REVERSE) != 0 && charBase != CHAR_BASE_LATIN;
+    return turnedByReverse != (charBase == CHAR_BASE_UNICODE);
+}
+
+void StoreTypedSearch(BYTE* searchString, const WCHAR* typed, int charBase, bool reversed)
+{
+    WCHAR units[TYPED_UNITS_READ + 1];
+    int count = 0;
+    while (typed != nullptr && count < TYPED_UNITS_READ && typed[count] != 0) {
+        units[count] = typed[count];
+        count++;
+    }
+    units[count] = 0;
+    if (reversed)
+        ReverseUnits(units, count);
+    int n = 0;
+    for (int i = 0; units[i] != 0 && n < SEARCH_STRING_BYTES - 1; i++) {
+        WCHAR u = units[i];
+        if (u == ' ' && units[i + 1] == ' ')
+            continue;
+        if (IsHebrewMark(u))
+            continue;
+        if (LetterOfForm(u) != 0)
+            u = LetterOfForm(u);
+        if (charBase > 0 && u >= charBase && u < charBase + KEYBOARD_KEYS)
+            searchString[n++] = (BYTE)(u - charBase + ALEF_CODE);
+        else if (u >= HEBREW_ALEF && u <= HEBREW_TAV)
+            searchString[n++] = (BYTE)(u - HEBREW_ALEF + ALEF_CODE);
+        else if ((u & 0xFF) != 0)  // a 0 would end the string here
+            searchString[n++] = (BYTE)(u & 0xFF);
+    }
+    searchString[n] = 0;
+}

@@ -1,0 +1,137 @@
+// The hit banner on a real surface: where the box lands, its rows, the
+// frame's colours from the outside in, the title in red on yellow, and the
+// DC's state afterwards.
+#include <stdio.h>
+
+#include <string>
+
+#include "pane/pane_fixture.h"
+#include "search/search_banner.h"
+
+namespace {
+
+const COLORREF RED = RGB(255, 0, 0);
+const COLORREF WHITE = RGB(255, 255, 255);
+const COLORREF BLUE = RGB(0, 0, 255);
+const COLORREF YELLOW = RGB(255, 255, 0);
+
+enum : BYTE { PLAIN = 0x31 };
+
+// A pane at 10, 30, 220 x 200 of a white 240 x 260 surface.
+const RECT PANE_BOX = {10, 30, 230, 230};
+
+int SmallerRowHeight(PaneFixture& f)
+{
+    return f.LineHeight(ATTR_SMALLER);
+}
+
+// The box of everything the banner drew (the pane itself is never painted).
+InkBox BannerBox(const PaneFixture& f)
+{
+    return FindInk(f.surface, RECT{0, 0, f.surface.width, f.surface.height});
+}
+
+struct BannerCase {
+    const char* name;
+    BYTE first;       // the first paragraph's attribute
+    BYTE second;      // the second's
+    int rows;         // 0: no banner
+};
+
+const BannerCase BANNER_CASES[] = {
+    {"a title alone: one row", TITLE_ATTR, PLAIN, 1},
+    {"a title and a subtitle: two rows", TITLE_ATTR, SUBTITLE_ATTR, 2},
+    {"a subtitle alone: one row", SUBTITLE_ATTR, PLAIN, 1},
+    {"neither: no banner", PLAIN, PLAIN, 0},
+    {"a subtitle that does not come first or second is none", PLAIN, TITLE_ATTR, 0},
+};
+
+TEST(SearchBanner, SitsCentredAtThePaneBottomWithItsRows)
+{
+    for (const BannerCase& c : BANNER_CASES) {
+        PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
+        ASSERT_NE(f.pane, nullptr);
+        ASSERT_EQ(f.Lay(StreamBuilder().Text(c.first, 0, Codes("abc")).Text(c.second, 0, Codes("def"))
+                             .Text(PLAIN, 0, Codes("gh"))),
+                  0);
+        DrawSearchBanner(f.pane);
+        const InkBox box = BannerBox(f);
+        if (c.rows == 0) {
+            EXPECT_FALSE(box.found) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(box.found) << c.name;
+        const int h = SmallerRowHeight(f);
+        EXPECT_EQ(box.bottom, PANE_BOX.bottom - 2) << c.name;
+        EXPECT_EQ(box.bottom - box.top, c.rows * h + 10) << c.name;
+        // Centred: as much room on either side, give or take the odd pixel.
+        EXPECT_LE(abs((box.left - PANE_BOX.left) - (PANE_BOX.right - box.right)), 1) << c.name;
+    }
+}
+
+TEST(SearchBanner, FrameIsRedWhiteBlueAroundYellowWithARedTitle)
+{
+    PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
+    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
+    const COLORREF oldText = SetTextColor(f.surface.dc, RGB(1, 2, 3));
+    const int oldMode = SetBkMode(f.surface.dc, TRANSPARENT);
+    // The font the DC holds, seen by swapping the stock font in and out.
+    const HGDIOBJ oldFont = SelectObject(f.surface.dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(f.surface.dc, oldFont);
+    DrawSearchBanner(f.pane);
+    const InkBox box = BannerBox(f);
+    ASSERT_TRUE(box.found);
+
+    // Down the box's left part, clear of the centred title: the frame, then
+    // the fill; the same from the bottom up.
+    const int x = box.left + 6;
+    const COLORREF ring[] = {RED, RED, WHITE, BLUE, BLUE, YELLOW};
+    for (int i = 0; i < 6; i++) {
+        EXPECT_EQ(TestPixel(f.surface, x, box.top + i), ring[i]) << "row " << i << " from the top";
+        EXPECT_EQ(TestPixel(f.surface, x, box.bottom - 1 - i), ring[i]) << "row " << i << " from the bottom";
+    }
+    const int y = (box.top + box.bottom) / 2;
+    for (int i = 0; i < 6; i++)
+        EXPECT_EQ(TestPixel(f.surface, box.left + i, y), ring[i]) << "column " << i << " from the left";
+    // The title's ink: red on the yellow inside the frame.
+    const RECT inside = {box.left + 5, box.top + 5, box.right - 5, box.bottom - 5};
+    EXPECT_GT(CountPixels(f.surface, inside, RED), 10);
+    EXPECT_EQ(CountPixels(f.surface, inside, WHITE), 0);
+
+    EXPECT_EQ(GetTextColor(f.surface.dc), RGB(1, 2, 3));
+    EXPECT_EQ(GetBkMode(f.surface.dc), TRANSPARENT);
+    EXPECT_EQ(SelectObject(f.surface.dc, GetStockObject(SYSTEM_FONT)), oldFont);
+    SelectObject(f.surface.dc, oldFont);
+    SetTextColor(f.surface.dc, oldText);
+    SetBkMode(f.surface.dc, oldMode);
+}
+
+TEST(SearchBanner, TitleWiderThanThePaneIsCutAndTheBoxTakesTheWidth)
+{
+    PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
+    std::string wide(120, 'a');
+    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes(wide.c_str())).Text(PLAIN, 0, Codes("gh"))), 0);
+    DrawSearchBanner(f.pane);
+    const InkBox box = BannerBox(f);
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.left, PANE_BOX.left);
+    EXPECT_EQ(box.right, PANE_BOX.right);
+    EXPECT_EQ(box.bottom - box.top, SmallerRowHeight(f) + 10);
+}
+
+TEST(DrawFrameRing, ShrinksTheBoxAlsoWithoutDrawing)
+{
+    TestSurface s = CreateTestSurface(40, 40);
+    RECT box = {5, 5, 35, 35};
+    DrawFrameRing(s.dc, &box, RED, 3);
+    EXPECT_EQ(box.left, 8);
+    EXPECT_EQ(box.bottom, 32);
+    EXPECT_EQ(TestPixel(s, 5, 20), RED);
+    EXPECT_EQ(TestPixel(s, 7, 20), RED);
+    RECT none = {5, 5, 35, 35};
+    DrawFrameRing(s.dc, &none, RED, 0);
+    EXPECT_EQ(none.left, 5);
+    DestroyTestSurface(&s);
+}
+
+}  // namespace
