@@ -47,9 +47,11 @@ uint16_t SectionFromStored(StoredNumber stored)
 
 int32_t FontSizeFromStored(StoredNumber stored)
 {
-    if (stored.kind != STORED_DWORD || stored.value > MAX_STORED_FONT_SIZE)
+    // A negative height asks for the letters' own height, as a font's does.
+    const int32_t size = (int32_t)stored.value;
+    if (stored.kind != STORED_DWORD || size > MAX_STORED_FONT_SIZE || size < -MAX_STORED_FONT_SIZE)
         return 0;
-    return (int32_t)stored.value;
+    return size;
 }
 
 int32_t CharBaseFromStored(StoredNumber stored)
