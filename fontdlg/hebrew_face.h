@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../settings/font_spec.h"
+#include "../program/font_spec.h"
 
 // Whether a face of exactly this name is installed (the font mapper would
 // not put another in its place).

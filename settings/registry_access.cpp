@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 #include "settings_parse.h"
 
 const WCHAR PRODUCT_KEY[] = TEXT("Software\\Harvelin\\Quillmere");

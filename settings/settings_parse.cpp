@@ -1,7 +1,7 @@
 #include "settings_parse.h"
 
 #include "../content/section_loader.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 
 DWORD NumberFromValueData(DWORD type, const BYTE* data, DWORD size)
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "font_spec.h"
+#include "../program/font_spec.h"
 
 // A number from a value's data: REG_DWORD data of four bytes is the number
 // itself; any other data is read as UTF-16 text up to its first zero unit or

@@ -4,9 +4,9 @@
 
 #include "../bookmarks/bookmarks.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../resources/resource_ids.h"
-#include "../shell/app_state.h"
-#include "../shell/split_view.h"
 #include "flags.h"
 #include "registry_access.h"
 #include "settings_parse.h"

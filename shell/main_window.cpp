@@ -2,15 +2,19 @@
 
 #include "../about/about_box.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/settings_store.h"
-#include "app_state.h"
 #include "commands.h"
+#include "key_scroll.h"
 #include "menu_bar.h"
 #include "menus.h"
+#include "navigation.h"
 #include "reading_size.h"
 #include "split_view.h"
-#include "switches.h"
+#include "../program/switches.h"
 #include "window_place.h"
+
+StoredNumber storedGutter;
 
 static SHACTIVATEINFO activateInfo;
 
@@ -27,7 +31,8 @@ static LRESULT OnCreate(HWND window)
     GetClientRect(window, &client);
     appState.gutter = GutterFromStored(storedGutter, client.right - client.left, client.bottom - client.top);
     CreateMenuBar();
-    CreatePanes(window);
+    if (CreatePanes(window) == 0)
+        LoadStartSections(window);
     UpdateReverseCheck(true);
     UpdateBookmarkCheck(true);
     return 0;

@@ -5,7 +5,7 @@
 #include "../content/daily_section.h"
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
-#include "app_state.h"
+#include "../program/app_state.h"
 #include "menus.h"
 #include "split_view.h"
 
@@ -56,6 +56,22 @@ int LaySectionOut(TextPane* pane, BYTE* text)
         LayoutText(pane, old, 0);
     pane->topLine = oldTopLine;
     return 1;
+}
+
+void LoadStartSections(HWND window)
+{
+    int error = 0;
+    BYTE* text = LoadSection(appState.currentSection, &error);
+    if (text == nullptr) {
+        MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (LaySectionOut(appState.topPane, text) == 0)
+        appState.topPane->topLine = appState.lastPosition;
+    LoadBottomSection(window);
+    if (splitView.bottomPane != nullptr)
+        splitView.bottomPane->topLine = splitView.bottomLastPosition;
+    SyncScrollBars();
 }
 
 int ShowSection(HWND window, unsigned section)

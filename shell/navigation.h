@@ -14,6 +14,9 @@ void SetCurrentSection(unsigned section, int today);
 // When the layout refuses it, text is freed and the pane keeps its old text
 // and line; 1.
 int LaySectionOut(TextPane* pane, BYTE* text);
+// At creation, once the panes exist: the current section into the top pane
+// at lastPosition, the next into the bottom pane at bottomLastPosition.
+void LoadStartSections(HWND window);
 int ShowSection(HWND window, unsigned section);
 // 0 on success; the message box's result when the section cannot be
 // loaded; 1 when its layout is refused (the bottom pane keeps its text).

@@ -4,7 +4,7 @@
 #include "../fontdlg/font_choice.h"
 #include "../pane/text_pane.h"
 #include "../pane/wheel_step.h"
-#include "app_state.h"
+#include "../program/app_state.h"
 #include "split_view.h"
 
 // The text offset the pane's top line starts at, or -1.

@@ -1,26 +1,16 @@
 #include "split_view.h"
 
-#include <stdlib.h>
-
-#include "../content/section_loader.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/settings_parse.h"
-#include "app_state.h"
 #include "menus.h"
-#include "navigation.h"
 
-SplitView splitView = {nullptr, nullptr, nullptr, nullptr, nullptr, {0, 0, 0, 0}, SPLIT_DEFAULT, 0, 0, 0};
 
 static bool bottomShown = true;
 
 bool BottomPaneShown()
 {
     return splitView.bottomPane != nullptr && bottomShown;
-}
-
-TextPane* FocusedPane()
-{
-    return splitView.focusedPane != nullptr ? splitView.focusedPane : appState.topPane;
 }
 
 int ValidSplitCode(int code)
@@ -78,21 +68,7 @@ int CreatePanes(HWND window)
     }
     CreateBottomArea(window, dc, r);
     appState.topPane = CreateTextPane(dc, &r, &appState.fontSpec, 100);
-    if (appState.topPane == nullptr)
-        return 1;
-    int error = 0;
-    BYTE* text = LoadSection(appState.currentSection, &error);
-    if (text == nullptr) {
-        MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    if (LaySectionOut(appState.topPane, text) == 0)
-        appState.topPane->topLine = appState.lastPosition;
-    LoadBottomSection(window);
-    if (splitView.bottomPane != nullptr)
-        splitView.bottomPane->topLine = splitView.bottomLastPosition;
-    SyncScrollBars();
-    return 0;
+    return appState.topPane == nullptr ? 1 : 0;
 }
 
 // Places the bottom area, the bottom pane and both scroll bars for panes of

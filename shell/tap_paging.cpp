@@ -3,8 +3,8 @@
 #include <stdlib.h>
 
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "app_state.h"
 #include "split_view.h"
 
 bool HitPane(const TextPane* pane, int px, int py)

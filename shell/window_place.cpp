@@ -2,9 +2,9 @@
 
 #include <stdlib.h>
 
+#include "../program/switches.h"
 #include "../settings/registry_access.h"
 #include "../settings/settings_parse.h"
-#include "switches.h"
 
 static const WCHAR PLACE_VALUE[] = L"WindowPlace";
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fontdlg/font_dialog.h"
+#include "program/app_state.h"
+#include "program/switches.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
-#include "shell/switches.h"
 #include "support/dialog_driver.h"
 #include "support/test_surface.h"
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "pane/text_pane.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 #include "shell/split_view.h"
 
 // Handles whatever is queued, for at most milliseconds.

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "program/app_state.h"
 #include "settings/settings_parse.h"
-#include "shell/app_state.h"
 
 namespace {
 

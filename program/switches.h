@@ -1,13 +1,9 @@
 // The maker-wide switches, read once at start from the maker's registry key.
 #pragma once
 
-#include "../settings/settings_parse.h"
-
 // "IgnoreActivate": activation gets default handling only.
 extern int ignoreActivate;
 // "AllowSipInHebrewSearch": the search dialog shows the input panel's button.
 extern int allowSipInSearch;
 // "FullScreen": the main window and the fitted dialogs cover the task bar's strip.
 extern int fullScreen;
-// "SurroundingGutter" as stored; the main window checks it against its size.
-extern StoredNumber storedGutter;

@@ -3,4 +3,3 @@
 int ignoreActivate;
 int allowSipInSearch = 1;
 int fullScreen;
-StoredNumber storedGutter;
