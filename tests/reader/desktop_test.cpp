@@ -24,34 +24,6 @@ std::string Narrow(const WCHAR* s)
     return out;
 }
 
-// What the window shows in a rectangle of its client area, read back from its DC.
-std::vector<uint32_t> Pixels(HWND window, const RECT& r)
-{
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    std::vector<uint32_t> out;
-    if (w <= 0 || h <= 0)
-        return out;
-    HDC dc = GetDC(window);
-    HDC memory = CreateCompatibleDC(dc);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, dc, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    out.assign((uint32_t*)bits, (uint32_t*)bits + (size_t)w * h);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, dc);
-    return out;
-}
-
 RECT PaneRect(const TextPane* pane)
 {
     return RECT{pane->x, pane->y, pane->x + pane->width, pane->y + pane->height};
@@ -87,18 +59,18 @@ TEST_F(Reader, WheelMovesThePaneUnderThePointer)
         TextPane* other = pane == appState.topPane ? splitView.bottomPane : appState.topPane;
         HWND bar = pane == appState.topPane ? splitView.topScrollBar : splitView.bottomScrollBar;
         ASSERT_GT(pane->maxTopLine, 2 * lines);
-        const std::vector<uint32_t> before = Pixels(window, PaneRect(pane));
+        const std::vector<uint32_t> before = WindowPixels(window, PaneRect(pane));
         Wheel(window, pane, -WHEEL_DELTA);
         EXPECT_EQ(pane->topLine, lines);
         EXPECT_EQ(other->topLine, 0) << "the other pane stays";
         EXPECT_EQ(splitView.focusedPane, pane);
         EXPECT_EQ(ScrollBarMax(bar), pane->maxTopLine);
-        EXPECT_NE(Pixels(window, PaneRect(pane)), before) << "the pane shows other lines";
+        EXPECT_NE(WindowPixels(window, PaneRect(pane)), before) << "the pane shows other lines";
         // A fine wheel: thirds of a notch add up to the same lines.
         for (int i = 0; i < 3; i++)
             Wheel(window, pane, WHEEL_DELTA / 3);
         EXPECT_EQ(pane->topLine, 0);
-        EXPECT_EQ(Pixels(window, PaneRect(pane)), before) << "back at the first line";
+        EXPECT_EQ(WindowPixels(window, PaneRect(pane)), before) << "back at the first line";
     }
 }
 
@@ -308,13 +280,13 @@ TEST_F(Reader, NoneLeavesTheMenuBarUntouched)
     PumpMessages();
     RECT bar;
     GetClientRect(appState.menuBar, &bar);
-    const std::vector<uint32_t> before = Pixels(appState.menuBar, bar);
+    const std::vector<uint32_t> before = WindowPixels(appState.menuBar, bar);
     SendMessageW(window, WM_COMMAND, CMD_BOTTOM_NONE, 0);
     PumpMessages();
     SendMessageW(window, WM_KEYDOWN, VK_DOWN, 0);  // keys still act on the closed pane
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     PumpMessages();
-    EXPECT_EQ(Pixels(appState.menuBar, bar), before) << "nothing of the bottom pane over the bar";
+    EXPECT_EQ(WindowPixels(appState.menuBar, bar), before) << "nothing of the bottom pane over the bar";
     EXPECT_FALSE(IsWindowVisible(splitView.bottomScrollBar));
     TextPane* bottom = splitView.bottomPane;
     const int topLine = bottom->topLine;

@@ -108,6 +108,38 @@ SCROLLINFO ScrollBarValues(HWND bar)
     return info;
 }
 
+std::vector<uint32_t> WindowPixels(HWND window, const RECT& r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<uint32_t> out;
+    if (w <= 0 || h <= 0)
+        return out;
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory != nullptr && bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, w, h, dc, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        out.assign((const uint32_t*)bits, (const uint32_t*)bits + (size_t)w * h);
+        SelectObject(memory, old);
+    }
+    if (bitmap != nullptr)
+        DeleteObject(bitmap);
+    if (memory != nullptr)
+        DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return out;
+}
+
 bool MenuItemChecked(UINT popupCommand, UINT item)
 {
     return (GetMenuState(MenuPopup(popupCommand), item, MF_BYCOMMAND) & MF_CHECKED) != 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pane/text_pane.h"
 #include "program/app_state.h"
 #include "shell/split_view.h"
@@ -28,6 +30,9 @@ int ExitTestReader();
 bool PaneShows(const TextPane* pane, int section);
 // The range and position a scroll bar holds.
 SCROLLINFO ScrollBarValues(HWND bar);
+// What a window shows in a rectangle of its client area, read back from its
+// DC as 32-bit pixels, row by row; empty for an empty rectangle.
+std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 
