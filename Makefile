@@ -10,7 +10,7 @@ BENCH := $(BUILD)/bench
 FUZZ := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-host test-win bench fuzz deps host win clean check-rtf
+.PHONY: all run test test-host test-win bench fuzz deps host win win-book clean check-rtf
 
 all: win
 
@@ -45,8 +45,20 @@ test-win: win
 check-rtf: win
 	tools/check-rtf $(BUILD)
 
-run: win
-	tools/run-reader $(WIN)/quillmere.exe $(BUILD)/screenshot.png
+# `make run BOOK=DIR` builds the reader with another book (book.txt and one
+# .tsv in DIR) in a build of its own, so that `make test` keeps the default.
+BOOK ?=
+BOOK_BUILD := $(BUILD)/win-book
+
+run: $(if $(BOOK),win-book,win)
+	tools/run-reader $(if $(BOOK),$(BOOK_BUILD),$(WIN))/quillmere.exe $(BUILD)/screenshot.png
+
+win-book: host
+	@test -d "$(BOOK)" || { echo "BOOK=$(BOOK) is not a directory"; exit 1; }
+	cmake -S . -B $(BOOK_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+	  -DQM_BOOKC=$(CURDIR)/$(HOST)/tools/bookc -DQM_BOOK_SOURCE=$(abspath $(BOOK))
+	ninja -C $(BOOK_BUILD) quillmere
 
 $(BENCH)/build.ninja: | deps
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BENCH=ON -DQM_TESTS=OFF

@@ -1,7 +1,7 @@
 #include "about_box.h"
 
+#include "../program/app_state.h"
 #include "../resources/resource_ids.h"
-#include "../shell/app_state.h"
 #include "../shell/prepare_dialog.h"
 #include "link_font.h"
 #include "open_address.h"

@@ -13,8 +13,8 @@
 #include "content/conversion.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 static BYTE* longest;  // the longest section's stream
 static int longestSection;

@@ -15,7 +15,7 @@
 #include "index/index_list.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 enum {
     BOX_WIDTH = 240,  // the device's screen

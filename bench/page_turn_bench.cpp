@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "pane/text_pane.h"
+#include "program/app_state.h"
 #include "settings/registry_access.h"
 #include "settings/settings_store.h"
-#include "shell/app_state.h"
 #include "shell/reader_main.h"
 #include "shell/split_view.h"
 

@@ -16,7 +16,7 @@
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 enum {
     PANE_WIDTH = 240,  // the device's screen

@@ -3,8 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../program/app_state.h"
 #include "../settings/registry_access.h"
-#include "../shell/app_state.h"
 
 static const WCHAR BOOKMARKS_VALUE[] = TEXT("Bookmarks");
 

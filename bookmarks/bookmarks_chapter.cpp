@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "../index/index_stream.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 #include "bookmarks.h"
 
 // The heading: a listed, open folder (number 2167) at level 1.

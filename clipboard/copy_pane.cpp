@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
+#include "../program/checked_alloc.h"
 #include "../settings/flags.h"
-#include "../shell/app_state.h"
-#include "../shell/checked_alloc.h"
 #include "copy_text.h"
 #include "rtf_body.h"
 #include "rtf_document.h"

@@ -3,8 +3,8 @@
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
-#include "../shell/app_state.h"
-#include "../shell/checked_alloc.h"
+#include "../program/app_state.h"
+#include "../program/checked_alloc.h"
 
 enum { CR = 0x0D, LF = 0x0A };
 

@@ -1,7 +1,7 @@
 #include "rtf_body.h"
 
 #include "../content/char_tables.h"
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 
 enum : WCHAR { LAST_HEBREW_LETTER = 0x05EA };
 

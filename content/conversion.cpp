@@ -2,8 +2,8 @@
 
 #include <stdlib.h>
 
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "../shell/app_state.h"
 #include "char_tables.h"
 
 ConversionBuffer sharedConversionBuffer;

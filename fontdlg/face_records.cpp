@@ -41,6 +41,9 @@ FaceRecord* FindFaceRecord(const FontDialogState* state, const WCHAR* name)
 
 int NoteFontFace(FontDialogState* state, const WCHAR* faceName, BYTE charSet)
 {
+    // A vertical face ('@' and the family's name) sets its letters on their sides.
+    if (faceName[0] == '@')
+        return 1;
     FaceRecord* known = FindFaceRecord(state, faceName);
     if (known == nullptr)
         return AppendFaceRecord(state, faceName, charSet);

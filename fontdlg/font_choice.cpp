@@ -1,6 +1,22 @@
 #include "font_choice.h"
 
+#include "../settings/settings_parse.h"
+
 const int FONT_SIZES[FONT_SIZE_COUNT + 1] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72, 0};
+static_assert(MAX_STORED_FONT_SIZE == 72, "a stored size is refused above the largest offered");
+
+int NextFontSize(int current, int direction)
+{
+    int next = current;
+    for (int i = 0; i < FONT_SIZE_COUNT; i++) {
+        const int size = FONT_SIZES[i];
+        if (direction > 0 && size > current)
+            return size;
+        if (direction < 0 && size < current)
+            next = size;
+    }
+    return next;
+}
 
 void MakePreviewText(WCHAR* units, int base)
 {

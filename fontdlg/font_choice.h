@@ -40,6 +40,10 @@ int BaseForRadio(int id);
 // @param[out] sizes  room for capacity entries (FONT_SIZE_COUNT + 1 suffices)
 int ListedSizes(int storedSize, int* sizes, int capacity);
 
+// The next size of the table above (direction > 0) or below (direction < 0)
+// current, for stepping the reading size; current itself at either end.
+int NextFontSize(int current, int direction);
+
 // Writes value in decimal (a leading "-" when negative) and a terminating 0.
 // Returns the units written, or 0 (and an empty text when capacity > 0) when
 // the number does not fit.

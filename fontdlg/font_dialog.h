@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../settings/font_spec.h"
+#include "../program/font_spec.h"
 
 enum {
     APPLY_PREVIEW = 0,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../settings/font_spec.h"
+#include "../program/font_spec.h"
 
 enum { FACE_BLOCK_RECORDS = 25 };
 
@@ -37,7 +37,8 @@ FaceRecord* FindFaceRecord(const FontDialogState* state, const WCHAR* name);
 
 // Records a face the enumeration reported. Some platforms report a family
 // once for each character set it covers; the list keeps one record per
-// family, marked Hebrew when any of its reports was. Returns 1 to go on, or
+// family, marked Hebrew when any of its reports was; vertical faces (a name
+// starting with '@') are left out. Returns 1 to go on, or
 // 0 when no block could be had.
 int NoteFontFace(FontDialogState* state, const WCHAR* faceName, BYTE charSet);
 

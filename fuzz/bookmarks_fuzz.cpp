@@ -11,8 +11,8 @@
 
 #include "bookmarks/bookmarks.h"
 #include "index/index_stream.h"
+#include "program/app_state.h"
 #include "settings/registry_access.h"
-#include "shell/app_state.h"
 
 static void Check(bool ok, const char* what)
 {

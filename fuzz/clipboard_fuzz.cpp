@@ -21,8 +21,8 @@
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_test_hooks.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 enum {
     CLIPBOARD_PARAMETER_BYTES = 3,

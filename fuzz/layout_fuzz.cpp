@@ -14,8 +14,8 @@
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 enum {
     LAYOUT_PARAMETER_BYTES = 12,

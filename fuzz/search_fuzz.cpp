@@ -13,8 +13,8 @@
 
 #include "content/char_tables.h"
 #include "content/section_loader.h"
+#include "program/app_state.h"
 #include "search/search_engine.h"
-#include "shell/app_state.h"
 
 namespace {
 

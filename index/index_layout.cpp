@@ -6,7 +6,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 #include "index_list.h"
 
 enum {

@@ -4,7 +4,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 #include "index_list.h"
 
 int IndexLineIndent(const IndexList* list, const IndexLine* line)

@@ -3,7 +3,7 @@
 // it flips the listed and open bits of the lines; nothing is laid out again.
 #include <string.h>
 
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 #include "index_list.h"
 
 static bool Listed(const IndexLine& line)

@@ -4,7 +4,7 @@
 
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 #include "text_pane.h"
 
 // A fresh font's widths carry these until they are measured.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../settings/font_spec.h"
+#include "../program/font_spec.h"
 #include "placed_glyphs.h"
 #include "text_runs.h"
 

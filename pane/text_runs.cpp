@@ -4,8 +4,8 @@
 
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "../shell/app_state.h"
 #include "text_pane.h"
 
 // UTF-16 units ConvertToUnicode makes of one code for a character base.

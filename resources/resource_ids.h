@@ -38,6 +38,8 @@
 #define CMD_FONT 40006
 #define CMD_COPY 40007
 #define CMD_APPEND 40009
+#define CMD_SIZE_LARGER 40010    // Ctrl+Plus: the next reading size
+#define CMD_SIZE_SMALLER 40011   // Ctrl+Minus
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

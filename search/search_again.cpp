@@ -4,7 +4,7 @@
 
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 #include "../shell/menus.h"
 #include "../shell/navigation.h"
 #include "../shell/split_view.h"

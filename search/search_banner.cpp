@@ -4,7 +4,7 @@
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "../pane/text_runs.h"
-#include "../shell/app_state.h"
+#include "../program/app_state.h"
 
 bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle)
 {

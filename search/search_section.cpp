@@ -1,6 +1,6 @@
 // One section's paragraph stream searched from a start offset to its end.
 #include "../content/paragraph_stream.h"
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 #include "search_engine.h"
 
 #include <stdlib.h>

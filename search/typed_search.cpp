@@ -2,8 +2,8 @@
 
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "../shell/app_state.h"
 
 const char KEYBOARD_LETTERS[KEYBOARD_KEYS + 1] = "abcdefghijlkmonqprsutwvxyz{";
 

@@ -3,7 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../shell/checked_alloc.h"
+#include "../program/checked_alloc.h"
 #include "settings_parse.h"
 
 const WCHAR PRODUCT_KEY[] = TEXT("Software\\Harvelin\\Quillmere");
@@ -60,6 +60,26 @@ DWORD ReadDwordValue(const WCHAR* keyPath, const WCHAR* name, DWORD fallback)
 DWORD ReadSettingDword(const WCHAR* name, DWORD fallback)
 {
     return ReadDwordValue(PRODUCT_KEY, name, fallback);
+}
+
+StoredNumber ReadStoredNumber(const WCHAR* keyPath, const WCHAR* name)
+{
+    DWORD type = REG_NONE, size = 0;
+    BYTE* data = ReadValue(keyPath, name, 0, &type, &size);
+    if (data == nullptr)
+        return StoredNumber{STORED_NONE, 0};
+    StoredNumber stored{STORED_OTHER, 0};
+    if (type == REG_DWORD && size == 4) {
+        stored.kind = STORED_DWORD;
+        stored.value = NumberFromValueData(type, data, size);
+    }
+    free(data);
+    return stored;
+}
+
+BYTE* ReadSettingValue(const WCHAR* name, DWORD* type, DWORD* size)
+{
+    return ReadValue(PRODUCT_KEY, name, 0, type, size);
 }
 
 bool WriteSettingDword(const WCHAR* name, DWORD value)

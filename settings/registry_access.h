@@ -6,12 +6,17 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "settings_parse.h"
 
 extern const WCHAR PRODUCT_KEY[];  // the product's settings
 extern const WCHAR MAKER_KEY[];    // switches shared by the maker's programs; never written
 
 DWORD ReadDwordValue(const WCHAR* keyPath, const WCHAR* name, DWORD fallback);
 DWORD ReadSettingDword(const WCHAR* name, DWORD fallback);
+// A number with its kind, for values that only a REG_DWORD may set.
+StoredNumber ReadStoredNumber(const WCHAR* keyPath, const WCHAR* name);
+// A block of the value's data that the caller frees, with its type and size; or null.
+BYTE* ReadSettingValue(const WCHAR* name, DWORD* type, DWORD* size);
 bool WriteSettingDword(const WCHAR* name, DWORD value);
 
 // The value's data as zero-terminated UTF-16 text in a block the caller

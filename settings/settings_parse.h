@@ -3,7 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "font_spec.h"
+#include "../program/font_spec.h"
 
 // A number from a value's data: REG_DWORD data of four bytes is the number
 // itself; any other data is read as UTF-16 text up to its first zero unit or
@@ -19,6 +19,49 @@ void CopyFaceName(WCHAR* faceName, const BYTE* data, DWORD size);
 // most SEARCH_STRING_BYTES - 1 bytes, up to the first zero byte or the end
 // of the data, always ended.
 void CopySearchString(BYTE* searchString, const BYTE* data, DWORD size);
+
+// A number as the registry holds it: missing, a REG_DWORD of four bytes, or
+// data of any other type or size.
+enum { STORED_NONE, STORED_DWORD, STORED_OTHER };
+struct StoredNumber {
+    int kind;
+    DWORD value;  // meaningful for STORED_DWORD only
+};
+
+// The run-time values of the settings that can leave the reader broken.
+// Each gives its default when the value is missing, of another type or
+// size, or outside its range, so that the next exit writes a sound value.
+// "Lesson": the low 16 bits, a section of the book, else 0 (the first).
+uint16_t SectionFromStored(StoredNumber stored);
+// "FontSize": 0 (the platform's choice), or a height up to the dialog's
+// largest size either way (a negative one is the letters' own height).
+enum { MAX_STORED_FONT_SIZE = 72 };
+int32_t FontSizeFromStored(StoredNumber stored);
+// "FontAsciiBase": 1488, 224 or 97, else 1488.
+int32_t CharBaseFromStored(StoredNumber stored);
+// "BottomSection": one of the "Bottom" menu's split codes, else 12.
+int SplitCodeFromStored(StoredNumber stored);
+// Whether a split code is one the "Bottom" menu offers.
+bool IsSplitCode(int code);
+// "SurroundingGutter": 0 up to an eighth of the window's smaller side, else 0.
+int GutterFromStored(StoredNumber stored, int windowWidth, int windowHeight);
+
+// The window's place as the reader stores it ("WindowPlace", REG_BINARY):
+// the normal rectangle in screen coordinates and whether it was maximized.
+struct WindowPlace {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+    int32_t maximized;  // 0 or 1
+};
+enum { WINDOW_PLACE_BYTES = 20, MIN_WINDOW_SIDE = 120, MAX_WINDOW_SIDE = 16384 };
+// Reads a stored place; false (and *place untouched) for data of another
+// type or size, an empty or absurd rectangle, or a maximized flag other
+// than 0 or 1. Whether it lies on a monitor is for the caller to check.
+bool WindowPlaceFromStored(DWORD type, const BYTE* data, DWORD size, WindowPlace* place);
+// The bytes WindowPlaceFromStored reads back.
+void StoreWindowPlace(const WindowPlace& place, BYTE* bytes);
 
 // The low 16 bits that the 16-bit settings keep.
 inline uint16_t Low16(DWORD value)

@@ -4,12 +4,16 @@
 
 #include "../bookmarks/bookmarks.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../resources/resource_ids.h"
-#include "../shell/app_state.h"
-#include "../shell/split_view.h"
 #include "flags.h"
 #include "registry_access.h"
 #include "settings_parse.h"
+
+// A stored "FontSize" that was refused is overwritten at exit even though
+// the run-time size, 0, is otherwise not written.
+static bool fontSizeRefused;
 
 static void WriteProgramPath()
 {
@@ -41,15 +45,18 @@ void LoadSettings()
     WriteProgramPath();
     LoadFaceName();
     LoadSearchString();
-    appState.fontSpec.size = (int32_t)ReadSettingDword(L"FontSize", 0);
-    appState.fontSpec.charBase = (int32_t)ReadSettingDword(L"FontAsciiBase", 1488);
+    const StoredNumber size = ReadStoredNumber(PRODUCT_KEY, L"FontSize");
+    appState.fontSpec.size = FontSizeFromStored(size);
+    fontSizeRefused =
+        size.kind != STORED_NONE && (size.kind != STORED_DWORD || size.value != (DWORD)appState.fontSpec.size);
+    appState.fontSpec.charBase = CharBaseFromStored(ReadStoredNumber(PRODUCT_KEY, L"FontAsciiBase"));
     appState.lastPosition = Low16(ReadSettingDword(L"LastPosition", 0));
     appState.Flags = ReadSettingDword(L"Flags", FLAGS_DEFAULT);
-    appState.currentSection = Low16(ReadSettingDword(L"Lesson", 0));
+    appState.currentSection = SectionFromStored(ReadStoredNumber(PRODUCT_KEY, L"Lesson"));
     static const int bitmaps[3] = {IDB_TREE_PLUS, IDB_TREE_MINUS, IDB_TREE_PAGE};
     for (int i = 0; i < 3; i++)
         appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
-    splitView.bottomSection = ValidSplitCode((int)ReadSettingDword(L"BottomSection", SPLIT_DEFAULT));
+    splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
     LoadBookmarks();
 }
@@ -65,7 +72,7 @@ void SaveSettings()
         WriteSettingByteString(L"SearchString", appState.searchString);
     if (appState.fontSpec.faceName[0] != 0)
         WriteSettingString(L"FontName", appState.fontSpec.faceName);
-    if (appState.fontSpec.size != 0)
+    if (appState.fontSpec.size != 0 || fontSizeRefused)
         WriteSettingDword(L"FontSize", (DWORD)appState.fontSpec.size);
     if (appState.fontSpec.charBase != 0)
         WriteSettingDword(L"FontAsciiBase", (DWORD)appState.fontSpec.charBase);

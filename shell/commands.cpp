@@ -7,12 +7,13 @@
 #include "../fontdlg/font_dialog.h"
 #include "../index/index_dialog.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../resources/resource_ids.h"
 #include "../search/search_again.h"
 #include "../search/search_dialog.h"
-#include "app_state.h"
 #include "menus.h"
 #include "navigation.h"
+#include "reading_size.h"
 #include "split_view.h"
 
 static void ChooseBottomSplit(HWND window, int code)
@@ -27,10 +28,8 @@ static void ChooseBottomSplit(HWND window, int code)
 
 static void ChooseFontFromMenu(HWND window)
 {
-    if (RunFontDialog(window, &appState.fontSpec) != IDOK)
-        return;
-    SetPaneFont(appState.topPane, &appState.fontSpec);
-    SetPaneFont(splitView.bottomPane, &appState.fontSpec);
+    if (RunFontDialog(window, &appState.fontSpec) == IDOK)
+        ApplyPaneFont(window);
 }
 
 static void ChooseSectionFromIndex(HWND window)
@@ -71,6 +70,8 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_FONT: ChooseFontFromMenu(window); return 0;
     case CMD_COPY: CopyPane(FocusedPane(), 0); return 0;
     case CMD_APPEND: CopyPane(FocusedPane(), 1); return 0;
+    case CMD_SIZE_LARGER: StepReadingSize(window, +1); return 0;
+    case CMD_SIZE_SMALLER: StepReadingSize(window, -1); return 0;
     default: return 1;
     }
 }

@@ -1,8 +1,8 @@
-// The hardware keys and the two scroll bars move the focused pane.
+#include "key_scroll.h"
+
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../search/search_again.h"
-#include "app_state.h"
-#include "main_window.h"
 #include "navigation.h"
 #include "split_view.h"
 

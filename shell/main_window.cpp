@@ -2,13 +2,19 @@
 
 #include "../about/about_box.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/settings_store.h"
-#include "app_state.h"
 #include "commands.h"
+#include "key_scroll.h"
 #include "menu_bar.h"
 #include "menus.h"
+#include "navigation.h"
+#include "reading_size.h"
 #include "split_view.h"
-#include "switches.h"
+#include "../program/switches.h"
+#include "window_place.h"
+
+StoredNumber storedGutter;
 
 static SHACTIVATEINFO activateInfo;
 
@@ -21,8 +27,12 @@ static void OnSettingChange(HWND window, WPARAM wParam, LPARAM lParam)
 static LRESULT OnCreate(HWND window)
 {
     appState.mainWindow = window;
+    RECT client;
+    GetClientRect(window, &client);
+    appState.gutter = GutterFromStored(storedGutter, client.right - client.left, client.bottom - client.top);
     CreateMenuBar();
-    CreatePanes(window);
+    if (CreatePanes(window) == 0)
+        LoadStartSections(window);
     UpdateReverseCheck(true);
     UpdateBookmarkCheck(true);
     return 0;
@@ -34,6 +44,7 @@ static LRESULT OnDestroy(HWND window)
         ReleaseDC(window, appState.topPane->dc);
     DestroyWindow(appState.menuBar);
     appState.menuBar = nullptr;
+    SaveWindowPlace(window);
     SaveSettings();
     return 0;
 }
@@ -85,6 +96,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_KEYDOWN: return HandleKey(window, wParam);
     case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
     case WM_VSCROLL: return HandleVerticalScroll(window, wParam, lParam);
+    case WM_MOUSEWHEEL: return HandleWheel(window, wParam, lParam);
     case WM_LBUTTONDOWN: HandleTap(window, LOWORD(lParam), HIWORD(lParam)); return 0;
     default: return DefWindowProcW(window, message, wParam, lParam);
     }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "../settings/settings_parse.h"
 
 // Unused by anything the program sends: ends the program.
 enum { WM_QUILLMERE_CLOSE = 1023 };
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// "SurroundingGutter" as stored; the window checks it against its size on creation.
+extern StoredNumber storedGutter;
 
-// Keys and scroll bars (key_scroll.cpp).
-LRESULT HandleKey(HWND window, WPARAM key);
-LRESULT HandleVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

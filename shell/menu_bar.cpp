@@ -2,9 +2,9 @@
 
 #include <string.h>
 
+#include "../program/app_state.h"
+#include "../program/switches.h"
 #include "../resources/resource_ids.h"
-#include "app_state.h"
-#include "switches.h"
 
 enum { TOOL_BUTTON_COUNT = 6, TOOL_IMAGE_SIZE = 16 };
 

@@ -1,10 +1,10 @@
 #include "menus.h"
 
 #include "../bookmarks/bookmarks.h"
+#include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../resources/resource_ids.h"
 #include "../settings/flags.h"
-#include "app_state.h"
-#include "split_view.h"
 
 HMENU MenuPopup(UINT popupCommand)
 {

@@ -2,15 +2,30 @@
 
 #include <stdlib.h>
 
+#include "../content/daily_section.h"
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
-#include "app_state.h"
+#include "../program/app_state.h"
 #include "menus.h"
 #include "split_view.h"
 
+// The pair of sections the local date reads.
+static unsigned TodaysSection()
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return (unsigned)DailySection(now.wYear, now.wMonth, now.wDay);
+}
+
 void SetCurrentSection(unsigned section, int today)
 {
-    (void)today;  // recorded from "/today"; selects nothing yet
+    // Only the start passes 0; with "/today" it opens the day's pair, at the
+    // saved lines when that pair was open at exit.
+    if (section == 0 && today) {
+        section = TodaysSection();
+        if (section != appState.currentSection)
+            splitView.bottomLastPosition = 0;
+    }
     if (section == 0) {
         if (appState.currentSection == 0) {
             appState.currentSection = 1;
@@ -22,6 +37,41 @@ void SetCurrentSection(unsigned section, int today)
         return;
     appState.currentSection = (uint16_t)section;
     appState.lastPosition = 0;
+}
+
+int LaySectionOut(TextPane* pane, BYTE* text)
+{
+    BYTE* old = pane->text;
+    const uint16_t oldTopLine = pane->topLine;
+    if (LayoutText(pane, text, 0) == 0) {
+        if (old != text)
+            free(old);
+        pane->topLine = 0;
+        return 0;
+    }
+    // Refused, or out of memory part way: the lines now describe neither
+    // text, so the old one is laid out again where it stood.
+    free(text);
+    if (old != nullptr)
+        LayoutText(pane, old, 0);
+    pane->topLine = oldTopLine;
+    return 1;
+}
+
+void LoadStartSections(HWND window)
+{
+    int error = 0;
+    BYTE* text = LoadSection(appState.currentSection, &error);
+    if (text == nullptr) {
+        MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (LaySectionOut(appState.topPane, text) == 0)
+        appState.topPane->topLine = appState.lastPosition;
+    LoadBottomSection(window);
+    if (splitView.bottomPane != nullptr)
+        splitView.bottomPane->topLine = splitView.bottomLastPosition;
+    SyncScrollBars();
 }
 
 int ShowSection(HWND window, unsigned section)
@@ -39,9 +89,11 @@ int ShowSection(HWND window, unsigned section)
     }
     if (appState.topPane == nullptr) {
         free(text);
-    } else {
-        LayoutText(appState.topPane, text, 1);
-        appState.topPane->topLine = 0;
+    } else if (LaySectionOut(appState.topPane, text) != 0) {
+        appState.currentSection = rememberedSection;
+        appState.Flags = rememberedFlags;
+        SyncScrollBars();
+        return 1;
     }
     if (section != LOAD_TOP_ONLY)
         LoadBottomSection(window);
@@ -60,9 +112,7 @@ int LoadBottomSection(HWND window)
         free(text);
         return 0;
     }
-    LayoutText(splitView.bottomPane, text, 1);
-    splitView.bottomPane->topLine = 0;
-    return 0;
+    return LaySectionOut(splitView.bottomPane, text);
 }
 
 int StepSection(HWND window, int step)

@@ -7,8 +7,19 @@
 // ShowSection's argument that reloads the top pane only.
 #define LOAD_TOP_ONLY 0xF4FFF500u
 
+struct TextPane;
+
 void SetCurrentSection(unsigned section, int today);
+// Lays a newly loaded section out in pane at its first line; 0 on success.
+// When the layout refuses it, text is freed and the pane keeps its old text
+// and line; 1.
+int LaySectionOut(TextPane* pane, BYTE* text);
+// At creation, once the panes exist: the current section into the top pane
+// at lastPosition, the next into the bottom pane at bottomLastPosition.
+void LoadStartSections(HWND window);
 int ShowSection(HWND window, unsigned section);
+// 0 on success; the message box's result when the section cannot be
+// loaded; 1 when its layout is refused (the bottom pane keeps its text).
 int LoadBottomSection(HWND window);
 int StepSection(HWND window, int step);
 int NextSection(HWND window);

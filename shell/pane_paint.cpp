@@ -1,8 +1,8 @@
 // Painting the client area: the top pane, the red separator, the light cyan
 // bottom area with its pane; and keeping the scroll bars in step.
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "app_state.h"
 #include "split_view.h"
 
 static void PaintBottomArea(HDC dc)
@@ -26,7 +26,7 @@ static void PaintBottomArea(HDC dc)
     DeleteObject(lightBrush);
 
     TextPane* bottom = splitView.bottomPane;
-    if (bottom == nullptr)
+    if (!BottomPaneShown())
         return;
     // The bottom pane is never erased white: its background is the area above.
     const int oldMode = SetBkMode(bottom->dc, TRANSPARENT);

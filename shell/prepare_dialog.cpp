@@ -1,6 +1,6 @@
 #include "prepare_dialog.h"
 
-#include "switches.h"
+#include "../program/switches.h"
 
 void KeepTaskBarHidden(WPARAM activateParam)
 {

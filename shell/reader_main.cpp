@@ -3,16 +3,19 @@
 #include "reader_main.h"
 
 #include "../fontdlg/font_dialog.h"
+#include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
+#include "../program/checked_alloc.h"
 #include "../resources/resource_ids.h"
 #include "../settings/registry_access.h"
 #include "../settings/settings_store.h"
-#include "app_state.h"
-#include "checked_alloc.h"
 #include "main_window.h"
 #include "navigation.h"
+#include "reading_size.h"
 #include "split_view.h"
-#include "switches.h"
+#include "../program/switches.h"
+#include "window_place.h"
 
 static const WCHAR MAIN_CLASS[] = L"Quillmere";
 static HWND taskBarWindow;
@@ -25,6 +28,8 @@ static void RegisterMainClass(HINSTANCE instance, const WCHAR* className)
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_QUILLMERE));
+    // Without a class cursor the pointer keeps whatever shape it came in with.
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
     windowClass.lpszClassName = className;
     RegisterClassW(&windowClass);
@@ -46,6 +51,33 @@ static void WakeRunningInstance(HWND running)
         SendMessageW(running, WM_COMMAND, CMD_INDEX, 0);
     if (running != outermost)
         SetForegroundWindow(running);
+}
+
+// A face that is not stored, no longer installed, or lacks the Hebrew
+// letters for the Unicode base is never used silently: the start asks as a
+// first start does, with an installed Hebrew face preselected, and keeps
+// that face when the choice still cannot draw the book.
+static void ChooseFaceAtStart(HWND window)
+{
+    HDC dc = GetDC(window);
+    FontSpec& spec = appState.fontSpec;
+    if (spec.faceName[0] != 0 && FontSpecUsable(dc, &spec)) {
+        ReleaseDC(window, dc);
+        return;
+    }
+    WCHAR found[FACE_NAME_UNITS] = {0};
+    const bool haveFound = FindHebrewFace(dc, found);
+    if (haveFound) {
+        UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
+        spec.charBase = 1488;
+    }
+    RunFontDialog(window, &spec);
+    if (haveFound && !FontSpecUsable(dc, &spec)) {
+        UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
+        spec.charBase = 1488;
+    }
+    ReleaseDC(window, dc);
+    ApplyPaneFont(window);
 }
 
 static HWND StartInstance(int showCommand)
@@ -74,13 +106,9 @@ static HWND StartInstance(int showCommand)
         // Up to the top edge, over the task bar's strip; the right edge stays.
         MoveWindow(window, r.left, 0, r.right - r.left, r.bottom, FALSE);
     }
-    ShowWindow(window, showCommand);
+    ShowWindow(window, RestoreWindowPlace(window, showCommand));
     UpdateWindow(window);
-    if (appState.fontSpec.faceName[0] == 0) {
-        RunFontDialog(window, &appState.fontSpec);
-        SetPaneFont(appState.topPane, &appState.fontSpec);
-        SetPaneFont(splitView.bottomPane, &appState.fontSpec);
-    }
+    ChooseFaceAtStart(window);
     return window;
 }
 
@@ -105,7 +133,7 @@ HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)
         taskBarWasVisible = taskBarWindow != nullptr && IsWindowVisible(taskBarWindow);
     }
     appState.useMenuBar = (int)ReadDwordValue(MAKER_KEY, L"MenuBarOnBottom", 0);
-    appState.gutter = (int)ReadDwordValue(MAKER_KEY, L"SurroundingGutter", 0);
+    storedGutter = ReadStoredNumber(MAKER_KEY, L"SurroundingGutter");
     if (commandLine != nullptr && commandLine[0] != 0 && _wcsicmp(commandLine, L"/today") == 0)
         appState.todayRequested = 1;
 

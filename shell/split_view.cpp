@@ -1,23 +1,21 @@
 #include "split_view.h"
 
-#include <stdlib.h>
-
-#include "../content/section_loader.h"
 #include "../pane/text_pane.h"
-#include "app_state.h"
+#include "../program/app_state.h"
+#include "../settings/settings_parse.h"
 #include "menus.h"
-#include "navigation.h"
 
-SplitView splitView = {nullptr, nullptr, nullptr, nullptr, nullptr, {0, 0, 0, 0}, SPLIT_DEFAULT, 0, 0, 0};
 
-TextPane* FocusedPane()
+static bool bottomShown = true;
+
+bool BottomPaneShown()
 {
-    return splitView.focusedPane != nullptr ? splitView.focusedPane : appState.topPane;
+    return splitView.bottomPane != nullptr && bottomShown;
 }
 
 int ValidSplitCode(int code)
 {
-    return code % 10 == 0 ? SPLIT_DEFAULT : code;
+    return IsSplitCode(code) ? code : SPLIT_DEFAULT;
 }
 
 int BottomShare(int height)
@@ -70,21 +68,7 @@ int CreatePanes(HWND window)
     }
     CreateBottomArea(window, dc, r);
     appState.topPane = CreateTextPane(dc, &r, &appState.fontSpec, 100);
-    if (appState.topPane == nullptr)
-        return 1;
-    int error = 0;
-    BYTE* text = LoadSection(appState.currentSection, &error);
-    if (text == nullptr) {
-        MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    LayoutText(appState.topPane, text, 0);
-    appState.topPane->topLine = appState.lastPosition;
-    LoadBottomSection(window);
-    if (splitView.bottomPane != nullptr)
-        splitView.bottomPane->topLine = splitView.bottomLastPosition;
-    SyncScrollBars();
-    return 0;
+    return appState.topPane == nullptr ? 1 : 0;
 }
 
 // Places the bottom area, the bottom pane and both scroll bars for panes of
@@ -102,10 +86,18 @@ static void SplitHeight(int* w, int* h)
     area.top = y0 + t + 1;
     TextPane* bottom = splitView.bottomPane;
     if (bottom != nullptr) {
-        bottom->y = area.top + g / 2;
-        ResizeTextPane(bottom, *w - bar, b - 1);
+        // With no room (the split "None") the bottom pane keeps its size
+        // and place for later, but neither it nor its bar may show: they
+        // would lie over the menu bar.
+        bottomShown = b - 1 > 0;
+        if (bottomShown) {
+            bottom->y = area.top + g / 2;
+            ResizeTextPane(bottom, *w - bar, b - 1);
+        }
         MoveWindow(splitView.topScrollBar, area.right + g, y0 - g - 2, bar, t + g, TRUE);
-        MoveWindow(splitView.bottomScrollBar, area.right + g, area.top - 2, bar, bottom->height + g + 2, TRUE);
+        if (bottomShown)
+            MoveWindow(splitView.bottomScrollBar, area.right + g, area.top - 2, bar, bottom->height + g + 2, TRUE);
+        ShowWindow(splitView.bottomScrollBar, bottomShown ? SW_SHOWNA : SW_HIDE);
     }
     *w -= bar;
     *h = t - 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "../program/split_state.h"
 
 struct TextPane;
 
@@ -15,28 +16,12 @@ enum : uint32_t {
 };
 
 enum {
-    SPLIT_DEFAULT = 12,  // half the screen
-    SPLIT_NONE = 1,
-    SPLIT_COMMAND_BASE = 400,  // a "Bottom" command is 400 + its split code
-    SEPARATOR_COLOUR = 0x0000FF,    // red
-    BOTTOM_BACKGROUND = 0xFFFFEE,   // light cyan
+    SEPARATOR_COLOUR = 0x0000FF,   // red
+    BOTTOM_BACKGROUND = 0xFFFFEE,  // light cyan
 };
 
-struct SplitView {
-    TextPane* bottomPane;
-    HWND topScrollBar;       // window text "Bottom"
-    HWND bottomScrollBar;    // window text "Top"
-    TextPane* focusedPane;   // null means the top pane
-    HWND focusedScrollBar;   // always changed together with focusedPane
-    RECT bottomArea;         // client coordinates
-    int bottomSection;       // split code: XY gives the bottom pane X/Y of the height
-    int storedWidth;         // client size of the last WM_SIZE
-    int storedHeight;
-    uint16_t bottomLastPosition;
-};
-
-extern SplitView splitView;
-
+// The two panes and their scroll bars on the window's DC; 1 when the top
+// pane cannot be made. The sections come after (LoadStartSections).
 int CreatePanes(HWND window);
 int BottomShare(int height);
 void ResizePanes(HWND window, LPARAM size);
@@ -48,10 +33,11 @@ bool HitPane(const TextPane* pane, int px, int py);
 bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow);
 void HandleTap(HWND window, int px, int py);
 
-// The pane that keys and scroll requests act on.
-TextPane* FocusedPane();
+// Whether the bottom pane exists and the split gives it room: when not, it
+// neither paints nor takes taps, and its scroll bar is hidden.
+bool BottomPaneShown();
 // The page step of taps and keys for a step mode: a page less one line, or
 // half a page for modes 2 and 4.
 int PageStep(uint32_t mode, int linesShown);
-// A split code whose share cannot be computed (last digit 0) becomes the default.
+// A split code that the "Bottom" menu does not offer becomes the default.
 int ValidSplitCode(int code);

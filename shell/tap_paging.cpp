@@ -3,8 +3,8 @@
 #include <stdlib.h>
 
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../settings/flags.h"
-#include "app_state.h"
 #include "split_view.h"
 
 bool HitPane(const TextPane* pane, int px, int py)
@@ -43,6 +43,6 @@ void HandleTap(HWND window, int px, int py)
         return;
     if (TapPage(window, appState.topPane, px, py, true))
         return;
-    if (splitView.bottomPane != nullptr && TapPage(window, splitView.bottomPane, px, py, false))
+    if (BottomPaneShown() && TapPage(window, splitView.bottomPane, px, py, false))
         RepaintPanes(window, REPAINT_BOTTOM);
 }

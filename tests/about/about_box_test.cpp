@@ -10,8 +10,8 @@
 #include "about/link_font.h"
 #include "about/open_address.h"
 #include "maker_address.h"
+#include "program/app_state.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
 #include "support/dialog_driver.h"
 #include "support/test_surface.h"
 

@@ -9,8 +9,8 @@
 
 #include "bookmarks/bookmarks.h"
 #include "index/index_stream.h"
+#include "program/app_state.h"
 #include "settings/registry_access.h"
-#include "shell/app_state.h"
 #include "support/message_box_log.h"
 
 namespace {

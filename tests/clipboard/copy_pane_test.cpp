@@ -11,8 +11,8 @@
 #include "clipboard/rtf_document.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 #include "support/clipboard_contents.h"
 #include "support/message_box_log.h"
 #if !defined(_WIN32)

@@ -16,7 +16,7 @@
 #include "content/conversion.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/conversion.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 #include "support/message_box_log.h"
 
 namespace {

@@ -94,7 +94,7 @@ TEST(FaceRecords, FoldOneFamilyReportedForSeveralCharacterSets)
     const Report reports[] = {
         {TEXT("Liberation Sans"), 0}, {TEXT("Liberation Sans"), 238}, {TEXT("Ezra SIL"), 0},
         {TEXT("Ezra SIL"), 177},      {TEXT("David CLM"), 177},       {TEXT("Ezra SIL SR"), 0},
-        {TEXT("Liberation Sans"), 204},
+        {TEXT("Liberation Sans"), 204}, {TEXT("@Ezra SIL"), 177},  // vertical faces are left out
     };
     FontDialogState state;
     ClearFontDialogState(&state);
@@ -112,6 +112,7 @@ TEST(FaceRecords, FoldOneFamilyReportedForSeveralCharacterSets)
         {TEXT("Ezra"), -1},       // a prefix is not the face
         {TEXT("ezra sil"), -1},   // nor another case
         {TEXT(""), -1},
+        {TEXT("@Ezra SIL"), -1},
     };
     for (const Expect& e : expects) {
         const FaceRecord* found = FindFaceRecord(&state, e.name);

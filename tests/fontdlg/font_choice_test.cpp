@@ -124,3 +124,20 @@ TEST(SizeText, IsWrittenAndReadInDecimal)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NextFontSize, StepsThroughTheDialogsSizes)
+{
+    struct Case {
+        int current, direction, next;
+    };
+    const Case cases[] = {
+        {12, 1, 14}, {12, -1, 11}, {13, 1, 14}, {13, -1, 12}, {32, 1, 52}, {52, -1, 32},
+        {72, 1, 72}, {10, -1, 10}, {5, 1, 10},  {5, -1, 5},   {100, -1, 72}, {100, 1, 100},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextFontSize(c.current, c.direction), c.next) << c.current << " by " << c.direction;
+}
+
+}  // namespace

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "fontdlg/font_dialog.h"
+#include "program/app_state.h"
+#include "program/switches.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
-#include "shell/switches.h"
 #include "support/dialog_driver.h"
 #include "support/test_surface.h"
 
@@ -129,7 +129,8 @@ void Press(HWND dialog, int id)
     SendMessageW(dialog, WM_COMMAND, (WPARAM)id, 0);
 }
 
-// The families Wine reports, and those it reports with the Hebrew set.
+// The families Wine reports but the vertical ('@') ones, and those it
+// reports with the Hebrew set.
 struct Families {
     std::set<std::wstring> all;
     std::set<std::wstring> hebrew;
@@ -138,6 +139,8 @@ struct Families {
 int CALLBACK NoteFamily(const LOGFONTW* logFont, const TEXTMETRICW* metrics, DWORD, LPARAM data)
 {
     Families* families = (Families*)data;
+    if (logFont->lfFaceName[0] == '@')
+        return 1;
     families->all.insert(logFont->lfFaceName);
     if (metrics->tmCharSet == HEBREW_CHARSET)
         families->hebrew.insert(logFont->lfFaceName);
@@ -146,7 +149,7 @@ int CALLBACK NoteFamily(const LOGFONTW* logFont, const TEXTMETRICW* metrics, DWO
 
 Families InstalledFamilies()
 {
-    Families families;
+    Families families = {};
     HDC dc = GetDC(owner);
     EnumFontFamiliesW(dc, nullptr, NoteFamily, (LPARAM)&families);
     ReleaseDC(owner, dc);
@@ -198,7 +201,7 @@ TEST_F(FontDialog, OpensWithTheStoredChoiceShown)
         EXPECT_STREQ(title, L"Choose Font");
 
         // One entry per family Wine finds, though it reports most families
-        // once for each character set.
+        // once for each character set; no vertical ('@') family.
         HWND faces = GetDlgItem(dialog, 1001);
         const std::vector<std::wstring> listed = Items(faces);
         EXPECT_EQ(std::set<std::wstring>(listed.begin(), listed.end()), families.all);

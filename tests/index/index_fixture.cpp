@@ -6,7 +6,7 @@
 
 #include "content/paragraph_stream.h"
 #include "pane/text_runs.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 const WCHAR* const INDEX_FACE = TEXT("Miriam Mono CLM");
 

@@ -8,7 +8,7 @@
 #include "index_fixture.h"
 #include "pane/text_pane.h"
 #include "pane/text_runs.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

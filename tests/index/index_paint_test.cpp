@@ -5,7 +5,7 @@
 
 #include "index_fixture.h"
 #include "pane/text_pane.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "bookmarks/bookmarks.h"
 #include "index_fixture.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "content/section_loader.h"
 #include "pane_fixture.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 namespace {
 

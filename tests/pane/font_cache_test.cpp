@@ -4,7 +4,7 @@
 
 #include "content/char_tables.h"
 #include "pane_fixture.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

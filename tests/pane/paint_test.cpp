@@ -10,7 +10,7 @@
 
 #include "content/section_loader.h"
 #include "pane_fixture.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 namespace {
 

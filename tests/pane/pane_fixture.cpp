@@ -5,7 +5,7 @@
 #include <string.h>
 
 #include "content/section_loader.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 
 const WCHAR* const TEST_FACE = TEXT("Frank Ruehl CLM");
 const WCHAR* const MONO_FACE = TEXT("Miriam Mono CLM");

@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "pane_fixture.h"
+#include "program/app_state.h"
 #include "support/message_box_log.h"
-#include "shell/app_state.h"
 
 namespace {
 

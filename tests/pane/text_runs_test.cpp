@@ -4,8 +4,8 @@
 
 #include "content/char_tables.h"
 #include "pane_fixture.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 namespace {
 

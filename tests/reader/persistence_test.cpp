@@ -2,6 +2,7 @@
 // next start; a start with no keys gets every default.
 #include <stdlib.h>
 
+#include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "settings/registry_access.h"
 
@@ -52,27 +53,16 @@ TEST_F(Reader, ChangedValuesPersistAcrossRuns)
     EXPECT_EQ(appState.fontSpec.size, 20);
 }
 
-// Closes the first-start font dialog with Cancel as soon as it shows.
-HHOOK cancelHook;
-LRESULT CALLBACK CancelFontDialog(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_ACTIVATE) {
-        WCHAR title[64] = {0};
-        GetWindowTextW((HWND)wParam, title, 64);
-        if (UnitCompare(title, L"Choose Font") == 0)
-            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
-    }
-    return CallNextHookEx(cancelHook, code, wParam, lParam);
-}
-
 TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
 {
     ClearReaderKeys();
-    cancelHook = SetWindowsHookExW(WH_CBT, CancelFontDialog, nullptr, GetCurrentThreadId());
-    window = StartTestReader();
-    UnhookWindowsHookEx(cancelHook);
+    window = StartTestReaderCancellingFontDialog();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(appState.fontSpec.faceName[0], 0);
+    // A first start preselects an installed face that draws Hebrew, and
+    // Cancel keeps it: the book is never drawn as boxes.
+    HDC dc = GetDC(window);
+    EXPECT_TRUE(FaceDrawsHebrew(dc, appState.fontSpec.faceName));
+    ReleaseDC(window, dc);
     EXPECT_EQ(appState.fontSpec.size, 0);
     EXPECT_EQ(appState.fontSpec.charBase, 1488);
     EXPECT_EQ(appState.Flags, 0xD1140040u);
@@ -84,9 +74,9 @@ TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
 
     EXPECT_EQ(ExitTestReader(), 0);
     for (const WCHAR* name : {L"FontAsciiBase", L"LastPosition", L"Flags", L"Lesson", L"BottomSection",
-                              L"BottomSectionLastPosition"})
+                              L"BottomSectionLastPosition", L"FontName"})
         EXPECT_TRUE(ValueExists(name)) << "written at exit";
-    for (const WCHAR* name : {L"FontName", L"FontSize", L"SearchString"})
+    for (const WCHAR* name : {L"FontSize", L"SearchString"})
         EXPECT_FALSE(ValueExists(name)) << "empty values are not written";
     HKEY maker = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, MAKER_KEY, 0, KEY_READ, &maker), ERROR_SUCCESS);

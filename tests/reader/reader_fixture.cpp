@@ -49,6 +49,33 @@ HWND StartTestReader()
     return window;
 }
 
+static bool fontDialogOpened;
+static HHOOK cancelHook;
+
+static LRESULT CALLBACK CancelFontDialog(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        WCHAR title[64] = {0};
+        GetWindowTextW((HWND)wParam, title, 64);
+        if (UnitCompare(title, L"Choose Font") == 0) {
+            fontDialogOpened = true;
+            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return CallNextHookEx(cancelHook, code, wParam, lParam);
+}
+
+HWND StartTestReaderCancellingFontDialog(bool* dialogOpened)
+{
+    fontDialogOpened = false;
+    cancelHook = SetWindowsHookExW(WH_CBT, CancelFontDialog, nullptr, GetCurrentThreadId());
+    HWND window = StartTestReader();
+    UnhookWindowsHookEx(cancelHook);
+    if (dialogOpened != nullptr)
+        *dialogOpened = fontDialogOpened;
+    return window;
+}
+
 int ExitTestReader()
 {
     if (appState.mainWindow == nullptr || !IsWindow(appState.mainWindow))
@@ -79,6 +106,38 @@ SCROLLINFO ScrollBarValues(HWND bar)
     info.fMask = SIF_POS | SIF_RANGE;
     GetScrollInfo(bar, SB_CTL, &info);
     return info;
+}
+
+std::vector<uint32_t> WindowPixels(HWND window, const RECT& r)
+{
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    std::vector<uint32_t> out;
+    if (w <= 0 || h <= 0)
+        return out;
+    HDC dc = GetDC(window);
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory != nullptr && bitmap != nullptr && bits != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, w, h, dc, r.left, r.top, SRCCOPY);
+        GdiFlush();
+        out.assign((const uint32_t*)bits, (const uint32_t*)bits + (size_t)w * h);
+        SelectObject(memory, old);
+    }
+    if (bitmap != nullptr)
+        DeleteObject(bitmap);
+    if (memory != nullptr)
+        DeleteDC(memory);
+    ReleaseDC(window, dc);
+    return out;
 }
 
 bool MenuItemChecked(UINT popupCommand, UINT item)

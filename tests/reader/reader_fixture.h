@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pane/text_pane.h"
-#include "shell/app_state.h"
+#include "program/app_state.h"
 #include "shell/split_view.h"
 
 // Handles whatever is queued, for at most milliseconds.
@@ -19,12 +21,18 @@ void StoreFace(const WCHAR* face);
 void StoreDword(const WCHAR* keyPath, const WCHAR* name, DWORD value);
 // The reader's main window, started from the registry as it stands.
 HWND StartTestReader();
+// The same, closing the Choose Font dialog with Cancel should the start open
+// it; *dialogOpened (when given) tells whether it did.
+HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
 // Sends Exit and runs the message loop to its end; returns its exit code.
 int ExitTestReader();
 // Whether the pane shows the given section: its text equals that section's.
 bool PaneShows(const TextPane* pane, int section);
 // The range and position a scroll bar holds.
 SCROLLINFO ScrollBarValues(HWND bar);
+// What a window shows in a rectangle of its client area, read back from its
+// DC as 32-bit pixels, row by row; empty for an empty rectangle.
+std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 

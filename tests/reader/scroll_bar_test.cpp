@@ -11,35 +11,7 @@ std::vector<uint32_t> BarPixels(HWND bar)
 {
     RECT client;
     GetClientRect(bar, &client);
-    const int width = client.right;
-    const int height = client.bottom;
-    std::vector<uint32_t> pixels;
-    if (width <= 0 || height <= 0)
-        return pixels;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC dc = GetDC(bar);
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (memory != nullptr && bitmap != nullptr && bits != nullptr) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY);
-        GdiFlush();
-        pixels.assign((const uint32_t*)bits, (const uint32_t*)bits + (size_t)width * height);
-        SelectObject(memory, old);
-    }
-    if (bitmap != nullptr)
-        DeleteObject(bitmap);
-    if (memory != nullptr)
-        DeleteDC(memory);
-    ReleaseDC(bar, dc);
-    return pixels;
+    return WindowPixels(bar, client);
 }
 
 TEST_F(Reader, ScrollBarsFollowBothPanesAndLookAsIfRedrawn)

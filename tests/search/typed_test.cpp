@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "program/app_state.h"
 #include "search/typed_search.h"
-#include "shell/app_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "program/app_state.h"
 #include "settings/settings_parse.h"
-#include "shell/app_state.h"
 
 namespace {
 
@@ -82,6 +82,110 @@ TEST(CopySearchString, CutsAt33BytesAndStopsAtZero)
     EXPECT_STREQ((const char*)search, "xy");
     CopySearchString(search, shortOne, 1);
     EXPECT_STREQ((const char*)search, "x") << "bounded by the data's size";
+}
+
+}  // namespace
+
+namespace {
+
+StoredNumber Dword(DWORD value)
+{
+    return StoredNumber{STORED_DWORD, value};
+}
+
+// The values that could leave the reader broken: each out-of-range or
+// wrongly typed one gives its default.
+TEST(StoredSettings, OutOfRangeOrWrongTypeGivesTheDefault)
+{
+    const StoredNumber none{STORED_NONE, 0};
+    const StoredNumber text{STORED_OTHER, 0};
+    struct Case {
+        const char* name;
+        StoredNumber stored;
+        int section, size, base, split;
+    };
+    const Case cases[] = {
+        // name, stored value; what Lesson, FontSize, FontAsciiBase and BottomSection read from it
+        {"missing", none, 0, 0, 1488, 12},
+        {"text or odd size", text, 0, 0, 1488, 12},
+        {"zero", Dword(0), 0, 0, 1488, 12},
+        {"one", Dword(1), 1, 1, 1488, 1},
+        {"ten", Dword(10), 10, 10, 1488, 12},
+        {"eleven", Dword(11), 0, 11, 1488, 12},
+        {"thirteen", Dword(13), 0, 13, 1488, 13},
+        {"the index's number", Dword(31767), 0, 0, 1488, 12},
+        {"65537 keeps its low 16 bits", Dword(65537), 1, 0, 1488, 12},
+        {"the largest size", Dword(72), 0, 72, 1488, 12},
+        {"past the largest size", Dword(73), 0, 0, 1488, 12},
+        {"a letter height", Dword((DWORD)-16), 0, -16, 1488, 12},
+        {"past the largest letter height", Dword((DWORD)-73), 0, 0, 1488, 12},
+        {"8-bit base", Dword(224), 0, 0, 224, 12},
+        {"Latin base", Dword(97), 0, 0, 97, 12},
+        {"split ending in 0", Dword(20), 0, 20, 1488, 12},
+        {"split larger than the whole", Dword(91), 0, 0, 1488, 12},
+        {"three quarters", Dword(34), 0, 34, 1488, 34},
+        {"13 with high bits", Dword(0x1000000Du), 0, 0, 1488, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SectionFromStored(c.stored), c.section) << c.name;
+        EXPECT_EQ(FontSizeFromStored(c.stored), c.size) << c.name;
+        EXPECT_EQ(CharBaseFromStored(c.stored), c.base) << c.name;
+        EXPECT_EQ(SplitCodeFromStored(c.stored), c.split) << c.name;
+    }
+    EXPECT_EQ(CharBaseFromStored(Dword(1488)), 1488);
+}
+
+TEST(StoredSettings, GutterIsASmallShareOfTheWindow)
+{
+    struct Case {
+        StoredNumber stored;
+        int width, height, gutter;
+    };
+    const Case cases[] = {
+        {Dword(6), 640, 480, 6},
+        {Dword(60), 640, 480, 60},   // an eighth of the smaller side
+        {Dword(61), 640, 480, 0},
+        {Dword(0xFFFFFFFBu), 640, 480, 0},  // -5
+        {Dword(5000), 640, 480, 0},
+        {StoredNumber{STORED_OTHER, 0}, 640, 480, 0},
+        {Dword(6), 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GutterFromStored(c.stored, c.width, c.height), c.gutter) << c.stored.value << " in " << c.width;
+}
+
+TEST(StoredSettings, WindowPlaceReadsBackAndRefusesNonsense)
+{
+    const WindowPlace place{100, 50, 740, 530, 1};
+    BYTE bytes[WINDOW_PLACE_BYTES];
+    StoreWindowPlace(place, bytes);
+    WindowPlace got{};
+    ASSERT_TRUE(WindowPlaceFromStored(REG_BINARY, bytes, sizeof bytes, &got));
+    EXPECT_EQ(memcmp(&got, &place, sizeof place), 0);
+
+    struct Case {
+        const char* name;
+        WindowPlace place;
+        DWORD type;
+        DWORD size;
+    };
+    const Case refused[] = {
+        {"another type", place, REG_DWORD, WINDOW_PLACE_BYTES},
+        {"too short", place, REG_BINARY, WINDOW_PLACE_BYTES - 1},
+        {"empty", WindowPlace{10, 10, 10, 10, 0}, REG_BINARY, WINDOW_PLACE_BYTES},
+        {"upside down", WindowPlace{10, 500, 600, 10, 0}, REG_BINARY, WINDOW_PLACE_BYTES},
+        {"too small to use", WindowPlace{0, 0, 40, 30, 0}, REG_BINARY, WINDOW_PLACE_BYTES},
+        {"overflowing sides", WindowPlace{INT32_MIN, 0, INT32_MAX, 400, 0}, REG_BINARY, WINDOW_PLACE_BYTES},
+        {"far away", WindowPlace{1000000, 0, 1000640, 480, 0}, REG_BINARY, WINDOW_PLACE_BYTES},
+        {"maximized 2", WindowPlace{0, 0, 640, 480, 2}, REG_BINARY, WINDOW_PLACE_BYTES},
+    };
+    for (const Case& c : refused) {
+        BYTE data[WINDOW_PLACE_BYTES + 1] = {0};
+        StoreWindowPlace(c.place, data);
+        WindowPlace untouched{1, 2, 3, 4, 5};
+        EXPECT_FALSE(WindowPlaceFromStored(c.type, data, c.size, &untouched)) << c.name;
+        EXPECT_EQ(untouched.left, 1) << c.name;
+    }
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "program/app_state.h"
+#include "program/switches.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
 #include "shell/menu_bar.h"
-#include "shell/switches.h"
 #include "support/dialog_driver.h"
 #include "test_window.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include "program/app_state.h"
+#include "program/switches.h"
 #include "resources/resource_ids.h"
-#include "shell/app_state.h"
 #include "shell/menu_bar.h"
 #include "shell/prepare_dialog.h"
-#include "shell/switches.h"
 #include "support/dialog_driver.h"
 #include "test_window.h"
 

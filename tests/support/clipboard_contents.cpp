@@ -6,8 +6,8 @@
 
 #include "clipboard/copy_text.h"
 #include "message_box_log.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 UINT RtfClipboardFormat()
 {

@@ -31,9 +31,33 @@ static bool ParseNumber(const std::string& s, int* out)
     return true;
 }
 
-static std::string Where(const std::string& path, int line)
+// The column of a byte offset in a UTF-8 line: characters before it, plus one.
+static int CharacterColumn(const std::string& line, size_t byteOffset)
 {
-    return path + ":" + std::to_string(line) + ": ";
+    int column = 1;
+    for (size_t i = 0; i < byteOffset && i < line.size(); i++)
+        if (((unsigned char)line[i] & 0xC0) != 0x80)
+            column++;
+    return column;
+}
+
+// The place of field n of a tab-separated line.
+static SourcePlace FieldPlace(const std::string& path, int lineNumber, const std::string& line, size_t field)
+{
+    size_t offset = 0;
+    for (size_t n = 0; n < field; n++) {
+        const size_t tab = line.find('\t', offset);
+        if (tab == std::string::npos)
+            break;
+        offset = tab + 1;
+    }
+    return SourcePlace{path, lineNumber, CharacterColumn(line, offset)};
+}
+
+std::string Where(const SourcePlace& place, size_t characterOffset)
+{
+    return place.path + ":" + std::to_string(place.line) + ":" + std::to_string(place.column + (int)characterOffset)
+           + ": ";
 }
 
 bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error)
@@ -52,24 +76,54 @@ bool ReadBookDescription(const std::string& path, BookDescription* out, std::str
         const std::vector<std::string> f = SplitTabs(line);
         if (f[0] == "section" && f.size() == 4) {
             BookSection s;
-            if (!ParseNumber(f[1], &s.number) || !ParseNumber(f[2], &s.chapter) || s.number < 1 || s.number > 10) {
-                *error = Where(path, lineNumber) + "bad section line";
+            s.line = FieldPlace(path, lineNumber, line, 0);
+            if (!ParseNumber(f[1], &s.number) || s.number < 1 || s.number > 10) {
+                *error = Where(FieldPlace(path, lineNumber, line, 1)) + "a section number is 1 to 10";
                 return false;
             }
+            if (!ParseNumber(f[2], &s.chapter) || s.chapter < 1) {
+                *error = Where(FieldPlace(path, lineNumber, line, 2)) + "a chapter is a number from 1";
+                return false;
+            }
+            for (const BookSection& other : out->sections) {
+                if (other.number == s.number) {
+                    *error = Where(FieldPlace(path, lineNumber, line, 1)) + "section " + f[1]
+                             + " is described twice (first on line " + std::to_string(other.line.line) + ")";
+                    return false;
+                }
+            }
             s.title = f[3];
+            s.titlePlace = FieldPlace(path, lineNumber, line, 3);
             out->sections.push_back(s);
         } else if (f[0] == "index" && f.size() == 3) {
             BookIndexEntry e;
             if (!ParseNumber(f[1], &e.section) || e.section < 1 || e.section > 10) {
-                *error = Where(path, lineNumber) + "bad index line";
+                *error = Where(FieldPlace(path, lineNumber, line, 1)) + "an index entry names a section 1 to 10";
                 return false;
             }
             e.text = f[2];
+            e.textPlace = FieldPlace(path, lineNumber, line, 2);
             out->index.push_back(e);
         } else {
-            *error = Where(path, lineNumber) + "expected \"section\" or \"index\" with tab-separated fields";
+            *error = Where(SourcePlace{path, lineNumber, 1})
+                     + "expected \"section\" or \"index\" with tab-separated fields";
             return false;
         }
+    }
+    // What is missing is reported where it would have to be added: after the last line.
+    const SourcePlace end{path, lineNumber + 1, 1};
+    for (int number = 1; number <= 10; number++) {
+        bool found = false;
+        for (const BookSection& s : out->sections)
+            found = found || s.number == number;
+        if (!found) {
+            *error = Where(end) + "section " + std::to_string(number) + " is missing";
+            return false;
+        }
+    }
+    if (out->index.empty()) {
+        *error = Where(end) + "the index has no entries";
+        return false;
     }
     return true;
 }
@@ -90,13 +144,21 @@ bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* e
         const std::vector<std::string> f = SplitTabs(line);
         Verse v;
         int number = 0;
-        if (f.size() != 3 || !ParseNumber(f[0], &v.chapter)
-            || !(ParseNumber(f[1], &number) || f[1] == "pe" || f[1] == "samekh")) {
-            *error = Where(path, lineNumber) + "expected chapter, verse and text";
+        if (f.size() != 3) {
+            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected chapter, verse and text separated by tabs";
+            return false;
+        }
+        if (!ParseNumber(f[0], &v.chapter) || v.chapter < 1) {
+            *error = Where(SourcePlace{path, lineNumber, 1}) + "a chapter is a number from 1";
+            return false;
+        }
+        if (!((ParseNumber(f[1], &number) && number >= 1 && number <= 499) || f[1] == "pe" || f[1] == "samekh")) {
+            *error = Where(FieldPlace(path, lineNumber, line, 1)) + "a verse is a number 1 to 499, \"pe\" or \"samekh\"";
             return false;
         }
         v.verse = f[1];
         v.text = f[2];
+        v.textPlace = FieldPlace(path, lineNumber, line, 2);
         out->push_back(v);
     }
     return true;
@@ -128,16 +190,16 @@ static void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t
     out->push_back(0);
 }
 
-static bool Map(const std::string& text, const std::string& where, std::vector<uint8_t>* codes, StreamStats* stats,
+static bool Map(const std::string& text, const SourcePlace& place, std::vector<uint8_t>* codes, StreamStats* stats,
                 std::string* error)
 {
     const MappingResult r = MapHebrew(text);
     if (!r.ok) {
-        *error = where + ": " + r.error;
+        *error = Where(place, r.errorCharacter) + r.error;
         return false;
     }
     if (r.codes.empty()) {
-        *error = where + ": empty text";
+        *error = Where(place) + "empty text";
         return false;
     }
     *codes = r.codes;
@@ -152,8 +214,7 @@ bool BuildSectionStream(const BookSection& section, const std::vector<Verse>& ve
     out->clear();
     *stats = StreamStats{0, 0};
     std::vector<uint8_t> codes;
-    const std::string where = "section " + std::to_string(section.number);
-    if (!Map(section.title, where + " title", &codes, stats, error))
+    if (!Map(section.title, section.titlePlace, &codes, stats, error))
         return false;
     AppendReversed(out, TITLE_ATTRIBUTE, 0, codes);
     stats->paragraphs++;
@@ -162,16 +223,14 @@ bool BuildSectionStream(const BookSection& section, const std::vector<Verse>& ve
     for (const Verse& v : verses) {
         if (v.chapter != section.chapter)
             continue;
-        const std::string verseWhere = "verse " + std::to_string(v.chapter) + ":" + v.verse;
         if (v.verse == "pe" || v.verse == "samekh") {
-            if (!Map(v.verse == "pe" ? "פ" : "ס", verseWhere, &codes, stats, error))
+            if (!Map(v.verse == "pe" ? "פ" : "ס", v.textPlace, &codes, stats, error))
                 return false;
             AppendReversed(out, SECTION_MARK_ATTRIBUTE, 0, codes);
         } else {
             const std::string number = HebrewNumeral(atoi(v.verse.c_str()));
             std::vector<uint8_t> numberCodes;
-            if (!Map(number, verseWhere + " number", &numberCodes, stats, error)
-                || !Map(v.text, verseWhere, &codes, stats, error))
+            if (!Map(number, v.textPlace, &numberCodes, stats, error) || !Map(v.text, v.textPlace, &codes, stats, error))
                 return false;
             // The number hangs in a column of (factor + 1) / 2 of the widest
             // character: one letter takes one width, two take one and a half,
@@ -186,13 +245,15 @@ bool BuildSectionStream(const BookSection& section, const std::vector<Verse>& ve
         stats->paragraphs++;
     }
     if (verseCount == 0) {
-        *error = where + ": chapter " + std::to_string(section.chapter) + " has no verses";
+        *error = Where(section.line) + "section " + std::to_string(section.number) + ": chapter "
+                 + std::to_string(section.chapter) + " has no verses";
         return false;
     }
     // The end marker and two more zero bytes close a section.
     out->insert(out->end(), 3, 0);
     if (out->size() > 0xFFFF) {
-        *error = where + ": stream longer than 65535 bytes";
+        *error = Where(section.line) + "section " + std::to_string(section.number) + ": its stream of "
+                 + std::to_string(out->size()) + " bytes passes the limit of 65535";
         return false;
     }
     return true;
@@ -203,7 +264,7 @@ bool BuildIndexStream(const BookDescription& book, std::vector<uint8_t>* out, st
     out->clear();
     for (const BookIndexEntry& e : book.index) {
         std::vector<uint8_t> codes;
-        if (!Map(e.text, "index entry for section " + std::to_string(e.section), &codes, nullptr, error))
+        if (!Map(e.text, e.textPlace, &codes, nullptr, error))
             return false;
         const unsigned key = 0x4000u | (unsigned)e.section;  // a section entry
         out->push_back((uint8_t)key);

@@ -7,15 +7,27 @@
 #include <string>
 #include <vector>
 
+// Where a piece of the source stands, for messages: "file:line:column: ".
+// The column counts characters (code points) from 1.
+struct SourcePlace {
+    std::string path;
+    int line;
+    int column;
+};
+std::string Where(const SourcePlace& place, size_t characterOffset = 0);
+
 struct BookSection {
     int number;         // 1..10
     int chapter;        // the chapter of the source it holds
     std::string title;  // pointed Hebrew, UTF-8
+    SourcePlace line;   // the description line
+    SourcePlace titlePlace;
 };
 
 struct BookIndexEntry {
     int section;
     std::string text;
+    SourcePlace textPlace;
 };
 
 struct BookDescription {
@@ -27,9 +39,12 @@ struct Verse {
     int chapter;
     std::string verse;  // a number, or "pe" / "samekh" for a section break
     std::string text;
+    SourcePlace textPlace;
 };
 
-// Each reader returns false and fills *error (naming the line) on bad input.
+// Each reader returns false and fills *error ("file:line:column: what") on
+// bad input: a malformed line, a section out of range, twice or missing,
+// an empty index.
 bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error);
 bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error);
 
@@ -49,8 +64,9 @@ struct StreamStats {
     int droppedMarks;
 };
 
-// The paragraph stream of one section; false with *error naming the verse
-// on text that cannot be mapped, or when the stream would pass 65535 bytes.
+// The paragraph stream of one section; false with *error naming the file,
+// line and column of a character without a code, of the section when its
+// chapter has no verses or its stream would pass 65535 bytes.
 bool BuildSectionStream(const BookSection& section, const std::vector<Verse>& verses, std::vector<uint8_t>* out,
                         StreamStats* stats, std::string* error);
 

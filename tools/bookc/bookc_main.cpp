@@ -76,10 +76,6 @@ int main(int argc, char** argv)
         fprintf(stderr, "bookc: %s\n", error.c_str());
         return 1;
     }
-    if (book.sections.size() != SECTION_COUNT || book.index.empty()) {
-        fprintf(stderr, "bookc: the description needs ten sections and an index\n");
-        return 1;
-    }
 
     size_t expandedTotal = 0, compressedTotal = 0;
     int dropped = 0;

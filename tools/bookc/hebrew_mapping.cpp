@@ -124,7 +124,7 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
 
 MappingResult MapHebrew(const std::string& utf8)
 {
-    MappingResult result = {false, {}, {}, 0};
+    MappingResult result = {false, {}, {}, 0, 0};
     std::vector<uint32_t> cps;
     if (!DecodeUtf8(utf8, &cps)) {
         result.error = "malformed UTF-8";
@@ -151,8 +151,9 @@ MappingResult MapHebrew(const std::string& utf8)
             i++;
         } else {
             char what[64];
-            snprintf(what, sizeof what, "cannot map U+%04X at character %zu", (unsigned)cp, i + 1);
+            snprintf(what, sizeof what, "U+%04X has no code in the book's character set", (unsigned)cp);
             result.error = what;
+            result.errorCharacter = i;
             return result;
         }
     }

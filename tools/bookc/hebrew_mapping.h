@@ -12,6 +12,7 @@ struct MappingResult {
     std::vector<uint8_t> codes;  // reading order
     std::string error;           // what could not be mapped, when !ok
     int droppedMarks;            // points that have no code of their own
+    size_t errorCharacter;       // 0-based character (code point) the error is at
 };
 
 // Decodes UTF-8 into code points; false on malformed input.

@@ -12,8 +12,8 @@
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
+#include "program/app_state.h"
 #include "settings/flags.h"
-#include "shell/app_state.h"
 
 struct PageRequest {
     int section;

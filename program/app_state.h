@@ -2,7 +2,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../settings/font_spec.h"
+#include "font_spec.h"
 
 struct TextPane;
 

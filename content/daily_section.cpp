@@ -1,0 +1,34 @@
+#include "daily_section.h"
+
+#include "section_loader.h"
+
+long DaysSinceEpoch(int year, int month, int day)
+{
+    // Years that start in March put the leap day at the end.
+    const long y = (long)year - (month <= 2 ? 1 : 0);
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yearOfEra = y - era * 400;
+    const long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+static bool DateExists(int year, int month, int day)
+{
+    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+int DailySection(int year, int month, int day)
+{
+    if (!DateExists(year, month, day))
+        return 1;
+    const int pairs = SECTION_COUNT / 2;
+    long n = (DaysSinceEpoch(year, month, day) - DaysSinceEpoch(2026, 1, 1)) % pairs;
+    if (n < 0)
+        n += pairs;
+    return (int)(2 * n + 1);
+}

@@ -1,0 +1,18 @@
+// Which installed faces can draw the book: the Hebrew letters and the
+// points the book uses, checked glyph by glyph. Win build.
+#pragma once
+
+#include "../platform/platform.h"
+#include "../program/font_spec.h"
+
+// Whether a face of exactly this name is installed (the font mapper would
+// not put another in its place).
+bool FaceInstalled(HDC dc, const WCHAR* face);
+// Whether the face has a glyph for every Hebrew letter and point the book uses.
+bool FaceDrawsHebrew(HDC dc, const WCHAR* face);
+// Whether spec can draw the book as it stands: a face that is installed and,
+// for the Unicode base, draws the Hebrew letters and points.
+bool FontSpecUsable(HDC dc, const FontSpec* spec);
+// An installed face that draws Hebrew: one of a short list of known faces
+// first, then any. Writes it into face (FACE_NAME_UNITS); false when none does.
+bool FindHebrewFace(HDC dc, WCHAR* face);

@@ -1,0 +1,122 @@
+#include "reading_size.h"
+
+#include "../content/paragraph_stream.h"
+#include "../fontdlg/font_choice.h"
+#include "../pane/text_pane.h"
+#include "../pane/wheel_step.h"
+#include "../program/app_state.h"
+#include "split_view.h"
+
+// The text offset the pane's top line starts at, or -1.
+static int TopLineOffset(const TextPane* pane)
+{
+    if (pane == nullptr || pane->lines == nullptr || pane->text == nullptr)
+        return -1;
+    int units = 0;
+    for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
+        units += (line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1;
+        if (units > pane->topLine)
+            return line->offset;
+    }
+    return -1;
+}
+
+static void SetFontKeepingPlace(TextPane* pane)
+{
+    if (pane == nullptr)
+        return;
+    const int offset = TopLineOffset(pane);
+    SetPaneFont(pane, &appState.fontSpec);
+    if (offset >= 0)
+        ScrollToOffset(pane, (uint16_t)offset);
+}
+
+void ApplyPaneFont(HWND window)
+{
+    SetFontKeepingPlace(appState.topPane);
+    SetFontKeepingPlace(splitView.bottomPane);
+    // SetPaneFont paints each pane on white; the bottom area has its own colour.
+    RepaintPanes(window, REPAINT_ALL);
+}
+
+// The height the platform chose for size 0, from the pane's plain font.
+static int ChosenHeight(TextPane* pane)
+{
+    if (pane == nullptr)
+        return 0;
+    HFONT previous = SelectStyleFont(pane, STYLE_PLAIN);
+    TEXTMETRICW metrics = {};
+    const bool measured = GetTextMetricsW(pane->dc, &metrics) != 0;
+    if (previous != nullptr)
+        SelectObject(pane->dc, previous);
+    return measured ? (int)metrics.tmHeight : 0;
+}
+
+void StepReadingSize(HWND window, int direction)
+{
+    int current = appState.fontSpec.size;
+    if (current <= 0)
+        current = ChosenHeight(appState.topPane);
+    const int next = NextFontSize(current, direction);
+    if (next == current || next == appState.fontSpec.size)
+        return;
+    appState.fontSpec.size = next;
+    ApplyPaneFont(window);
+}
+
+static TextPane* wheelPane;  // the pane the remainder belongs to
+static int wheelRemainder;
+static int sizeRemainder;    // Ctrl+wheel: part of a notch not used yet
+
+static TextPane* PaneUnderPointer(HWND window, LPARAM lParam)
+{
+    POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    ScreenToClient(window, &p);
+    if (appState.topPane != nullptr && HitPane(appState.topPane, p.x, p.y))
+        return appState.topPane;
+    if (BottomPaneShown() && HitPane(splitView.bottomPane, p.x, p.y))
+        return splitView.bottomPane;
+    return nullptr;
+}
+
+static void WheelScroll(HWND window, TextPane* pane, int delta)
+{
+    if (pane != wheelPane) {
+        wheelPane = pane;
+        wheelRemainder = 0;
+    }
+    UINT setting = 3;
+    if (!SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &setting, 0))
+        setting = 3;
+    const int perNotch = setting == WHEEL_PAGESCROLL ? WHEEL_SCROLLS_PAGE
+                         : setting > MAX_WHEEL_LINES_PER_NOTCH ? MAX_WHEEL_LINES_PER_NOTCH
+                                                                : (int)setting;
+    const int lines = WheelLines(&wheelRemainder, delta, perNotch, pane->linesShown);
+    const bool top = pane == appState.topPane;
+    splitView.focusedPane = pane;
+    splitView.focusedScrollBar = top ? splitView.topScrollBar : splitView.bottomScrollBar;
+    if (lines != 0 && ScrollPane(pane, lines, 0, 1) != SCROLL_UNCHANGED)
+        RepaintPanes(window, REPAINT_ERASE | (top ? REPAINT_TOP : REPAINT_BOTTOM));
+    SyncScrollBar(splitView.focusedScrollBar);
+}
+
+LRESULT HandleWheel(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const int delta = (short)HIWORD(wParam);
+    if ((LOWORD(wParam) & MK_CONTROL) != 0) {
+        sizeRemainder += delta;
+        while (sizeRemainder >= WHEEL_NOTCH) {
+            sizeRemainder -= WHEEL_NOTCH;
+            StepReadingSize(window, +1);
+        }
+        while (sizeRemainder <= -WHEEL_NOTCH) {
+            sizeRemainder += WHEEL_NOTCH;
+            StepReadingSize(window, -1);
+        }
+        return 0;
+    }
+    TextPane* pane = PaneUnderPointer(window, lParam);
+    if (pane != nullptr)
+        WheelScroll(window, pane, delta);
+    return 0;
+}

@@ -1,0 +1,13 @@
+// The reading size and face of both panes: applying fontSpec at the panes'
+// reading places, and stepping the size with Ctrl+wheel and Ctrl+Plus/Minus.
+#pragma once
+
+#include "../platform/platform.h"
+
+// Both panes take appState.fontSpec and lay out again with the same text
+// at their top lines; the scroll bars follow at once.
+void ApplyPaneFont(HWND window);
+// One size of the Choose Font dialog's list up (direction > 0) or down.
+void StepReadingSize(HWND window, int direction);
+// WM_MOUSEWHEEL: scrolls the pane under the pointer, or with Ctrl steps the size.
+LRESULT HandleWheel(HWND window, WPARAM wParam, LPARAM lParam);
