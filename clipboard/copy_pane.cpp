@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../platform/allocation.h"
 #include "../pane/text_pane.h"
 #include "../settings/flags.h"
 #include "../shell/app_state.h"
@@ -63,7 +64,7 @@ static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
     size_t earlierSize = 0;
     void* earlier = append ? ReadClipboardData(CLIPBOARD_UNICODE_TEXT, &earlierSize) : nullptr;
     const size_t textSize = (UnitLength(units) + 1) * sizeof(WCHAR);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, earlierSize + textSize);
+    HGLOBAL block = AllocateGlobal(GMEM_MOVEABLE, earlierSize + textSize);
     BYTE* bytes = block != nullptr ? (BYTE*)GlobalLock(block) : nullptr;
     if (bytes != nullptr) {
         if (earlierSize > 0)
@@ -85,7 +86,7 @@ static HGLOBAL MakeRtfBlock(const WCHAR* units, int append)
     char* body = BuildRtfBody(units, &bodyLength);
     HGLOBAL block = nullptr;
     if (body != nullptr) {
-        block = GlobalAlloc(GMEM_MOVEABLE, RtfDocumentSize(earlier, earlierSize, bodyLength));
+        block = AllocateGlobal(GMEM_MOVEABLE, RtfDocumentSize(earlier, earlierSize, bodyLength));
         char* bytes = block != nullptr ? (char*)GlobalLock(block) : nullptr;
         if (bytes != nullptr) {
             WriteRtfDocument(bytes, earlier, earlierSize, body, bodyLength);

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../platform/allocation.h"
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../shell/app_state.h"
@@ -56,7 +57,7 @@ HFONT SelectStyleFont(TextPane* pane, unsigned bits)
         entry = entry->next;
     bool fresh = false;
     if (entry == nullptr) {
-        entry = (FontCacheEntry*)calloc(1, sizeof(FontCacheEntry));
+        entry = (FontCacheEntry*)AllocateZeroed(1, sizeof(FontCacheEntry));
         if (entry != nullptr) {
             entry->style = style;
             entry->next = pane->fontCache;

@@ -17,6 +17,8 @@
 static const WCHAR MAIN_CLASS[] = L"Quillmere";
 static HWND taskBarWindow;
 static bool taskBarWasVisible;
+// Set once the out-of-memory shut-down has run: the run is over.
+static bool outOfMemory;
 
 static void RegisterMainClass(HINSTANCE instance, const WCHAR* className)
 {
@@ -59,6 +61,8 @@ static HWND StartInstance(int showCommand)
     if (taskBarWindow != nullptr)
         ShowWindow(taskBarWindow, SW_HIDE);
     LoadSettings();
+    if (outOfMemory)
+        return nullptr;
     SetCurrentSection(0, appState.todayRequested);
     RegisterMainClass(appState.instance, MAIN_CLASS);
     // A desktop window also needs a frame the user can size and close.
@@ -76,7 +80,7 @@ static HWND StartInstance(int showCommand)
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    if (appState.fontSpec.faceName[0] == 0) {
+    if (appState.fontSpec.faceName[0] == 0 && !outOfMemory) {
         RunFontDialog(window, &appState.fontSpec);
         SetPaneFont(appState.topPane, &appState.fontSpec);
         SetPaneFont(splitView.bottomPane, &appState.fontSpec);
@@ -86,6 +90,7 @@ static HWND StartInstance(int showCommand)
 
 static void OutOfMemoryShutdown()
 {
+    outOfMemory = true;
     SaveSettings();
 }
 
@@ -97,6 +102,7 @@ HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)
     splitView.bottomSection = SPLIT_DEFAULT;
     InstallPocketPcLayer();
     outOfMemoryShutdown = OutOfMemoryShutdown;
+    outOfMemory = false;
     ignoreActivate = (int)ReadDwordValue(MAKER_KEY, L"IgnoreActivate", 0);
     fullScreen = (int)ReadDwordValue(MAKER_KEY, L"FullScreen", 0);
     allowSipInSearch = (int)ReadDwordValue(MAKER_KEY, L"AllowSipInHebrewSearch", 1);
