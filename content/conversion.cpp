@@ -57,8 +57,14 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
         }
     }
     units[n] = 0;
-    if (count > 0 && charBase != CHAR_BASE_LATIN && (appState.Flags & FLAG_REVERSE) != 0)
-        ReverseUnits(units, n);
+    // A run that could not be turned round is no result: drawn or copied,
+    // it would read backwards.
+    if (count > 0 && charBase != CHAR_BASE_LATIN && (appState.Flags & FLAG_REVERSE) != 0 &&
+        ReverseUnits(units, n) != 0) {
+        if (buffer == nullptr)
+            free(units);
+        return nullptr;
+    }
     if (extra)
         *extra = extraUnits;
     return units;
