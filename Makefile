@@ -57,9 +57,9 @@ run: win
 $(BENCH)/build.ninja: | deps
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BENCH=ON -DQM_TESTS=OFF
 
-bench: deps $(BENCH)/build.ninja
+bench: win $(BENCH)/build.ninja
 	ninja -C $(BENCH)
-	tools/run-benchmarks $(BENCH)
+	tools/run-benchmarks $(BENCH) $(WIN)
 
 $(FUZZ)/build.ninja: | deps
 	cmake -S . -B $(FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_FUZZ=ON -DQM_TESTS=OFF \

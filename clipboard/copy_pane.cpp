@@ -3,8 +3,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../platform/allocation.h"
 #include "../pane/text_pane.h"
+#include "../platform/allocation.h"
 #include "../settings/flags.h"
 #include "../shell/app_state.h"
 #include "../shell/checked_alloc.h"

@@ -186,17 +186,6 @@ static void PlaceControls(HWND dialog, LPARAM clientSize)
     }
 }
 
-// In full-screen mode the shell's task bar stays hidden while the dialog is
-// in front; there is no task bar to find otherwise.
-static void KeepTaskBarHidden(WPARAM wParam)
-{
-    if (LOWORD(wParam) != WA_ACTIVE || !fullScreen)
-        return;
-    HWND taskBar = FindWindowW(L"HHTaskBar", L"");
-    if (taskBar != nullptr)
-        ShowWindow(taskBar, SW_HIDE);
-}
-
 static void ChooseBase(HWND dialog, int id)
 {
     FillPreviewText(dialog, BaseForRadio(id));

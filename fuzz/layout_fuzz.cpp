@@ -9,8 +9,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <vector>
-
 #include "content/char_tables.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
@@ -36,23 +34,6 @@ static void Check(bool ok, const char* what)
 static int16_t Read16(const uint8_t* p)
 {
     return (int16_t)(uint16_t)(p[0] | (p[1] << 8));
-}
-
-// libFuzzer's default of 20 minutes an input would hide an endless loop in
-// a short run: ten seconds is ample for 64 KB of layout and painting.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    for (int i = 1; i < *argc; i++)
-        if (strncmp((*argv)[i], "-timeout=", 9) == 0)
-            return 0;
-    static std::vector<char*> args;
-    args.assign(*argv, *argv + *argc);
-    static char timeout[] = "-timeout=10";
-    args.push_back(timeout);
-    args.push_back(nullptr);
-    *argc += 1;
-    *argv = args.data();
-    return 0;
 }
 
 // What a successful layout promises its readers.

@@ -2,9 +2,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../platform/allocation.h"
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../platform/allocation.h"
 #include "../shell/app_state.h"
 #include "text_pane.h"
 
@@ -32,19 +32,25 @@ LONG StyleFontHeight(int32_t size, BYTE style)
     return (LONG)height;
 }
 
+HFONT MakeStyleFont(const FontSpec* spec, BYTE style)
+{
+    LOGFONTW logfont;
+    memset(&logfont, 0, sizeof logfont);
+    UnitCopy(logfont.lfFaceName, LF_FACESIZE, spec->faceName);
+    logfont.lfHeight = StyleFontHeight(spec->size, style);
+    logfont.lfWeight = (style & ATTR_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
+    logfont.lfCharSet = ANY_CHARSET;
+    return CreateFontIndirectW(&logfont);
+}
+
 void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style)
 {
     if (pane == nullptr || entry == nullptr)
         return;
-    LOGFONTW logfont;
-    memset(&logfont, 0, sizeof logfont);
-    UnitCopy(logfont.lfFaceName, LF_FACESIZE, pane->fontSpec.faceName);
-    logfont.lfHeight = StyleFontHeight(pane->fontSpec.size, style);
-    logfont.lfWeight = (style & ATTR_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
-    logfont.lfCharSet = ANY_CHARSET;
-    entry->font = CreateFontIndirectW(&logfont);
+    entry->font = MakeStyleFont(&pane->fontSpec, style);
     entry->widths[0] = UNMEASURED_FIRST;
     entry->widths[1] = UNMEASURED_SECOND;
+    entry->placed.measured = false;
 }
 
 HFONT SelectStyleFont(TextPane* pane, unsigned bits)

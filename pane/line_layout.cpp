@@ -3,9 +3,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../platform/allocation.h"
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../platform/allocation.h"
 #include "text_pane.h"
 
 enum {

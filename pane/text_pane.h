@@ -5,6 +5,7 @@
 
 #include "../platform/platform.h"
 #include "../settings/font_spec.h"
+#include "placed_glyphs.h"
 #include "text_runs.h"
 
 enum {
@@ -48,6 +49,7 @@ struct FontCacheEntry {
     HFONT font;            // null once deleted
     BYTE style;            // attribute & ATTR_STYLE_MASK
     uint16_t widths[WIDTH_TABLE_CODES];  // pixels per code 16..127; vowel points 0
+    PlacedGlyphs placed;  // for batched code by code drawing
 };
 
 struct TextPane {
@@ -107,6 +109,8 @@ void BuildWidthTable(TextPane* pane, HFONT font, int rebuild);
 void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style);
 // lfHeight of a style's font for a FontSpec size (0 lets the platform choose).
 LONG StyleFontHeight(int32_t size, BYTE style);
+// A new font of a style for spec (the index list's fonts too).
+HFONT MakeStyleFont(const FontSpec* spec, BYTE style);
 
 // --- Line layout (line_layout.cpp) ---
 

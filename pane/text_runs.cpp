@@ -8,8 +8,6 @@
 #include "../shell/app_state.h"
 #include "text_pane.h"
 
-enum { HOLAM_UNIT = 0x05B9, HOLAM_BOX = 3 };
-
 // UTF-16 units ConvertToUnicode makes of one code for a character base.
 static int UnitsOfCode(unsigned code, int charBase)
 {
@@ -116,54 +114,26 @@ void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
     DrawTextW(dc, units, n, &box, RUN_TEXT_FORMAT);
 }
 
+static void DrawUnitAlone(void* context, const UnitDraw& draw)
+{
+    RECT box = draw.box;
+    DrawTextW((HDC)context, &draw.unit, 1, &box, RUN_TEXT_FORMAT);
+}
+
 void DrawRunByCode(TextPane* pane, const BYTE* codes, int count, RECT box)
 {
     if (pane == nullptr || codes == nullptr || count <= 0)
         return;
-    HDC dc = pane->dc;
-    const uint16_t* table = pane->widthTable;
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    // Nothing is drawn to the right of the box yet: a point that comes before
-    // any letter gets an empty box at the right end instead of the whole box.
-    RECT r = box;
-    r.left = r.right;
-    int last = 0;  // width of the last letter drawn
-    for (int i = count - 1; i >= 0; i--) {
-        const unsigned b = codes[i];
-        if (b >= FIRST_POINT_CODE && b < HOLAM_CODE) {
-            r.right += last;  // the letter's own box
-        } else if (b == HOLAM_CODE) {
-            r.right = r.left + HOLAM_BOX;
-            last = HOLAM_BOX;
-        } else {
-            const int w = table != nullptr && b >= FIRST_WIDTH_CODE && b < FIRST_WIDTH_CODE + WIDTH_TABLE_CODES
-                              ? table[b - FIRST_WIDTH_CODE]
-                              : 0;
-            r.left = r.right - w;
-            last = w;
-        }
-        WCHAR first = (WCHAR)b;
-        WCHAR second = 0;
-        if (IsTableCode(b)) {
-            first = GLYPH_TABLE[b - FIRST_TABLE_CODE].first;
-            second = GLYPH_TABLE[b - FIRST_TABLE_CODE].second;
-            if (second != 0 && first == HOLAM_UNIT) {
-                second = first;
-                first = GLYPH_TABLE[b - FIRST_TABLE_CODE].second;
-            }
-        }
-        DrawTextW(dc, &first, 1, &r, RUN_TEXT_FORMAT);
-        if (second == HOLAM_UNIT) {
-            // A holam sits on its letter's left edge.
-            RECT holam = {r.left - 2, r.top, r.left + 1, r.bottom};
-            DrawTextW(dc, &second, 1, &holam, RUN_TEXT_FORMAT);
-            last = HOLAM_BOX;
-        } else if (second != 0) {
-            DrawTextW(dc, &second, 1, &r, RUN_TEXT_FORMAT);
-        }
-        r.right = r.left;
-    }
-    SetBkMode(dc, oldMode);
+    const int oldMode = SetBkMode(pane->dc, TRANSPARENT);
+    WalkRunByCode(pane->widthTable, codes, count, box, DrawUnitAlone, pane->dc);
+    SetBkMode(pane->dc, oldMode);
+}
+
+static bool batchRuns = true;
+
+void SetRunBatching(bool on)
+{
+    batchRuns = on;
 }
 
 void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h)
@@ -172,7 +142,11 @@ void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int
         return;
     if (appState.fontSpec.charBase == CHAR_BASE_UNICODE) {
         RECT box = {x, y, x + w, y + h};
-        DrawRunByCode(pane, codes, count, box);
+        FontCacheEntry* entry = batchRuns ? WidthTableEntry(pane) : nullptr;
+        if (entry != nullptr)
+            DrawRunPlaced(pane, entry, codes, count, box);
+        else
+            DrawRunByCode(pane, codes, count, box);
     } else {
         DrawRun(pane->dc, codes, count, x, y, w, h);
     }

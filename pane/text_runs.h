@@ -30,7 +30,11 @@ void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h);
 // left edge. Draws with a transparent background.
 void DrawRunByCode(TextPane* pane, const BYTE* codes, int count, RECT box);
 // DrawRunByCode in the box when the character base is Unicode, else DrawRun.
+// The Unicode drawing is batched (DrawRunPlaced) unless batching is off;
+// both give the same pixels.
 void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h);
+// Whether DrawPaneRun batches its code by code drawing; on unless turned off.
+void SetRunBatching(bool on);
 // DrawRun in the given colours on an opaque background; the DC's colours and
 // mode are put back.
 void DrawRunColoured(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, COLORREF text,

@@ -4,6 +4,9 @@
 #pragma once
 
 #if defined(_WIN32)
+// A desktop's DrawTextW puts right-to-left letters in reading order itself;
+// the host layer draws units in the order they come.
+#define PLATFORM_ORDERS_RTL_TEXT 1
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -13,6 +16,7 @@
 #include <windows.h>
 #include "win32/pocketpc.h"
 #else
+#define PLATFORM_ORDERS_RTL_TEXT 0
 #include "host/host_windows.h"
 #endif
 

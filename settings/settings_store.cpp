@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "../bookmarks/bookmarks.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
 #include "../shell/app_state.h"
@@ -56,6 +57,7 @@ void LoadSettings()
         appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = ValidSplitCode((int)ReadSettingDword(L"BottomSection", SPLIT_DEFAULT));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
+    LoadBookmarks();
     settingsLoaded = true;
 }
 
@@ -86,9 +88,10 @@ void SaveSettings()
             DeleteObject(bitmap);
         bitmap = nullptr;
     }
-    if (settingsLoaded)
-        WriteSettings();
+    const bool loaded = settingsLoaded;
     settingsLoaded = false;
+    if (loaded)
+        WriteSettings();
     if (appState.topPane != nullptr) {
         DestroyTextPane(appState.topPane, 1);
         appState.topPane = nullptr;
@@ -98,5 +101,8 @@ void SaveSettings()
         splitView.bottomPane = nullptr;
     }
     splitView.focusedPane = nullptr;
+    if (loaded)
+        SaveBookmarks();
+    FreeBookmarks();
     PostQuitMessage(0);
 }

@@ -24,7 +24,7 @@ struct AppState {
     HBITMAP treeBitmaps[3];
     int bookmarkCount;
     uint16_t* bookmarks;
-    int bookmarksChanged;
+    uint16_t bookmarkFlags;  // BOOKMARK_NO_QUESTION; never stored
     int todayRequested;
 };
 

@@ -2,8 +2,10 @@
 
 #include "../about/about_box.h"
 #include "../about/open_address.h"
+#include "../bookmarks/bookmarks.h"
 #include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
+#include "../index/index_dialog.h"
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
 #include "../search/search_again.h"
@@ -31,6 +33,14 @@ static void ChooseFontFromMenu(HWND window)
     SetPaneFont(splitView.bottomPane, &appState.fontSpec);
 }
 
+static void ChooseSectionFromIndex(HWND window)
+{
+    const uint16_t section = ChooseSection(appState.instance, appState.mainWindow, appState.currentSection,
+                                           &appState.fontSpec);
+    if (section != 0 && section != appState.currentSection)
+        ShowSection(window, section);
+}
+
 static void ToggleReverse(HWND window)
 {
     UpdateReverseCheck(false);
@@ -42,13 +52,13 @@ int HandleCommand(HWND window, WPARAM wParam)
     const UINT command = LOWORD(wParam);
     switch (command) {
     case CMD_INDEX:
-    case CMD_INDEX_AGAIN: return 0;  // the Choose Section dialog arrives with the index
+    case CMD_INDEX_AGAIN: ChooseSectionFromIndex(window); return 0;
     case CMD_NEXT: NextSection(window); return 0;
     case CMD_PREVIOUS: PreviousSection(window); return 0;
     case CMD_SEARCH: RunSearchDialog(window); return 0;
     case CMD_SEARCH_AGAIN: SearchAgain(appState.mainWindow); return 0;
     case CMD_REVERSE: ToggleReverse(window); return 0;
-    case CMD_BOOKMARK: UpdateBookmarkCheck(true); return 0;  // toggling arrives with bookmarks
+    case CMD_BOOKMARK: ToggleBookmark(IsBookmarked()); UpdateBookmarkCheck(true); return 0;
     case CMD_CHECK_UPDATES: RequestUpdate(appState.mainWindow); return 0;
     case CMD_BOTTOM_NONE:
     case CMD_BOTTOM_HALF:

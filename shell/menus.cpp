@@ -1,5 +1,6 @@
 #include "menus.h"
 
+#include "../bookmarks/bookmarks.h"
 #include "../resources/resource_ids.h"
 #include "../settings/flags.h"
 #include "app_state.h"
@@ -32,8 +33,7 @@ int SetMenuCheck(HMENU menu, bool set, UINT item, bool checked)
 
 void UpdateBookmarkCheck(bool set)
 {
-    // Bookmarks arrive with their own subsystem; until then no section is marked.
-    SetMenuCheck(MenuPopup(CMD_GO_MENU), set, CMD_BOOKMARK, false);
+    SetMenuCheck(MenuPopup(CMD_GO_MENU), set, CMD_BOOKMARK, IsBookmarked() != 0);
 }
 
 void UpdateReverseCheck(bool set)

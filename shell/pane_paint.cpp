@@ -71,7 +71,17 @@ void SyncScrollBar(HWND bar)
     info.nMin = 0;
     info.nMax = pane->maxTopLine;
     info.nPos = pane->topLine;
-    SendMessageW(bar, SBM_SETSCROLLINFO, 1, (LPARAM)&info);
+    // Redrawing a scroll bar costs more than painting a page: a bar that
+    // already shows these values is left alone, and one whose thumb stays at
+    // the top of a range that is not empty looks the same whatever the range.
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof shown;
+    shown.fMask = SIF_RANGE | SIF_POS;
+    const bool known = SendMessageW(bar, SBM_GETSCROLLINFO, 0, (LPARAM)&shown) != 0 && shown.nMin == 0;
+    if (known && shown.nMax == info.nMax && shown.nPos == info.nPos)
+        return;
+    const bool sameLook = known && shown.nPos == 0 && info.nPos == 0 && shown.nMax > 0 && info.nMax > 0;
+    SendMessageW(bar, SBM_SETSCROLLINFO, sameLook ? 0 : 1, (LPARAM)&info);
 }
 
 void SyncScrollBars()

@@ -2,6 +2,15 @@
 
 #include "switches.h"
 
+void KeepTaskBarHidden(WPARAM activateParam)
+{
+    if (LOWORD(activateParam) != WA_ACTIVE || !fullScreen)
+        return;
+    HWND taskBar = FindWindowW(L"HHTaskBar", L"");
+    if (taskBar != nullptr)
+        ShowWindow(taskBar, SW_HIDE);
+}
+
 void PrepareDialog(HWND dialog, DWORD flags)
 {
     SHINITDLGINFO info;

@@ -7,3 +7,6 @@
 // SHIDIF_DONEBUTTON outside full-screen mode and, in full-screen mode,
 // stretches the dialog to the top of the screen like the main window.
 void PrepareDialog(HWND dialog, DWORD flags);
+// On a dialog's WM_ACTIVATE: in full-screen mode the shell's task bar stays
+// hidden while the dialog is in front.
+void KeepTaskBarHidden(WPARAM activateParam);

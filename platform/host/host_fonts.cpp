@@ -302,6 +302,11 @@ static FT_GlyphSlot LoadGlyph(HostFont* font, WCHAR unit)
     return face->glyph;
 }
 
+bool HostHasGlyph(HostFont* font, WCHAR unit)
+{
+    return FT_Get_Char_Index(font->face->face, (FT_ULong)unit) != 0;
+}
+
 int HostAdvance(HostFont* font, WCHAR unit)
 {
     if (unit < CACHED_UNITS && font->advances[unit] >= 0)

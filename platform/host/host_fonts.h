@@ -37,6 +37,9 @@ struct HostFontMetrics {
 };
 const HostFontMetrics* HostMetricsOf(const HostFont* font);
 
+// Whether the face itself has a glyph for unit.
+bool HostHasGlyph(HostFont* font, WCHAR unit);
+
 // Advance of one UTF-16 unit in whole pixels (hinted, rounded, never negative);
 // a unit the face lacks takes the advance of its missing-glyph symbol.
 int HostAdvance(HostFont* font, WCHAR unit);

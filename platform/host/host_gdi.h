@@ -66,10 +66,40 @@ struct LOGFONTW {
 #define NULL_PEN 8
 #define SYSTEM_FONT 13
 
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_FONT 6
+
 #define PS_SOLID 0
 #define PS_NULL 5
 #define FW_NORMAL 400
 #define FW_BOLD 700
+
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+#define ETO_IGNORELANGUAGE 0x1000
+
+#define GGO_METRICS 0
+#define GGI_MARK_NONEXISTING_GLYPHS 0x0001
+#define GDI_ERROR 0xFFFFFFFFu
+
+struct FIXED {
+    WORD fract;
+    short value;
+};
+struct MAT2 {
+    FIXED eM11;
+    FIXED eM12;
+    FIXED eM21;
+    FIXED eM22;
+};
+struct GLYPHMETRICS {
+    UINT gmBlackBoxX;
+    UINT gmBlackBoxY;
+    POINT gmptGlyphOrigin;
+    short gmCellIncX;
+    short gmCellIncY;
+};
 
 #define DT_TOP 0x0000
 #define DT_LEFT 0x0000
@@ -107,6 +137,26 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR units, int n, int maxExtent, int* fit
 // from box->top to the bottom of the text.
 int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format);
 
+// Draws n units from (x, y), the top left of the first unit's cell. dx
+// (when given, n entries) is the distance from each unit's pen to the
+// next's, which may be negative; without it each unit advances by its own
+// extent. ETO_CLIPPED clips to rect and ETO_OPAQUE fills rect with the
+// background colour first (both need rect); in OPAQUE mode the text's cells
+// are filled too. ETO_IGNORELANGUAGE changes nothing: the host never
+// reorders. FALSE for a DC without a font or units missing.
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR units, UINT n, const INT* dx);
+// The host draws at once: nothing is ever pending.
+BOOL GdiFlush();
+// The glyph of each unit; with GGI_MARK_NONEXISTING_GLYPHS 0xFFFF for one the
+// face lacks, else 0 for it. Returns n, or GDI_ERROR without a font.
+DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags);
+// GGO_METRICS only (other formats and transformations give GDI_ERROR): the
+// ink box of unit's glyph as drawn, its origin relative to the pen on the
+// baseline (y upwards), and the advance. A glyph without ink has a 1 x 1 box,
+// as in GDI.
+DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,
+                       const MAT2* matrix);
+
 // Fonts by face name, height (lfHeight > 0: cell height, ascent + descent;
 // < 0: character (em) height; 0: a 16-pixel cell; at most 2048 pixels) and
 // weight (600 and above bold: the face's bold style, else the regular one
@@ -117,6 +167,9 @@ HFONT CreateFontIndirectW(const LOGFONTW* logfont);
 // surface has its own bitmap; see host_surface.h). Null for a handle that is
 // not one of those or is waiting to be deleted.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// The pen, brush or font selected in dc (OBJ_PEN, OBJ_BRUSH, OBJ_FONT);
+// null for other kinds.
+HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 // Stock objects are never deleted. An object still selected in a DC is
 // deleted when the DC lets go of it; it can no longer be selected.
 BOOL DeleteObject(HGDIOBJ object);
@@ -127,6 +180,21 @@ HBRUSH CreateSolidBrush(COLORREF colour);
 // one pixel; a wider pen (up to 256) is centred on the outline, with square
 // corners where GDI rounds them.
 HPEN CreatePen(int style, int width, COLORREF colour);
+
+// Bitmaps. CreateBitmap takes one-bit pictures only (planes 1, bits 1;
+// rows padded to 16 bits, a 1 bit white, as GDI has them); other depths and
+// sizes above HOST_SURFACE_MAX_SIDE give null. CreateCompatibleDC makes a DC
+// holding a 1 x 1 bitmap, whatever dc is; SelectObject puts a bitmap in it,
+// and drawing on it draws into the bitmap. StretchBlt knows SRCCOPY only,
+// scales by nearest pixel and clips to the target; a one-bit source gives
+// the target DC's text colour for black and its background colour for
+// white, as GDI does.
+#define SRCCOPY 0x00CC0020u
+HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+HDC CreateCompatibleDC(HDC dc);
+BOOL DeleteDC(HDC dc);
+BOOL StretchBlt(HDC target, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
+                int sourceWidth, int sourceHeight, DWORD rop);
 
 COLORREF GetTextColor(HDC dc);
 COLORREF SetTextColor(HDC dc, COLORREF colour);

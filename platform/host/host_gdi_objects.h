@@ -12,6 +12,7 @@ enum HostObjectKind {
     HOST_OBJECT_FONT,
     HOST_OBJECT_PEN,
     HOST_OBJECT_BRUSH,
+    HOST_OBJECT_BITMAP,
 };
 
 struct HostFont;  // host_fonts.cpp
@@ -27,11 +28,23 @@ struct HostBrush {
     bool null;  // NULL_BRUSH: fills nothing
 };
 
-// A memory DC over its own 32-bit bitmap.
+// A bitmap from CreateBitmap: one-bit pictures are kept as black and white
+// pixels and remember that they were one-bit, for StretchBlt's colours.
+struct HostBitmap {
+    uint32_t* pixels;  // width * height, top row first, 0x00RRGGBB
+    int width;
+    int height;
+    bool mono;
+};
+
+// A memory DC over its own 32-bit bitmap (a surface), or one made by
+// CreateCompatibleDC that draws into the bitmap selected in it.
 struct HostDc {
     uint32_t* pixels;  // width * height pixels, top row first, 0x00RRGGBB as in a DIB
     int width;
     int height;
+    bool compatible;   // made by CreateCompatibleDC: pixels belong to bitmap
+    HBITMAP bitmap;    // selected in a compatible DC; null for its 1 x 1 stock bitmap
     HFONT font;
     HPEN pen;
     HBRUSH brush;
@@ -50,6 +63,7 @@ struct HostObject {
         HostFont* font;  // null for the stock font until first used
         HostPen pen;
         HostBrush brush;
+        HostBitmap bitmap;
     };
 };
 
@@ -64,6 +78,11 @@ void* HostAddObject(HostObject* object);
 void HostRemoveObject(const void* handle);
 // A DC lets go of a selected object; a pending deletion then happens.
 void HostReleaseSelection(const void* handle);
+
+// The stock slot of the 1 x 1 bitmap that a new compatible DC holds.
+enum { HOST_STOCK_BITMAP = 17 };
+// Selects a bitmap into a compatible DC and returns the one it replaces.
+void* HostSelectBitmap(HostDc* dc, HBITMAP handle, HostObject* bitmap);
 
 // COLORREF (0x00BBGGRR) to a DIB pixel (0x00RRGGBB) and back.
 inline uint32_t HostPixelOf(COLORREF c)

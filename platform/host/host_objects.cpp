@@ -64,6 +64,11 @@ static bool EnsureTable()
     stockObjects[SYSTEM_FONT].kind = HOST_OBJECT_FONT;
     stockObjects[SYSTEM_FONT].stock = true;
     slots[SYSTEM_FONT].object = &stockObjects[SYSTEM_FONT];
+    static uint32_t stockBitmapPixel = 0x00FFFFFFu;
+    stockObjects[HOST_STOCK_BITMAP].kind = HOST_OBJECT_BITMAP;
+    stockObjects[HOST_STOCK_BITMAP].stock = true;
+    stockObjects[HOST_STOCK_BITMAP].bitmap = HostBitmap{&stockBitmapPixel, 1, 1, true};
+    slots[HOST_STOCK_BITMAP].object = &stockObjects[HOST_STOCK_BITMAP];
     return true;
 }
 
@@ -149,6 +154,8 @@ static void Destroy(const void* handle)
     HostObject* o = HostLookupAny(handle);
     if (o != nullptr && o->kind == HOST_OBJECT_FONT)
         HostDestroyFont(o->font);
+    if (o != nullptr && o->kind == HOST_OBJECT_BITMAP)
+        free(o->bitmap.pixels);
     HostRemoveObject(handle);
 }
 
@@ -197,6 +204,19 @@ HPEN CreatePen(int style, int width, COLORREF colour)
     return (HPEN)HostAddObject(o);
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, UINT type)
+{
+    HostObject* d = HostLookup(dc, HOST_OBJECT_DC);
+    if (d == nullptr)
+        return nullptr;
+    switch (type) {
+    case OBJ_PEN: return d->dc.pen;
+    case OBJ_BRUSH: return d->dc.brush;
+    case OBJ_FONT: return d->dc.font;
+    default: return nullptr;
+    }
+}
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
     HostObject* d = HostLookup(dc, HOST_OBJECT_DC);
@@ -216,6 +236,12 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     case HOST_OBJECT_BRUSH:
         previous = d->dc.brush;
         d->dc.brush = (HBRUSH)object;
+        break;
+    case HOST_OBJECT_BITMAP:
+        // Only a compatible DC draws into a selected bitmap; a surface keeps its own.
+        if (!d->dc.compatible)
+            return nullptr;
+        previous = HostSelectBitmap(&d->dc, (HBITMAP)object, o);
         break;
     default:
         return nullptr;

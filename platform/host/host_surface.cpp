@@ -43,7 +43,7 @@ HDC HostCreateSurface(int width, int height)
 void HostDestroySurface(HDC dc)
 {
     HostObject* o = HostLookup(dc, HOST_OBJECT_DC);
-    if (o == nullptr)
+    if (o == nullptr || o->dc.compatible)
         return;
     free(o->dc.pixels);
     o->dc.pixels = nullptr;

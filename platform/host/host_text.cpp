@@ -163,8 +163,9 @@ static void FillClipped(HostDc* d, int64_t left, int64_t top, int64_t right, int
                    right < clip.right ? right : clip.right, bottom < clip.bottom ? bottom : clip.bottom, colour);
 }
 
+// dx (or null) gives the pen's step after each unit instead of its advance.
 static void DrawLine(HostDc* d, HostFont* font, const WCHAR* units, int count, bool prefix, int64_t x, int64_t baseline,
-                     const Clip& clip)
+                     const Clip& clip, const INT* dx = nullptr)
 {
     const HostFontMetrics* m = HostMetricsOf(font);
     // Ink may reach past a unit's advance by its bearings; beyond this much
@@ -186,7 +187,7 @@ static void DrawLine(HostDc* d, HostFont* font, const WCHAR* units, int count, b
             if (underline)
                 FillClipped(d, pen, baseline + 1, pen + advance, baseline + 2, clip, d->textColour);
         }
-        pen += advance;
+        pen += dx != nullptr ? dx[r.at - 1] : advance;
     }
 }
 
@@ -230,7 +231,7 @@ int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format)
         const int64_t width = LineExtent(font, units + start, end - start, prefix);
         int64_t x = left;
         if (format & DT_CENTER)
-            x = left + (right - left - width) / 2;
+            x = (left + right - width) / 2;
         else if (format & DT_RIGHT)
             x = right - width;
         if (singleLine) {
@@ -254,4 +255,75 @@ int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format)
     // The height of the text; with DT_VCENTER or DT_BOTTOM, as in GDI, the
     // offset from the box's top to the bottom of the text.
     return Clamp(y - top);
+}
+
+BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR units, UINT n, const INT* dx)
+{
+    HostDc* d = DcOf(dc);
+    HostFont* font = d != nullptr ? HostFontOf(d->font) : nullptr;
+    if (font == nullptr || (units == nullptr && n != 0) || n > (UINT)INT_MAX)
+        return FALSE;
+    const int count = (int)n;
+    Clip clip = {0, 0, d->width, d->height};
+    if (rect != nullptr && (options & ETO_OPAQUE) != 0)
+        FillClipped(d, rect->left, rect->top, rect->right, rect->bottom, clip, d->backColour);
+    if (rect != nullptr && (options & ETO_CLIPPED) != 0) {
+        clip.left = rect->left > clip.left ? rect->left : clip.left;
+        clip.top = rect->top > clip.top ? rect->top : clip.top;
+        clip.right = rect->right < clip.right ? rect->right : clip.right;
+        clip.bottom = rect->bottom < clip.bottom ? rect->bottom : clip.bottom;
+    }
+    const HostFontMetrics* m = HostMetricsOf(font);
+    if (d->backMode == OPAQUE && count > 0) {
+        int64_t width = 0;
+        for (int i = 0; i < count; i++)
+            width += dx != nullptr ? dx[i] : HostAdvance(font, units[i]);
+        const int64_t from = width < 0 ? x + width : x;
+        FillClipped(d, from, y, from + (width < 0 ? -width : width), (int64_t)y + m->ascent + m->descent, clip,
+                    d->backColour);
+    }
+    DrawLine(d, font, units, count, false, x, (int64_t)y + m->ascent, clip, dx);
+    return TRUE;
+}
+
+BOOL GdiFlush()
+{
+    return TRUE;
+}
+
+DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags)
+{
+    HostDc* d = DcOf(dc);
+    HostFont* font = d != nullptr ? HostFontOf(d->font) : nullptr;
+    if (font == nullptr || n < 0 || (n > 0 && (units == nullptr || glyphs == nullptr)))
+        return GDI_ERROR;
+    // The host has no glyph numbers of its own: a present glyph is named by
+    // its unit, which is all the engine asks of it.
+    for (int i = 0; i < n; i++)
+        glyphs[i] = HostHasGlyph(font, units[i]) ? (WORD)units[i]
+                    : (flags & GGI_MARK_NONEXISTING_GLYPHS) != 0 ? (WORD)0xFFFF : (WORD)0;
+    return (DWORD)n;
+}
+
+DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,
+                       const MAT2* matrix)
+{
+    HostDc* d = DcOf(dc);
+    HostFont* font = d != nullptr ? HostFontOf(d->font) : nullptr;
+    const bool identity = matrix != nullptr && matrix->eM11.value == 1 && matrix->eM11.fract == 0
+                          && matrix->eM22.value == 1 && matrix->eM22.fract == 0 && matrix->eM12.value == 0
+                          && matrix->eM12.fract == 0 && matrix->eM21.value == 0 && matrix->eM21.fract == 0;
+    if (font == nullptr || metrics == nullptr || format != GGO_METRICS || !identity || unit > 0xFFFF)
+        return GDI_ERROR;
+    HostGlyphImage image;
+    if (!HostGlyphImageOf(font, (WCHAR)unit, &image))
+        return GDI_ERROR;
+    const bool ink = image.width > 0 && image.height > 0;
+    metrics->gmBlackBoxX = ink ? (UINT)image.width : 1;
+    metrics->gmBlackBoxY = ink ? (UINT)image.height : 1;
+    metrics->gmptGlyphOrigin.x = ink ? image.left : 0;
+    metrics->gmptGlyphOrigin.y = ink ? image.top : 0;
+    metrics->gmCellIncX = (short)HostAdvance(font, (WCHAR)unit);
+    metrics->gmCellIncY = 0;
+    return 1;
 }

@@ -80,6 +80,7 @@ LPVOID LockResource(HGLOBAL data);
 // (host_test_hooks.h). Returns that answer, IDOK unless set otherwise.
 #define MB_OK 0x00000000u
 #define MB_OKCANCEL 0x00000001u
+#define MB_YESNOCANCEL 0x00000003u
 #define MB_YESNO 0x00000004u
 #define MB_ICONEXCLAMATION 0x00000030u
 #define MB_ICONQUESTION 0x00000020u

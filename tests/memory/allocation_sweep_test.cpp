@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "bookmarks/bookmarks.h"
 #include "clipboard/copy_pane.h"
 #include "clipboard/copy_text.h"
 #include "clipboard/rtf_body.h"
 #include "content/conversion.h"
 #include "content/section_loader.h"
+#include "index/index_list.h"
+#include "index/index_stream.h"
 #include "pane/text_pane.h"
 #include "platform/allocation.h"
 #include "search/search_engine.h"
@@ -42,6 +45,28 @@ struct Entry {
     bool alwaysTells;               // every allocation is checked: the message shows
 };
 
+// Read straight from the registry: nothing of it may count as the
+// operation's allocations.
+std::vector<BYTE> StoredBookmarks()
+{
+    std::vector<BYTE> out(64);
+    DWORD size = (DWORD)out.size();
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, PRODUCT_KEY, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return {};
+    if (RegQueryValueExW(key, TEXT("Bookmarks"), nullptr, nullptr, out.data(), &size) != ERROR_SUCCESS)
+        size = 0;
+    RegCloseKey(key);
+    out.resize(size);
+    return out;
+}
+
+std::vector<BYTE> Bookmarks(std::vector<uint16_t> sections)
+{
+    sections.push_back(0);
+    return std::vector<BYTE>((const BYTE*)sections.data(), (const BYTE*)(sections.data() + sections.size()));
+}
+
 // Reader state for every run: the panes' font, Reverse on so that every
 // conversion turns its run round, and no conversion buffer yet.
 void FreshState()
@@ -54,6 +79,10 @@ void FreshState()
     appState.mainWindow = (HWND)(uintptr_t)0x1234;
     free(sharedConversionBuffer.units);
     sharedConversionBuffer = ConversionBuffer();
+    const uint16_t bookmarks[] = {3, 9, 0};
+    appState.bookmarks = (uint16_t*)malloc(sizeof bookmarks);
+    memcpy(appState.bookmarks, bookmarks, sizeof bookmarks);
+    appState.bookmarkCount = 2;
 }
 
 int OutOfMemoryMessages()
@@ -80,6 +109,7 @@ unsigned long Sweep(const Entry& e, bool everyAfter)
     for (unsigned long n = 1;; n++) {
         const std::string what =
             std::string(e.name) + ", allocation " + std::to_string(n) + (everyAfter ? " and after" : "") + " failing";
+        FreeBookmarks();
         FreshState();
         e.setUp();
         StartMessageBoxLog();
@@ -116,6 +146,7 @@ protected:
         FailAllocation(0, false);
         ClearClipboard();
         RegDeleteKeyW(HKEY_CURRENT_USER, PRODUCT_KEY);
+        FreeBookmarks();
         free(sharedConversionBuffer.units);
         sharedConversionBuffer = ConversionBuffer();
         appState = AppState();
@@ -129,6 +160,7 @@ TEST_F(AllocationSweep, EveryEngineOperation)
     WCHAR* textForm = nullptr;
     TestSurface surface = {};
     TextPane* pane = nullptr;
+    IndexList* indexList = nullptr;
     TextPane copied = {};
     const RECT box = {0, 0, 240, 320};
     const BYTE peReshQof[] = {120, 121, 117, 0};  // in every section's title
@@ -274,6 +306,72 @@ TEST_F(AllocationSweep, EveryEngineOperation)
              copied.text = nullptr;
          },
          {1}, false, false},
+        // The stored list could not be read: the bookmark is not added, so
+        // that the list begun afresh is not written over the stored one.
+        {"load the bookmarks and add one", [] { WriteSettingBinary(TEXT("Bookmarks"), Bookmarks({7}).data(), 4); },
+         [] {
+             LoadBookmarks();
+             // A read that found no memory has ended the run.
+             if (OutOfMemoryMessages() > 0)
+                 return 1;
+             appState.currentSection = 5;
+             AddBookmark();
+             SaveBookmarks();
+             FreeBookmarks();
+             const std::vector<BYTE> stored = StoredBookmarks();
+             return stored == Bookmarks({7, 5}) ? 0 : stored == Bookmarks({7}) ? 1 : 2;
+         },
+         [] {}, {1}, false, false},
+        // Without memory for the chapter or the join the index comes alone.
+        {"the index with the bookmarks chapter in front", [] {},
+         [] {
+             uint32_t size = 0;
+             BYTE* stream = LoadIndexStream(&size);
+             if (stream == nullptr)
+                 return 1;
+             const uint32_t indexSize = size;
+             stream = PrependBookmarks(stream, size, &size);
+             const int code = stream == nullptr ? 2 : size > indexSize ? 0 : size == indexSize ? 1 : 3;
+             free(stream);
+             return code;
+         },
+         [] {}, {1}, false, false},
+        {"lay the index out", [&] { surface = CreateTestSurface(260, 340); },
+         [&] {
+             uint32_t size = 0;
+             BYTE* stream = LoadIndexStream(&size);
+             IndexList* list = CreateIndexList(surface.dc, &box, &appState.fontSpec, 32);
+             if (list == nullptr) {
+                 free(stream);
+                 return -100;
+             }
+             const int result = LayoutIndex(list, stream, size);
+             DestroyIndexList(list, 1);
+             return result;
+         },
+         [&] { DestroyTestSurface(&surface); }, {-100, LAYOUT_NO_TEXT, LAYOUT_NO_MEMORY}, true, false},
+        // Painting goes on without a font or a reading buffer it could not have.
+        {"paint the index and save its state",
+         [&] {
+             surface = CreateTestSurface(260, 340);
+             uint32_t size = 0;
+             BYTE* stream = LoadIndexStream(&size);
+             indexList = CreateIndexList(surface.dc, &box, &appState.fontSpec, 32);
+             if (LayoutIndex(indexList, stream, size) != 0)
+                 ADD_FAILURE() << "the set-up's index layout";
+         },
+         [&] {
+             PaintIndexList(indexList, 1);
+             IndexStateRecord* records = SaveIndexState(indexList);
+             free(records);
+             return records != nullptr ? 0 : 1;
+         },
+         [&] {
+             DestroyIndexList(indexList, 1);
+             indexList = nullptr;
+             DestroyTestSurface(&surface);
+         },
+         {1}, true, false},
         {"read a text setting", [] { WriteSettingString(TEXT("FontName"), TEXT("Ezra SIL")); },
          [] {
              WCHAR* face = ReadSettingString(TEXT("FontName"));

@@ -1,11 +1,14 @@
 // One reader session under Wine, run again and again with the n-th of its
 // allocations failing, for every n the session makes: start, Next and
-// Previous, a search that finds and one that does not, Copy, Append, a new
-// font, Exit. Every run must end in bounded time, show the out-of-memory
+// Previous, a bookmark, the index with a tap on an entry, a bookmark added
+// and removed, a search that finds and one that does not, Copy, Append, a
+// new font, Exit. Every run must end in bounded time, show the out-of-memory
 // message exactly when it ends early, and leave each setting in the
 // registry as it was before the run or as the run set it.
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <functional>
 #include <map>
@@ -13,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "content/conversion.h"
+#include "index/index_dialog.h"
+#include "index/index_list.h"
 #include "platform/allocation.h"
 #include "reader/reader_fixture.h"
 #include "resources/resource_ids.h"
@@ -84,6 +90,8 @@ void StoreSettings()
     WriteSettingByteString(L"SearchString", STORED_SEARCH);
     WriteSettingDword(L"BottomSection", 13);
     WriteSettingDword(L"BottomSectionLastPosition", 1);
+    const uint16_t bookmarks[] = {7, 0};
+    WriteSettingBinary(L"Bookmarks", (const BYTE*)bookmarks, sizeof bookmarks);
 }
 
 // ---- The session ---------------------------------------------------------
@@ -101,7 +109,8 @@ LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam)
         WCHAR text[128] = {0};
         GetDlgItemTextW(box, 0xFFFF, text, 128);
         boxTexts.push_back(text);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        const bool removal = wcsncmp(text, L"Remove Bookmark?", 16) == 0;
+        PostMessageW(box, WM_COMMAND, removal ? IDYES : IDOK, 0);
     }
     return CallNextHookEx(boxHook, code, wParam, lParam);
 }
@@ -131,6 +140,31 @@ void Search(HWND window, const WCHAR* text)
                         if (IsWindow(dialog))
                             SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                     });
+}
+
+// Opens Choose Section and taps section 3's entry where the list draws it;
+// Cancel when the list has no such line in view.
+void ChooseSectionThree(HWND window)
+{
+    RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_INDEX, 0); },
+                    [&](HWND dialog) {
+                        const IndexList* list = IndexDialog()->list;
+                        int y = list != nullptr ? list->y : 0, passed = 0;
+                        for (int k = 0; list != nullptr && k < list->lineCount; k++) {
+                            const IndexLine& line = list->lines[k];
+                            if ((line.flags & INDEX_VISIBLE) == 0 || passed++ < list->topLine)
+                                continue;
+                            if (line.key == 0x4003) {
+                                SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON,
+                                             MAKELPARAM(line.x + line.width / 2, y + 2));
+                                break;
+                            }
+                            y += line.height;
+                        }
+                        if (IsWindow(dialog))
+                            SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                    },
+                    20000);
 }
 
 void ChooseFont(HWND window)
@@ -163,11 +197,31 @@ void NoteSearchString()
             StoredValue{REG_BINARY, std::vector<BYTE>(search, search + strlen((const char*)search) + 1)});
 }
 
+// Bookmarks as the session may leave them: the stored 7 kept first, then
+// odd sections each once, ended by 0.
+bool SoundBookmarks(const StoredValue& v)
+{
+    const size_t n = v.data.size() / 2;
+    if (v.type != REG_BINARY || v.data.size() % 2 != 0 || n < 2)
+        return false;
+    std::set<unsigned> seen;
+    for (size_t i = 0; i < n; i++) {
+        const unsigned b = v.data[2 * i] | (v.data[2 * i + 1] << 8);
+        if (i == n - 1)
+            return b == 0;
+        if ((i == 0 && b != 7) || b < 1 || b > 9 || b % 2 == 0 || !seen.insert(b).second)
+            return false;
+    }
+    return false;
+}
+
 // A failed step leaves the reader where it was and the next step goes on
 // from there, so the section and the panes' lines may end anywhere a user
 // could take them: an odd section, a line the book's sections have.
 bool Sound(const std::wstring& name, const StoredValue& v)
 {
+    if (name == L"Bookmarks")
+        return SoundBookmarks(v);
     if (v.type != REG_DWORD || v.data.size() != 4)
         return false;
     DWORD n;
@@ -196,6 +250,9 @@ SessionRun RunSession(unsigned long failAt, bool note)
     boxHook = SetWindowsHookExW(WH_CBT, AnswerBoxes, nullptr, GetCurrentThreadId());
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
+    // Each run starts as a new process does, without a conversion buffer.
+    free(sharedConversionBuffer.units);
+    sharedConversionBuffer = ConversionBuffer();
     FailAllocation(failAt, false);
 
     HWND window = StartReader(GetModuleHandleW(nullptr), L"", SW_SHOW);
@@ -203,6 +260,10 @@ SessionRun RunSession(unsigned long failAt, bool note)
     const std::vector<std::function<void()>> steps = {
         [&] { SendMessageW(window, WM_COMMAND, CMD_NEXT, 0); },
         [&] { SendMessageW(window, WM_COMMAND, CMD_PREVIOUS, 0); },
+        [&] { SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0); },  // 5 added
+        [&] { ChooseSectionThree(window); },
+        [&] { SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0); },  // 3 added
+        [&] { SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0); },  // and removed
         [&] { Search(window, L"\x05E4\x05E8\x05E7"); },  // in every section's title
         [&] { SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0); },
         [&] { Search(window, L"\x05D8\x05D8\x05D8"); },  // nowhere in the book
@@ -256,13 +317,19 @@ TEST(SessionSweep, EveryAllocationFailingInTurn)
     ASSERT_GT(points, 0u);
     EXPECT_EQ(Count(clean.boxes, OUT_OF_MEMORY), 0);
     EXPECT_EQ(Count(clean.boxes, L"Not Found!"), 1);
+    // The steps did what they are there for: 5 bookmarked, 3 chosen in the
+    // index, bookmarked and removed again.
+    EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?\n\nCancel - Don't ask again"), 1);
+    const uint16_t kept[] = {7, 5, 0};
+    EXPECT_TRUE(ReadProductKey()[L"Bookmarks"] ==
+                (StoredValue{REG_BINARY, std::vector<BYTE>((const BYTE*)kept, (const BYTE*)kept + sizeof kept)}));
     // Each setting may hold what it held before or what the session set.
     std::map<std::wstring, std::set<StoredValue>> allowed;
     for (const StoredValues& values : {before, ReadProductKey()})
         for (const auto& value : values)
             allowed[value.first].insert(value.second);
     allowed[L"SearchString"].insert(searchStrings.begin(), searchStrings.end());
-    const std::set<std::wstring> moving = {L"Lesson", L"LastPosition", L"BottomSectionLastPosition"};
+    const std::set<std::wstring> moving = {L"Lesson", L"LastPosition", L"BottomSectionLastPosition", L"Bookmarks"};
 
     unsigned long n = 1, runs = 0, endedEarly = 0;
     double slowest = 0;

@@ -5,11 +5,7 @@ namespace {
 
 int ScrollBarPosition(HWND bar)
 {
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_POS | SIF_RANGE;
-    GetScrollInfo(bar, SB_CTL, &info);
-    return info.nPos;
+    return ScrollBarValues(bar).nPos;
 }
 
 // The page a key or a tap turns: one less than the line units the last

@@ -39,6 +39,23 @@ DWORD RunSecondInstance()
     return exitCode;
 }
 
+// Closes the Choose Section dialog when it shows, noting that it did.
+HHOOK indexHook;
+bool indexShown;
+
+LRESULT CALLBACK CancelChooseSection(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_ACTIVATE) {
+        WCHAR title[64] = {0};
+        GetWindowTextW((HWND)wParam, title, 64);
+        if (UnitCompare(title, L"Choose Section") == 0) {
+            indexShown = true;
+            PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return CallNextHookEx(indexHook, code, wParam, lParam);
+}
+
 TEST_F(Reader, SecondStartInFrontOpensTheIndexAndEnds)
 {
     window = StartTestReader();
@@ -46,8 +63,12 @@ TEST_F(Reader, SecondStartInFrontOpensTheIndexAndEnds)
     PumpMessages();
     commandsSeen.clear();
     commandHook = SetWindowsHookExW(WH_CALLWNDPROC, WatchCommands, nullptr, GetCurrentThreadId());
+    indexShown = false;
+    indexHook = SetWindowsHookExW(WH_CBT, CancelChooseSection, nullptr, GetCurrentThreadId());
     EXPECT_EQ(RunSecondInstance(), 0u);
+    UnhookWindowsHookEx(indexHook);
     UnhookWindowsHookEx(commandHook);
+    EXPECT_TRUE(indexShown);
     ASSERT_EQ(commandsSeen.size(), 1u);
     EXPECT_EQ(commandsSeen[0], 119u);
     EXPECT_EQ(FindWindowExW(nullptr, window, L"Quillmere", L"Quillmere"), nullptr) << "no second window";

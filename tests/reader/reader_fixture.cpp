@@ -72,6 +72,15 @@ bool PaneShows(const TextPane* pane, int section)
     return same;
 }
 
+SCROLLINFO ScrollBarValues(HWND bar)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS | SIF_RANGE;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return info;
+}
+
 bool MenuItemChecked(UINT popupCommand, UINT item)
 {
     return (GetMenuState(MenuPopup(popupCommand), item, MF_BYCOMMAND) & MF_CHECKED) != 0;

@@ -23,6 +23,8 @@ HWND StartTestReader();
 int ExitTestReader();
 // Whether the pane shows the given section: its text equals that section's.
 bool PaneShows(const TextPane* pane, int section);
+// The range and position a scroll bar holds.
+SCROLLINFO ScrollBarValues(HWND bar);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 

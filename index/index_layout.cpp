@@ -1,0 +1,319 @@
+// Making the index list and breaking its entries into display lines.
+#include <limits.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "../content/char_tables.h"
+#include "../content/paragraph_stream.h"
+#include "../pane/text_pane.h"
+#include "../shell/checked_alloc.h"
+#include "index_list.h"
+
+enum {
+    // The platform is first offered this many codes of a line; the offer
+    // doubles only while all of it fits, so a long entry costs about the
+    // length of its lines, not its whole length on every line.
+    FIRST_MEASURE_OFFER = 256,
+};
+
+IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, int initialCapacity)
+{
+    if (dc == nullptr)
+        return nullptr;
+    IndexList* list = (IndexList*)CheckedAlloc(sizeof(IndexList));
+    if (list == nullptr)
+        return nullptr;
+    memset(list, 0, sizeof *list);
+    list->dc = dc;
+    if (box != nullptr) {
+        list->x = box->left;
+        list->y = box->top;
+        list->width = box->right - box->left;
+        list->height = box->bottom - box->top;
+    }
+    if (fontSpec != nullptr)
+        list->fontSpec = *fontSpec;
+    if (initialCapacity > 0) {
+        const int capacity = initialCapacity < INDEX_MAX_LINES ? initialCapacity : INDEX_MAX_LINES;
+        list->lines = (IndexLine*)CheckedAlloc(((size_t)capacity + 1) * sizeof(IndexLine));
+        if (list->lines != nullptr) {
+            memset(&list->lines[0], 0, sizeof(IndexLine));
+            list->lineCapacity = (uint16_t)capacity;
+        }
+    }
+    return list;
+}
+
+HFONT SelectIndexStyle(IndexList* list, unsigned style)
+{
+    if (list == nullptr)
+        return nullptr;
+    const BYTE key = (BYTE)(style & ATTR_STYLE_MASK);
+    FontCacheEntry* entry = list->fontCache;
+    while (entry != nullptr && entry->style != key)
+        entry = entry->next;
+    if (entry == nullptr) {
+        entry = (FontCacheEntry*)CheckedAlloc(sizeof(FontCacheEntry));
+        if (entry != nullptr) {
+            memset(entry, 0, sizeof *entry);
+            entry->style = key;
+            entry->next = list->fontCache;
+            list->fontCache = entry;
+        }
+    }
+    // A font that could not be made is tried again in the same entry, so the
+    // cache never holds more than one entry per style.
+    if (entry != nullptr && entry->font == nullptr)
+        entry->font = MakeStyleFont(&list->fontSpec, key);
+    if ((style & INDEX_WITH_COLOUR) != 0)
+        SetTextColor(list->dc, (key & ATTR_BLUE) == ATTR_BLUE ? TEXT_BLUE : TEXT_BLACK);
+    if (entry == nullptr || entry->font == nullptr)
+        return nullptr;
+    return (HFONT)SelectObject(list->dc, entry->font);
+}
+
+int GrowIndexLines(IndexList* list, int index)
+{
+    const int capacity = list->lineCapacity;
+    int grown = capacity + INDEX_LINE_STEP;
+    if (grown > INDEX_MAX_LINES)
+        grown = INDEX_MAX_LINES;
+    IndexLine* lines = grown > capacity ? (IndexLine*)CheckedAlloc(((size_t)grown + 1) * sizeof(IndexLine)) : nullptr;
+    if (lines == nullptr) {
+        if (list->lines != nullptr && index >= 0 && index <= capacity)
+            memset(&list->lines[index], 0, sizeof(IndexLine));
+        return LINES_NO_MEMORY;
+    }
+    if (list->lines != nullptr)
+        memcpy(lines, list->lines, (size_t)capacity * sizeof(IndexLine));
+    free(list->lines);
+    list->lines = lines;
+    list->lineCapacity = (uint16_t)grown;
+    return 0;
+}
+
+void ComputeIndexMaxTopLine(IndexList* list)
+{
+    if (list == nullptr || list->lines == nullptr || list->visibleCount == 0 || list->lineCount == 0)
+        return;
+    int room = list->height;
+    int fitting = 0;
+    for (int k = list->lineCount - 1; k >= 0; k--) {
+        const IndexLine& line = list->lines[k];
+        if (line.height > room)
+            break;
+        if ((line.flags & INDEX_VISIBLE) != 0) {
+            room -= line.height;
+            fitting++;
+        }
+    }
+    list->maxTopLine = (uint16_t)(list->visibleCount - fitting);
+}
+
+// How many leading codes of total fit in room, and their width.
+static int MeasureFit(HDC dc, const BYTE* codes, int room, int total, int* width)
+{
+    int offer = total < FIRST_MEASURE_OFFER ? total : FIRST_MEASURE_OFFER;
+    for (;;) {
+        int w = room;
+        int n = offer;
+        MeasureRun(dc, codes, &w, &n);
+        if (n < offer || offer >= total) {
+            *width = w;
+            return n;
+        }
+        offer = offer > total / 2 ? total : offer * 2;
+    }
+}
+
+static int ReadLineHeight(HDC dc)
+{
+    TEXTMETRICW metrics;
+    memset(&metrics, 0, sizeof metrics);
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight < 0 ? 0 : metrics.tmHeight > 0xFFFF ? 0xFFFF : metrics.tmHeight;
+}
+
+// Where a layout stands between entries and lines.
+struct IndexLayout {
+    IndexList* list;
+    int lineHeight;
+    int line;       // next slot
+    BYTE* copy;     // the entry's text in reading order
+    size_t copyCapacity;
+};
+
+// The entry's text in reading order, zero-terminated; false when memory ran out.
+static bool ReverseText(IndexLayout* layout, const BYTE* text, int length)
+{
+    if ((size_t)length + 1 > layout->copyCapacity) {
+        BYTE* copy = (BYTE*)CheckedAlloc((size_t)length + 1);
+        if (copy == nullptr)
+            return false;
+        free(layout->copy);
+        layout->copy = copy;
+        layout->copyCapacity = (size_t)length + 1;
+    }
+    for (int i = 0; i < length; i++)
+        layout->copy[i] = text[length - 1 - i];
+    layout->copy[length] = 0;
+    return true;
+}
+
+// Breaks one entry into lines. 0, LAYOUT_NO_MEMORY, or 1 when the line
+// array is at its 16-bit limit.
+static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
+{
+    IndexList* list = layout->list;
+    int indent = entry.level * INDEX_LEVEL_INDENT;
+    if (indent >= list->width)
+        indent = 0;
+    if (!ReverseText(layout, list->stream + entry.text, entry.length))
+        return LAYOUT_NO_MEMORY;
+    const BYTE* copy = layout->copy;
+    int p = 0;
+    int remaining = entry.length;
+    for (;;) {
+        while (copy[p] == SPACE_CODE) {
+            p++;
+            remaining--;
+        }
+        if (copy[p] == 0)
+            return 0;
+        if (layout->line >= INDEX_MAX_LINES)
+            return 1;
+        if (layout->line >= list->lineCapacity && GrowIndexLines(list, layout->line) != 0)
+            return LAYOUT_NO_MEMORY;
+        const int avail = list->width - indent;
+        int extent = 0;
+        int fit = MeasureFit(list->dc, copy + p, avail, remaining, &extent);
+        if (fit < remaining && copy[p + fit] != SPACE_CODE) {
+            // The break falls inside a word: go back to the space before it.
+            for (int k = fit - 1; k >= 1; k--) {
+                if (copy[p + k] == SPACE_CODE) {
+                    fit = k;
+                    extent = avail;
+                    MeasureRun(list->dc, copy + p, &extent, &fit);
+                    break;
+                }
+            }
+        }
+        if (fit == 0) {
+            // Not even one code fits: the line takes one all the same.
+            fit = 1;
+            extent = INT_MAX;
+            MeasureRun(list->dc, copy + p, &extent, &fit);
+            fit = 1;
+        }
+        IndexLine& line = list->lines[layout->line];
+        line.offset = (uint16_t)(entry.text + entry.length - p - fit);
+        line.length = (uint16_t)fit;
+        line.width = (uint16_t)(extent < 0 ? 0 : extent > 0xFFFF ? 0xFFFF : extent);
+        line.x = (uint16_t)(list->x + list->width - indent - line.width);
+        line.height = (uint16_t)layout->lineHeight;
+        line.key = entry.key;
+        line.flags = entry.attribute;
+        // A line whose attribute is only the listed and open bits keeps the
+        // unread bit 0x20 too, so that hiding and closing it can never make
+        // it a closing record.
+        if ((line.flags & ~(INDEX_VISIBLE | INDEX_OPEN)) == 0)
+            line.flags |= INDEX_UNREAD_BIT;
+        if ((entry.attribute & INDEX_VISIBLE) != 0)
+            list->visibleCount++;
+        p += fit;
+        remaining -= fit;
+        layout->line++;
+    }
+}
+
+static void EmptyLines(IndexList* list)
+{
+    list->lineCount = 0;
+    if (list->lines != nullptr)
+        memset(&list->lines[0], 0, sizeof(IndexLine));
+}
+
+int LayoutIndex(IndexList* list, BYTE* stream, uint32_t size)
+{
+    if (list == nullptr)
+        return -1;
+    list->visibleCount = 0;
+    list->maxTopLine = 0;
+    // The list owns what it is given, whatever comes of the layout.
+    if (stream != list->stream)
+        free(list->stream);
+    list->stream = stream;
+    list->streamSize = stream != nullptr ? size : 0;
+    EmptyLines(list);
+    if (stream == nullptr)
+        return LAYOUT_NO_TEXT;
+    IndexEntry entry;
+    if (!ReadIndexEntry(stream, size, 0, &entry) || entry.length == 0)
+        return LAYOUT_BAD_STREAM;
+    if (list->lines == nullptr || list->lineCapacity == 0) {
+        free(list->lines);
+        list->lineCapacity = 0;
+        list->lines = (IndexLine*)CheckedAlloc((INDEX_LINE_STEP + 1) * sizeof(IndexLine));
+        if (list->lines == nullptr)
+            return LAYOUT_NO_MEMORY;
+        list->lineCapacity = INDEX_LINE_STEP;
+    }
+
+    IndexLayout layout = {list, 0, 0, nullptr, 0};
+    HFONT previous = SelectIndexStyle(list, STYLE_PLAIN);
+    layout.lineHeight = ReadLineHeight(list->dc);
+    BYTE previousStyle = STYLE_PLAIN;
+    int result = 0;
+    for (uint32_t pos = 0; result == 0 && ReadIndexEntry(stream, size, pos, &entry); pos = NextIndexEntry(entry)) {
+        if (((entry.attribute ^ previousStyle) & ATTR_STYLE_MASK) != 0) {
+            SelectIndexStyle(list, entry.attribute);
+            layout.lineHeight = ReadLineHeight(list->dc);
+        }
+        previousStyle = entry.attribute;
+        result = LayEntry(&layout, entry);
+    }
+    free(layout.copy);
+    // Lines past the 16-bit limit are left out; what was laid out stands.
+    if (result == 1)
+        result = 0;
+    memset(&list->lines[layout.line], 0, sizeof(IndexLine));
+    list->lineCount = (uint16_t)layout.line;
+    ComputeIndexMaxTopLine(list);
+    if (previous != nullptr)
+        SelectObject(list->dc, previous);
+    return result;
+}
+
+int ResizeIndexList(IndexList* list, int width, int height)
+{
+    if (list == nullptr)
+        return -1;
+    list->width = width;
+    list->height = height;
+    return LayoutIndex(list, list->stream, list->streamSize);
+}
+
+void DestroyIndexList(IndexList* list, int releaseRecord)
+{
+    if (list == nullptr)
+        return;
+    free(list->stream);
+    list->stream = nullptr;
+    list->streamSize = 0;
+    free(list->lines);
+    list->lines = nullptr;
+    list->lineCount = 0;
+    list->lineCapacity = 0;
+    list->visibleCount = 0;
+    FontCacheEntry* entry = list->fontCache;
+    while (entry != nullptr) {
+        FontCacheEntry* next = entry->next;
+        if (entry->font != nullptr)
+            DeleteObject(entry->font);
+        free(entry);
+        entry = next;
+    }
+    list->fontCache = nullptr;
+    if (releaseRecord)
+        free(list);
+}

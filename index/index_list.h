@@ -1,0 +1,117 @@
+// The book's index as a collapsible list: entries laid out right-aligned and
+// word-wrapped in a box, painted with a tree glyph beside each, scrolled by
+// listed lines; taps choose a section or open and close a folder.
+#pragma once
+
+#include "../platform/platform.h"
+#include "../settings/font_spec.h"
+#include "index_stream.h"
+
+struct FontCacheEntry;
+
+enum {
+    INDEX_LEVEL_INDENT = 13,  // pixels of right margin per level
+    INDEX_GLYPH_SIZE = 9,
+    INDEX_GLYPH_GAP = 4,      // between the text and its glyph
+    INDEX_TAP_ALLOWANCE = 13, // right of the text: the gap and the glyph
+    INDEX_LINE_STEP = 128,    // slots added each time the line array grows
+    // Line counts are 16 bits; the array also holds the closing record.
+    INDEX_MAX_LINES = 0xFFFE,
+    INDEX_WITH_COLOUR = 0x100,  // SelectIndexStyle also sets the text colour
+};
+
+// HitTestIndex: a tap below the last listed line, or where a line does not fit whole.
+constexpr int INDEX_HIT_BELOW = (int)0x80000000u;
+
+// One display line: a span of an entry's stored text.
+struct IndexLine {
+    uint16_t offset;  // stream position of the span's first stored code
+    uint16_t length;  // codes in the span
+    uint16_t x;       // left pixel of the text
+    uint16_t width;   // pixel width of the text
+    uint16_t height;  // tmHeight of the entry's style font
+    uint16_t key;     // the entry's key
+    BYTE flags;       // the entry's attribute; INDEX_VISIBLE and INDEX_OPEN change at run time; 0 closes the array
+};
+
+struct IndexList {
+    IndexLine* lines;  // lineCapacity slots plus one for the closing record
+    HDC dc;            // not owned
+    BYTE* stream;      // owned from LayoutIndex on
+    int linesShown;    // drawn by the last PaintIndexList
+    FontSpec fontSpec;
+    FontCacheEntry* fontCache;  // newest first; only next, font and style are used
+    int x;
+    int y;
+    int width;
+    int height;
+    uint16_t topLine;  // listed lines scrolled off above the box
+    uint16_t visibleCount;
+    uint16_t lineCount;
+    uint16_t lineCapacity;
+    uint16_t maxTopLine;
+    uint32_t streamSize;  // bytes of stream; no walk reads past them
+};
+
+// Saved listed and open state of one entry (see SaveIndexState).
+struct IndexStateRecord {
+    uint16_t key;
+    uint16_t open;  // INDEX_OPEN or 0
+};
+
+// --- The list (index_layout.cpp) ---
+
+// A new list on dc with its box from box (all 0 when null) and a copy of
+// fontSpec (all zero when null). initialCapacity > 0 gives the line array
+// that many slots up front. Null for a null dc or when memory runs out.
+IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, int initialCapacity);
+// Lays stream (size bytes, which the walk never passes) out in the list's
+// box and takes it over, releasing the stream held before. 0; -1 no list;
+// LAYOUT_NO_TEXT for a null stream; LAYOUT_BAD_STREAM when the first entry
+// has attribute 0 or no text; LAYOUT_NO_MEMORY, with the lines laid out so
+// far kept and closed. On every result but -1 the list owns stream.
+int LayoutIndex(IndexList* list, BYTE* stream, uint32_t size);
+// New box size, then the list's own stream laid out again.
+int ResizeIndexList(IndexList* list, int width, int height);
+// Releases the stream, the lines and the fonts; with releaseRecord the list too.
+void DestroyIndexList(IndexList* list, int releaseRecord);
+// Selects the style's font (made on first use) and, with INDEX_WITH_COLOUR,
+// sets its colour: blue for ATTR_BLUE, else black. Returns the font it replaced.
+HFONT SelectIndexStyle(IndexList* list, unsigned style);
+// Adds INDEX_LINE_STEP slots. 0, or -2 with the slot at index zeroed.
+int GrowIndexLines(IndexList* list, int index);
+// The largest topLine whose page is still full; after a change of what is listed.
+void ComputeIndexMaxTopLine(IndexList* list);
+
+// --- Painting and scrolling (index_paint.cpp) ---
+
+// Draws the listed lines that fit whole from topLine, each entry's glyph on
+// its first drawn line; clearFirst fills the box white first. 0, or -1
+// without a list, a stream or lines.
+int PaintIndexList(IndexList* list, int clearFirst);
+// 1 when topLine stays (no paint), else PaintIndexList's result; -1 no list.
+int ScrollIndexList(IndexList* list, int delta);
+// The first line drawn for topLine: the line after the topLine-th listed one.
+int IndexStartLine(const IndexList* list);
+void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y);
+// list x + width - line x - line width: the line's right margin.
+int IndexLineIndent(const IndexList* list, const IndexLine* line);
+
+// --- Taps, folders and saved state (index_taps.cpp) ---
+
+// A section number; 0 for nothing; INDEX_HIT_BELOW; or, after a folder
+// was opened or closed, minus its number.
+int HitTestIndex(IndexList* list, int tapX, int tapY);
+// Opens or closes the entry that holds line, whichever of its lines was
+// tapped, and repaints. Returns minus the entry's number.
+int ToggleIndexFolder(IndexList* list, int line);
+// Lists the lines of line's entry from line in direction step (+1 or -1);
+// a folder that comes into view comes closed.
+void ShowEntryLines(IndexList* list, int line, int step);
+// Lists a section's entry, the entry after it and what encloses it.
+void RevealIndexSection(IndexList* list, unsigned section);
+// The listed entries and their open bits, ended by a key of 0; null when
+// nothing is listed. The caller releases it.
+IndexStateRecord* SaveIndexState(const IndexList* list);
+// Lists again what was saved (bits are only set). 0, or -1.
+int RestoreIndexState(IndexList* list, const IndexStateRecord* records);

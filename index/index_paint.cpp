@@ -1,0 +1,127 @@
+// Painting the listed lines of the index and scrolling by listed lines.
+#include <stdlib.h>
+
+#include "../content/char_tables.h"
+#include "../content/paragraph_stream.h"
+#include "../pane/text_pane.h"
+#include "../platform/allocation.h"
+#include "../shell/app_state.h"
+#include "index_list.h"
+
+int IndexLineIndent(const IndexList* list, const IndexLine* line)
+{
+    // x is stored in 16 bits; a line wider than its room lies left of 0.
+    return list->x + list->width - (int16_t)line->x - line->width;
+}
+
+int IndexStartLine(const IndexList* list)
+{
+    if (list->topLine == 0)
+        return 0;
+    int passed = 0;
+    int k = 0;
+    for (; k < list->lineCount && list->lines[k].flags != 0; k++) {
+        if ((list->lines[k].flags & INDEX_VISIBLE) != 0 && ++passed == list->topLine)
+            return k + 1;
+    }
+    return k;
+}
+
+void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
+{
+    int which = 2;  // a page
+    if ((line->key & INDEX_KEY_FOLDER) != 0)
+        which = (line->flags & INDEX_OPEN) != 0 ? 1 : 0;
+    HBITMAP bitmap = appState.treeBitmaps[which];
+    if (bitmap == nullptr)
+        return;
+    HDC memory = CreateCompatibleDC(list->dc);
+    if (memory == nullptr)
+        return;
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const int lift = (line->height - INDEX_GLYPH_SIZE) / 2;
+    StretchBlt(list->dc, (int16_t)line->x + line->width + INDEX_GLYPH_GAP, lift > 0 ? y + lift : y, INDEX_GLYPH_SIZE,
+               INDEX_GLYPH_SIZE, memory, 0, 0, INDEX_GLYPH_SIZE, INDEX_GLYPH_SIZE, SRCCOPY);
+    if (previous != nullptr)
+        SelectObject(memory, previous);
+    DeleteDC(memory);
+}
+
+// The span is stored last code first, which a platform that lays Hebrew
+// out itself would turn round: it gets the codes in reading order (each
+// point after its letter, as Unicode has it) and draws them right to left.
+static void DrawIndexRun(IndexList* list, const IndexLine* line, int y)
+{
+    const BYTE* codes = list->stream + line->offset;
+    const int count = line->length;
+    BYTE onStack[256];
+    BYTE* reading = nullptr;
+    if (PLATFORM_ORDERS_RTL_TEXT && appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        reading = count <= (int)sizeof onStack ? onStack : (BYTE*)Allocate((size_t)count);
+    if (reading != nullptr) {
+        for (int i = 0; i < count; i++)
+            reading[i] = codes[count - 1 - i];
+        codes = reading;
+    }
+    DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
+    if (reading != nullptr && reading != onStack)
+        free(reading);
+}
+
+int PaintIndexList(IndexList* list, int clearFirst)
+{
+    if (list == nullptr || list->stream == nullptr || list->lines == nullptr)
+        return -1;
+    list->linesShown = 0;
+    if (list->topLine > list->visibleCount)
+        list->topLine = list->maxTopLine;
+    const int start = IndexStartLine(list);
+    const COLORREF colour = GetTextColor(list->dc);
+    BYTE style = list->lines[start].flags & ATTR_STYLE_MASK;
+    HFONT previous = SelectIndexStyle(list, style | INDEX_WITH_COLOUR);
+    if (clearFirst)
+        FillBox(list->dc, list->x, list->y, list->width, list->height, WHITE_BRUSH);
+    int y = list->y;
+    int room = list->height;
+    bool first = true;
+    uint16_t lastKey = 0;
+    for (int k = start; k < list->lineCount && list->lines[k].flags != 0; k++) {
+        const IndexLine* line = &list->lines[k];
+        if (line->height > room)
+            break;
+        if ((line->flags & INDEX_VISIBLE) == 0)
+            continue;
+        if ((line->flags & ATTR_STYLE_MASK) != style) {
+            style = line->flags & ATTR_STYLE_MASK;
+            SelectIndexStyle(list, style | INDEX_WITH_COLOUR);
+        }
+        if (first || line->key != lastKey) {
+            DrawIndexGlyph(list, line, y);
+            lastKey = line->key;
+            first = false;
+        }
+        DrawIndexRun(list, line, y);
+        y += line->height;
+        room -= line->height;
+        list->linesShown++;
+    }
+    if (previous != nullptr)
+        SelectObject(list->dc, previous);
+    SetTextColor(list->dc, colour);
+    return 0;
+}
+
+int ScrollIndexList(IndexList* list, int delta)
+{
+    if (list == nullptr)
+        return -1;
+    long long top = (long long)list->topLine + delta;
+    if (top < 0)
+        top = 0;
+    if (top > list->maxTopLine)
+        top = list->maxTopLine;
+    if (top == list->topLine)
+        return 1;
+    list->topLine = (uint16_t)top;
+    return PaintIndexList(list, 1);
+}

@@ -1,0 +1,147 @@
+// Painting the index: the glyphs at their pixels beside the text, the text
+// inside its line, blue for the blue style, whole lines only, scrolling,
+// and the DC as it was.
+#include <stdio.h>
+
+#include "index_fixture.h"
+#include "pane/text_pane.h"
+#include "shell/app_state.h"
+
+namespace {
+
+const COLORREF WHITE = RGB(255, 255, 255);
+const COLORREF BLACK = RGB(0, 0, 0);
+
+const int BOX_X = 10;
+const int BOX_Y = 20;
+
+// The glyph's rows as drawn at (x, y) in ink: '#' where the pixel is ink.
+std::string GlyphAt(const TestSurface& s, int x, int y, COLORREF ink)
+{
+    std::string rows;
+    for (int r = 0; r < INDEX_GLYPH_SIZE; r++) {
+        for (int c = 0; c < INDEX_GLYPH_SIZE; c++)
+            rows.push_back(TestPixel(s, x + c, y + r) == ink ? '#' : '.');
+        rows.push_back('\n');
+    }
+    return rows;
+}
+
+std::string Expected(int which)
+{
+    std::string rows;
+    for (const char* row : GLYPH_ROWS[which])
+        rows += std::string(row) + "\n";
+    return rows;
+}
+
+void SavePicture(const TestSurface& s, const char* name)
+{
+    char path[512];
+    snprintf(path, sizeof path, "%s/%s.png", QM_PICTURE_DIR, name);
+    SaveTestSurfacePng(s, path);
+}
+
+TEST(IndexPaint, GlyphsAndTextWhereTheLinesSay)
+{
+    IndexFixture f(320, 240, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 200}, -20);
+    IndexBuilder b;
+    b.Entry(0x8002, 0xC1, 1, "folder")     // open folder: minus
+        .Entry(0x4001, 0x81, 2, "abc def")  // section: page
+        .Entry(0x8003, 0x81, 2, "closed")   // closed folder: plus
+        .Entry(0x4003, 0x01, 3, "hidden");  // not listed: nothing
+    ASSERT_EQ(f.Lay(b), 0);
+    SetTextColor(f.surface.dc, RGB(1, 2, 3));
+    HGDIOBJ font = SelectObject(f.surface.dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(f.surface.dc, font);
+    ASSERT_EQ(PaintIndexList(f.list, 1), 0);
+    SavePicture(f.surface, "index_paint");
+    EXPECT_EQ(f.list->linesShown, 3);
+    EXPECT_EQ(GetTextColor(f.surface.dc), RGB(1, 2, 3)) << "the colour goes back";
+    EXPECT_EQ(SelectObject(f.surface.dc, font), font) << "the font goes back";
+
+    const int glyphOf[] = {1, 2, 0};
+    const std::vector<IndexLine> lines = Lines(f.list);
+    int y = BOX_Y;
+    for (int i = 0; i < 3; i++) {
+        const IndexLine& line = lines[i];
+        const int glyphX = line.x + line.width + INDEX_GLYPH_GAP;
+        const int glyphY = y + (line.height - INDEX_GLYPH_SIZE) / 2;
+        EXPECT_EQ(GlyphAt(f.surface, glyphX, glyphY, BLACK), Expected(glyphOf[i])) << "line " << i;
+        const RECT text = {line.x, y, line.x + line.width, y + line.height};
+        const InkBox ink = FindInk(f.surface, text);
+        EXPECT_TRUE(ink.found) << "line " << i;
+        // Nothing between the text's box and the glyph, nor left of the text.
+        const RECT gap = {line.x + line.width + 1, y, glyphX, y + line.height};
+        EXPECT_FALSE(FindInk(f.surface, gap).found) << "line " << i;
+        const RECT left = {BOX_X, y, line.x - 1, y + line.height};
+        EXPECT_FALSE(FindInk(f.surface, left).found) << "line " << i;
+        y += line.height;
+    }
+    EXPECT_FALSE(FindInk(f.surface, RECT{0, y, 320, 240}).found) << "the hidden line is not drawn";
+}
+
+TEST(IndexPaint, BlueStyleIsBlueAndOthersBlack)
+{
+    IndexFixture f(320, 200, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 160}, -20);
+    IndexBuilder b;
+    b.Entry(0x4001, 0x81, 1, "abc").Entry(0x4003, 0x8D, 1, "abc").Entry(0x4005, 0x89, 1, "abc");
+    ASSERT_EQ(f.Lay(b), 0);
+    ASSERT_EQ(PaintIndexList(f.list, 1), 0);
+    const std::vector<IndexLine> lines = Lines(f.list);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_GT(lines[1].height, lines[0].height) << "0x04 makes it larger";
+    // Smoothed text: grey ink for black, ink with more blue than red for blue.
+    int y = BOX_Y;
+    const bool blue[] = {false, true, false};
+    for (int i = 0; i < 3; i++) {
+        int grey = 0, bluish = 0;
+        for (int py = y; py < y + lines[i].height; py++) {
+            for (int px = lines[i].x; px < lines[i].x + lines[i].width; px++) {
+                const COLORREF c = TestPixel(f.surface, px, py);
+                if (c == WHITE)
+                    continue;
+                if (GetBValue(c) > GetRValue(c) + 40)
+                    bluish++;
+                else if (GetRValue(c) == GetBValue(c))
+                    grey++;
+            }
+        }
+        EXPECT_GT(blue[i] ? bluish : grey, 0) << "line " << i;
+        EXPECT_EQ(blue[i] ? grey : bluish, 0) << "line " << i;
+        y += lines[i].height;
+    }
+}
+
+TEST(IndexPaint, WholeLinesOnlyAndScrollingStopsAtTheEnds)
+{
+    IndexFixture probe(320, 400, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 300});
+    const int h = probe.LineHeight();
+    IndexFixture f(320, 400, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 4 * h + h / 2});
+    IndexBuilder b;
+    const char* texts[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    for (int i = 0; i < 10; i++)
+        b.Entry((uint16_t)(0x4001 + i), 0x81, 1, texts[i]);
+    ASSERT_EQ(f.Lay(b), 0);
+    ASSERT_EQ(f.list->maxTopLine, 6);
+    ASSERT_EQ(PaintIndexList(f.list, 1), 0);
+    EXPECT_EQ(f.list->linesShown, 4);
+    EXPECT_FALSE(FindInk(f.surface, RECT{0, BOX_Y + 4 * h, 320, 400}).found) << "the half line stays white";
+
+    struct Step {
+        int delta;
+        int result;
+        int topLine;
+    };
+    const Step steps[] = {{-1, 1, 0}, {2, 0, 2}, {100, 0, 6}, {1, 1, 6}, {-100, 0, 0}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(ScrollIndexList(f.list, s.delta), s.result) << s.delta;
+        EXPECT_EQ(f.list->topLine, s.topLine) << s.delta;
+    }
+    // At the end the last listed line is drawn at the bottom of the page.
+    ScrollIndexList(f.list, 100);
+    EXPECT_EQ(HitTestIndex(f.list, f.list->lines[9].x + 1, BOX_Y + 3 * h + 1), 10);
+    EXPECT_EQ(ScrollIndexList(nullptr, 1), -1);
+}
+
+}  // namespace

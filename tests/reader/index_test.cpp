@@ -1,0 +1,425 @@
+// Choose Section and the bookmarks in the running reader: the shortcut, the
+// tool button and the menu open the dialog; taps, OK, Cancel, keys and
+// resizes in it; bookmarks across a restart; what the list paints.
+#include <stdio.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "index/index_dialog.h"
+#include "index/index_list.h"
+#include "reader_fixture.h"
+#include "resources/resource_ids.h"
+#include "support/dialog_driver.h"
+#include "support/dialog_template.h"
+#include "support/message_box_log.h"
+
+namespace {
+
+// Opens the dialog by one of the ways a user has, runs script in it and
+// returns once it has closed.
+enum Opening { BY_SHORTCUT, BY_TOOL_BUTTON, BY_MENU };
+
+void PressShortcutCtrlD()
+{
+    BYTE keys[256] = {0};
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG message = {};
+    message.hwnd = appState.mainWindow;
+    message.message = WM_KEYDOWN;
+    message.wParam = 'D';
+    message.lParam = 1;
+    // As the reader's message loop does with every key.
+    HACCEL table = LoadAcceleratorsW(appState.instance, MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    TranslateAcceleratorW(appState.mainWindow, table, &message);
+    memset(keys, 0, sizeof keys);
+    SetKeyboardState(keys);
+}
+
+void ClickIndexButton()
+{
+    HWND toolBar = FindWindowExW(appState.menuBar, nullptr, TOOLBARCLASSNAMEW, nullptr);
+    const LRESULT index = SendMessageW(toolBar, TB_COMMANDTOINDEX, CMD_INDEX, 0);
+    RECT box = {};
+    SendMessageW(toolBar, TB_GETITEMRECT, (WPARAM)index, (LPARAM)&box);
+    const LPARAM at = MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    SendMessageW(toolBar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(toolBar, WM_LBUTTONUP, 0, at);
+}
+
+DialogRun RunIndex(Opening how, const std::function<void(HWND)>& script)
+{
+    return RunDialogScript(
+        [how]() -> INT_PTR {
+            switch (how) {
+            case BY_SHORTCUT: PressShortcutCtrlD(); break;
+            case BY_TOOL_BUTTON: ClickIndexButton(); break;
+            case BY_MENU: SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); break;
+            }
+            return 0;
+        },
+        script, 20000);
+}
+
+const IndexList* List()
+{
+    return IndexDialog()->list;
+}
+
+// Where a listed line is drawn in the dialog (-1 when it is not), from topLine.
+int LineTop(int line)
+{
+    const IndexList* list = List();
+    int y = list->y;
+    int passed = 0;
+    for (int k = 0; k < list->lineCount; k++) {
+        if ((list->lines[k].flags & INDEX_VISIBLE) == 0)
+            continue;
+        if (passed++ < list->topLine)
+            continue;
+        if (k == line)
+            return y;
+        y += list->lines[k].height;
+    }
+    return -1;
+}
+
+// Taps the first listed line with this key, on its text.
+void TapKey(HWND dialog, uint16_t key)
+{
+    const IndexList* list = List();
+    for (int k = 0; k < list->lineCount; k++) {
+        if (list->lines[k].key == key && (list->lines[k].flags & INDEX_VISIBLE) != 0 && LineTop(k) >= 0) {
+            const IndexLine& line = list->lines[k];
+            SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(line.x + line.width / 2, LineTop(k) + 2));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no listed line of key " << key;
+}
+
+std::vector<uint16_t> Keys(const IndexList* list)
+{
+    std::vector<uint16_t> keys;
+    for (int k = 0; k < list->lineCount; k++)
+        if ((list->lines[k].flags & INDEX_VISIBLE) != 0 && (keys.empty() || keys.back() != list->lines[k].key))
+            keys.push_back(list->lines[k].key);
+    return keys;
+}
+
+SCROLLINFO ScrollBar(HWND dialog)
+{
+    SCROLLINFO info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_POS;
+    GetScrollInfo(dialog, SB_VERT, &info);
+    return info;
+}
+
+bool ShowsPair(int section)
+{
+    return appState.currentSection == section && PaneShows(appState.topPane, section)
+           && PaneShows(splitView.bottomPane, section + 1);
+}
+
+TEST(ChooseSectionTemplate, IsTheFullScreenDialogWithoutControls)
+{
+    const DialogTemplateInfo info = ReadDialogTemplate(GetModuleHandleW(nullptr), IDD_CHOOSE_SECTION);
+    ASSERT_TRUE(info.found);
+    EXPECT_EQ(info.style, 0x90C80840u);
+    EXPECT_EQ(info.exStyle, 0x80000000u) << "the caption OK";
+    EXPECT_EQ(info.cx, 160);
+    EXPECT_EQ(info.cy, 160);
+    EXPECT_EQ(info.title, L"Choose Section");
+    EXPECT_EQ(info.pointSize, 8);
+    EXPECT_EQ(info.face, L"System");
+    EXPECT_TRUE(info.controls.empty());
+}
+
+TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
+{
+    window = StartTestReader();
+    ASSERT_EQ(appState.currentSection, 1);
+    struct Case {
+        const char* name;
+        Opening how;
+        uint16_t key;
+    };
+    const Case cases[] = {{"Ctrl+D", BY_SHORTCUT, 0x4005}, {"tool button", BY_TOOL_BUTTON, 0x4009},
+                          {"menu item", BY_MENU, 0x4003}};
+    for (const Case& c : cases) {
+        WCHAR title[64] = {0};
+        const DialogRun run = RunIndex(c.how, [&](HWND dialog) {
+            GetWindowTextW(dialog, title, 64);
+            TapKey(dialog, c.key);
+        });
+        EXPECT_TRUE(run.scriptRan) << c.name;
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(Units(title), Units(L"Choose Section")) << c.name;
+        EXPECT_TRUE(ShowsPair(c.key & 0x3FFF)) << c.name;
+        EXPECT_EQ(IndexDialog()->list, nullptr) << c.name << ": the list goes with the dialog";
+    }
+}
+
+TEST_F(Reader, OkAndCancelKeepTheSection)
+{
+    window = StartTestReader();
+    SendMessageW(window, WM_COMMAND, 109, 0);  // to section 3
+    ASSERT_TRUE(ShowsPair(3));
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> close;
+    };
+    const Case cases[] = {
+        {"OK", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDOK, 0); }},
+        {"Cancel", [](HWND dialog) { PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); }},
+        // Keys come through the dialog manager as a user's would.
+        {"Enter", [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 1); }},
+        {"Escape", [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1); }},
+        {"below the last line", [](HWND dialog) {
+             SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(List()->x + 20, List()->y + List()->height - 2));
+             EXPECT_TRUE(IsWindow(dialog)) << "a tap on nothing leaves it open";
+             PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        const DialogRun run = RunIndex(BY_MENU, c.close);
+        EXPECT_TRUE(run.scriptRan) << c.name;
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_TRUE(ShowsPair(3)) << c.name;
+    }
+}
+
+TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
+{
+    window = StartTestReader();
+    for (int section : {5, 1, 9}) {
+        appState.currentSection = (uint16_t)section;
+        SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+        EXPECT_TRUE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK)) << section;
+    }
+    SendMessageW(window, WM_COMMAND, 109, 0);  // 9 -> 1
+    EXPECT_TRUE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    SendMessageW(window, WM_COMMAND, 109, 0);  // 3
+    EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    ExitTestReader();
+
+    window = StartTestReader();
+    std::vector<uint16_t> keys;
+    SCROLLINFO before = {}, folded = {}, unfolded = {};
+    int foldedMax = -1;
+    const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
+        keys = Keys(List());
+        // Small enough that the list scrolls, so the fold shows in the range.
+        MoveWindow(dialog, 0, 0, 240, 150, TRUE);
+        PumpMessages(50);
+        before = ScrollBar(dialog);
+        TapKey(dialog, 0x8877);
+        folded = ScrollBar(dialog);
+        foldedMax = List()->maxTopLine;
+        EXPECT_TRUE(IsWindow(dialog)) << "a fold leaves the dialog open";
+        TapKey(dialog, 0x8877);
+        unfolded = ScrollBar(dialog);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_EQ(keys, (std::vector<uint16_t>{0x8877, 0x4005, 0x4001, 0x4009, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009}));
+    EXPECT_GT(before.nMax, 0);
+    EXPECT_EQ(folded.nMax, foldedMax);
+    EXPECT_LT(folded.nMax, before.nMax) << "folding the chapter shortens the range";
+    EXPECT_EQ(unfolded.nMax, before.nMax);
+
+    // A bookmark line chooses its section as the book's own entry does.
+    int tappedLine = -1;
+    const DialogRun tap = RunIndex(BY_MENU, [&](HWND dialog) {
+        for (int k = 0; k < List()->lineCount && tappedLine < 0; k++)
+            if (List()->lines[k].key == 0x4009)
+                tappedLine = k;
+        TapKey(dialog, 0x4009);
+    });
+    ASSERT_TRUE(tap.scriptRan);
+    EXPECT_EQ(tappedLine, 3) << "the bookmark's line, not the book's";
+    EXPECT_TRUE(ShowsPair(9));
+
+    // Removing asks; Cancel removes and stops the asking for the rest of the run.
+    appState.currentSection = 5;
+    StartMessageBoxLog(IDCANCEL);
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    EXPECT_EQ(MessageBoxLogCount(), 1);
+    EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    appState.currentSection = 1;
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    EXPECT_EQ(MessageBoxLogCount(), 1) << "no second question";
+    EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    StopMessageBoxLog();
+    ExitTestReader();
+    window = StartTestReader();
+    EXPECT_EQ(appState.bookmarkCount, 1);
+    EXPECT_EQ(appState.bookmarks[0], 9);
+}
+
+TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
+{
+    StoreDword(L"Software\\Harvelin\\Quillmere", L"FontSize", (DWORD)-60);
+    window = StartTestReader();
+    MoveWindow(window, 0, 0, 300, 300, TRUE);
+    PumpMessages(200);
+    int maxTop = 0;
+    int pagedTo = -1;
+    std::vector<int> tops;
+    SCROLLINFO bar = {};
+    const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
+        const IndexList* list = List();
+        maxTop = list->maxTopLine;
+        for (WPARAM key : {VK_NEXT, VK_DOWN, VK_UP, VK_PRIOR}) {
+            PostMessageW(dialog, WM_KEYDOWN, key, 1);
+            PumpMessages(30);
+            tops.push_back(list->topLine);
+        }
+        SendMessageW(dialog, WM_VSCROLL, SB_BOTTOM, 0);
+        tops.push_back(list->topLine);
+        bar = ScrollBar(dialog);
+        SendMessageW(dialog, WM_VSCROLL, SB_TOP, 0);
+        tops.push_back(list->topLine);
+        SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);
+        tops.push_back(list->topLine);
+        // The page areas scroll by what the last paint drew.
+        pagedTo = std::min(list->topLine + list->linesShown, (int)list->maxTopLine);
+        SendMessageW(dialog, WM_VSCROLL, SB_PAGEDOWN, 0);
+        tops.push_back(list->topLine);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    ASSERT_GE(maxTop, 2) << "the large font makes the list scroll";
+    EXPECT_EQ(tops, (std::vector<int>{1, 2, 1, 0, maxTop, 0, 1, pagedTo})) << "the page keys move one line";
+    EXPECT_EQ(bar.nMax, maxTop);
+    EXPECT_EQ(bar.nPos, maxTop);
+}
+
+TEST_F(Reader, ResizeKeepsWhatWasListed)
+{
+    window = StartTestReader();
+    appState.currentSection = 5;
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    std::vector<uint16_t> folded, resized;
+    int headingFlags = 0;
+    const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
+        TapKey(dialog, 0x8877);
+        folded = Keys(List());
+        RECT box;
+        GetWindowRect(dialog, &box);
+        MoveWindow(dialog, box.left, box.top, box.right - box.left - 20, box.bottom - box.top - 20, TRUE);
+        PumpMessages(50);
+        resized = Keys(List());
+        headingFlags = List()->lines[0].flags;
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_EQ(folded, (std::vector<uint16_t>{0x8877, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009}));
+    // Everything listed stays listed; the heading, open in its stream, opens again.
+    EXPECT_EQ(resized, (std::vector<uint16_t>{0x8877, 0x4005, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009}));
+    EXPECT_EQ(headingFlags & INDEX_OPEN, INDEX_OPEN);
+}
+
+// The glyph pictures as tools/bitmaps draws them.
+const char* const PAGE_GLYPH[9] = {".#####...", ".#...##..", ".#...#.#.", ".#...####", ".#......#",
+                                   ".#.####.#", ".#......#", ".#.####.#", ".########"};
+
+TEST_F(Reader, TheListPaintsItsTextAndGlyphsWhereItSays)
+{
+    window = StartTestReader();
+    std::vector<std::string> glyphs;
+    std::vector<bool> inked;
+    const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
+        SaveWindowPicture(dialog, QM_SCREENSHOT_DIR "/choose_section.png");
+        HDC dc = GetDC(dialog);
+        const IndexList* list = List();
+        for (int k = 0; k < list->lineCount; k++) {
+            const IndexLine& line = list->lines[k];
+            const int top = LineTop(k);
+            const int gx = line.x + line.width + INDEX_GLYPH_GAP;
+            const int gy = top + (line.height - INDEX_GLYPH_SIZE) / 2;
+            std::string rows;
+            for (int r = 0; r < 9; r++)
+                for (int c = 0; c < 9; c++)
+                    rows.push_back(GetPixel(dc, gx + c, gy + r) == RGB(0, 0, 0) ? '#' : '.');
+            glyphs.push_back(rows);
+            bool ink = false;
+            for (int y = top; y < top + line.height && !ink; y++)
+                for (int x = line.x; x < line.x + line.width && !ink; x++)
+                    ink = GetPixel(dc, x, y) != RGB(255, 255, 255);
+            inked.push_back(ink);
+        }
+        ReleaseDC(dialog, dc);
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    std::string page;
+    for (const char* row : PAGE_GLYPH)
+        page += row;
+    ASSERT_EQ(glyphs.size(), 5u);
+    for (size_t i = 0; i < glyphs.size(); i++) {
+        EXPECT_EQ(glyphs[i], page) << "line " << i;
+        EXPECT_TRUE(inked[i]) << "line " << i;
+    }
+}
+
+// When the dialog's first WM_PAINT with lines has been handled, the list is on
+// the screen: a message posted as that paint is taken from the queue is the
+// next one the dialog's loop takes, right after the paint.
+LARGE_INTEGER paintedAt;
+bool paintTaken;
+HHOOK paintHook;
+
+LRESULT CALLBACK NotePaint(int code, WPARAM wParam, LPARAM lParam)
+{
+    const MSG* message = (const MSG*)lParam;
+    HWND dialog = IndexDialog()->dialog;
+    if (code == HC_ACTION && wParam == PM_REMOVE && dialog != nullptr && message->hwnd == dialog) {
+        if (message->message == WM_PAINT && !paintTaken) {
+            paintTaken = true;
+            PostMessageW(dialog, WM_NULL, 0, 0);
+        } else if (message->message == WM_NULL && paintTaken && paintedAt.QuadPart == 0) {
+            QueryPerformanceCounter(&paintedAt);
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return CallNextHookEx(paintHook, code, wParam, lParam);
+}
+
+TEST_F(Reader, IndexCommandToPaintedList)
+{
+    window = StartTestReader();
+    appState.currentSection = 5;
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> times;
+    paintHook = SetWindowsHookExW(WH_GETMESSAGE, NotePaint, nullptr, GetCurrentThreadId());
+    for (int i = 0; i < 15; i++) {
+        paintedAt.QuadPart = 0;
+        paintTaken = false;
+        LARGE_INTEGER start = {};
+        // The driver only ends a dialog that the hook failed to close.
+        RunDialogScript(
+            [&start]() -> INT_PTR {
+                QueryPerformanceCounter(&start);
+                return SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0);
+            },
+            [](HWND) {}, 10000);
+        if (paintedAt.QuadPart == 0)
+            break;
+        times.push_back((double)(paintedAt.QuadPart - start.QuadPart) * 1000.0 / (double)frequency.QuadPart);
+    }
+    UnhookWindowsHookEx(paintHook);
+    ASSERT_EQ(times.size(), 15u) << "each opening painted its list";
+    std::sort(times.begin(), times.end());
+    printf("Index command to the painted list: median %.2f ms over %zu runs\n", times[times.size() / 2],
+           times.size());
+    EXPECT_LT(times[times.size() / 2], 1000.0);
+}
+
+}  // namespace
