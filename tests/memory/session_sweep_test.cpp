@@ -90,7 +90,8 @@ void StoreSettings()
     WriteSettingByteString(L"SearchString", STORED_SEARCH);
     WriteSettingDword(L"BottomSection", 13);
     WriteSettingDword(L"BottomSectionLastPosition", 1);
-    const uint16_t bookmarks[] = {7, 0};
+    // Section 1, which no step reaches, so that no step removes it.
+    const uint16_t bookmarks[] = {1, 0};
     WriteSettingBinary(L"Bookmarks", (const BYTE*)bookmarks, sizeof bookmarks);
 }
 
@@ -197,7 +198,7 @@ void NoteSearchString()
             StoredValue{REG_BINARY, std::vector<BYTE>(search, search + strlen((const char*)search) + 1)});
 }
 
-// Bookmarks as the session may leave them: the stored 7 kept first, then
+// Bookmarks as the session may leave them: the stored 1 kept first, then
 // odd sections each once, ended by 0.
 bool SoundBookmarks(const StoredValue& v)
 {
@@ -209,7 +210,7 @@ bool SoundBookmarks(const StoredValue& v)
         const unsigned b = v.data[2 * i] | (v.data[2 * i + 1] << 8);
         if (i == n - 1)
             return b == 0;
-        if ((i == 0 && b != 7) || b < 1 || b > 9 || b % 2 == 0 || !seen.insert(b).second)
+        if ((i == 0 && b != 1) || b < 1 || b > 9 || b % 2 == 0 || !seen.insert(b).second)
             return false;
     }
     return false;
@@ -320,7 +321,7 @@ TEST(SessionSweep, EveryAllocationFailingInTurn)
     // The steps did what they are there for: 5 bookmarked, 3 chosen in the
     // index, bookmarked and removed again.
     EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?\n\nCancel - Don't ask again"), 1);
-    const uint16_t kept[] = {7, 5, 0};
+    const uint16_t kept[] = {1, 5, 0};
     EXPECT_TRUE(ReadProductKey()[L"Bookmarks"] ==
                 (StoredValue{REG_BINARY, std::vector<BYTE>((const BYTE*)kept, (const BYTE*)kept + sizeof kept)}));
     // Each setting may hold what it held before or what the session set.
