@@ -2,6 +2,7 @@
 
 #include "../resources/resource_ids.h"
 #include "../shell/app_state.h"
+#include "../shell/prepare_dialog.h"
 #include "link_font.h"
 #include "open_address.h"
 
@@ -39,9 +40,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void RunAboutBox(HWND owner)
 {
-    HRSRC found = FindResourceW(appState.instance, MAKEINTRESOURCEW(IDD_ABOUT), (LPCWSTR)RT_DIALOG);
-    HGLOBAL loaded = found != nullptr ? LoadResource(appState.instance, found) : nullptr;
-    const DLGTEMPLATE* dialogTemplate = loaded != nullptr ? (const DLGTEMPLATE*)LockResource(loaded) : nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_ABOUT);
     if (dialogTemplate != nullptr)
         DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, AboutDialogProc, 0);
 }

@@ -238,9 +238,7 @@ INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 INT_PTR RunFontDialog(HWND owner, FontSpec* spec)
 {
-    HRSRC found = FindResourceW(appState.instance, MAKEINTRESOURCEW(IDD_CHOOSE_FONT), (LPCWSTR)RT_DIALOG);
-    HGLOBAL loaded = found != nullptr ? LoadResource(appState.instance, found) : nullptr;
-    const DLGTEMPLATE* dialogTemplate = loaded != nullptr ? (const DLGTEMPLATE*)LockResource(loaded) : nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_CHOOSE_FONT);
     if (dialogTemplate == nullptr)
         return -1;
     return DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, FontDialogProc, (LPARAM)spec);

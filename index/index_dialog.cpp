@@ -191,9 +191,7 @@ uint16_t ChooseSection(HINSTANCE instance, HWND owner, uint16_t section, const F
     state.chosenSection = section;
     if (fontSpec != nullptr)
         state.fontSpec = *fontSpec;
-    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(IDD_CHOOSE_SECTION), (LPCWSTR)RT_DIALOG);
-    HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
-    const DLGTEMPLATE* dialogTemplate = loaded != nullptr ? (const DLGTEMPLATE*)LockResource(loaded) : nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(instance, IDD_CHOOSE_SECTION);
     if (dialogTemplate == nullptr)
         return section;
     if (DialogBoxIndirectParamW(instance, dialogTemplate, owner, IndexDialogProc, 0) == -1)

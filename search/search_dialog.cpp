@@ -8,6 +8,7 @@
 #include "../pane/text_pane.h"
 #include "../resources/resource_ids.h"
 #include "../shell/app_state.h"
+#include "../shell/prepare_dialog.h"
 #include "../shell/split_view.h"
 #include "../shell/switches.h"
 #include "search_again.h"
@@ -120,11 +121,7 @@ static void OnActivate(WPARAM wParam)
         return;
     if (allowSipInSearch)
         SHFullScreen(appState.mainWindow, SHFS_SHOWSIPBUTTON);
-    if (LOWORD(wParam) != WA_ACTIVE || !fullScreen)
-        return;
-    HWND taskBar = FindWindowW(L"HHTaskBar", L"");
-    if (taskBar != nullptr)
-        ShowWindow(taskBar, SW_HIDE);
+    KeepTaskBarHidden(wParam);
 }
 
 static INT_PTR HandleSearchCommand(HWND dialog, WPARAM wParam)
@@ -157,9 +154,7 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 INT_PTR RunSearchDialog(HWND owner)
 {
-    HRSRC found = FindResourceW(appState.instance, MAKEINTRESOURCEW(IDD_SEARCH), (LPCWSTR)RT_DIALOG);
-    HGLOBAL loaded = found != nullptr ? LoadResource(appState.instance, found) : nullptr;
-    const DLGTEMPLATE* dialogTemplate = loaded != nullptr ? (const DLGTEMPLATE*)LockResource(loaded) : nullptr;
+    const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_SEARCH);
     if (dialogTemplate == nullptr)
         return -1;
     const INT_PTR result = DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, SearchDialogProc, 0);

@@ -11,6 +11,13 @@ void KeepTaskBarHidden(WPARAM activateParam)
         ShowWindow(taskBar, SW_HIDE);
 }
 
+const DLGTEMPLATE* FindDialogTemplate(HINSTANCE instance, int id)
+{
+    HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id), (LPCWSTR)RT_DIALOG);
+    HGLOBAL loaded = found != nullptr ? LoadResource(instance, found) : nullptr;
+    return loaded != nullptr ? (const DLGTEMPLATE*)LockResource(loaded) : nullptr;
+}
+
 void PrepareDialog(HWND dialog, DWORD flags)
 {
     SHINITDLGINFO info;

@@ -10,3 +10,6 @@ void PrepareDialog(HWND dialog, DWORD flags);
 // On a dialog's WM_ACTIVATE: in full-screen mode the shell's task bar stays
 // hidden while the dialog is in front.
 void KeepTaskBarHidden(WPARAM activateParam);
+// The template of dialog resource id in the program's module, or null when
+// it is missing.
+const DLGTEMPLATE* FindDialogTemplate(HINSTANCE instance, int id);
