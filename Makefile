@@ -10,7 +10,7 @@ BENCH := $(BUILD)/bench
 FUZZ := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-host test-win bench fuzz deps host win win-book clean check-rtf
+.PHONY: all run test test-host test-win test-oom bench fuzz deps host win win-book clean check-rtf
 
 all: win
 
@@ -39,7 +39,13 @@ test-host: host
 # The tests get a Wine prefix of their own, so that what they write to the
 # registry never touches the reader's settings from `make run`.
 test-win: win
-	WINEPREFIX=$(CURDIR)/$(BUILD)/wineprefix-test tools/with-display sh -c 'cd $(WIN) && ctest --output-on-failure'
+	WINEPREFIX=$(CURDIR)/$(BUILD)/wineprefix-test tools/with-display sh -c 'cd $(WIN) && ctest -LE oom --output-on-failure'
+
+# Allocations failing in turn (a few minutes): the engine's operations, then
+# a whole reader session under Wine; each prints its allocation points.
+test-oom: win
+	cd $(HOST) && ctest -L oom --verbose
+	WINEPREFIX=$(CURDIR)/$(BUILD)/wineprefix-test tools/with-display sh -c 'cd $(WIN) && ctest -L oom --verbose'
 
 # Not part of test: installs LibreOffice and opens the copied Rich Text in it.
 check-rtf: win

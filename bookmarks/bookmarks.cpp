@@ -3,10 +3,15 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "../settings/registry_access.h"
 
 static const WCHAR BOOKMARKS_VALUE[] = TEXT("Bookmarks");
+
+// Set when the stored bookmarks could not be read into a list for want of
+// memory: a list begun afresh would be written over them at exit.
+static bool storedListUnread;
 
 void FreeBookmarks()
 {
@@ -18,6 +23,7 @@ void FreeBookmarks()
 void LoadBookmarks()
 {
     FreeBookmarks();
+    storedListUnread = false;
     DWORD size = 0;
     BYTE* block = ReadSettingBinary(BOOKMARKS_VALUE, nullptr, &size);
     if (block == nullptr)
@@ -28,13 +34,15 @@ void LoadBookmarks()
     const size_t elements = size / 2;
     while (count < elements && count < MAX_BOOKMARKS && (block[2 * count] | block[2 * count + 1]) != 0)
         count++;
-    uint16_t* list = (uint16_t*)malloc((count + 1) * sizeof(uint16_t));
+    uint16_t* list = (uint16_t*)Allocate((count + 1) * sizeof(uint16_t));
     if (list != nullptr) {
         for (size_t i = 0; i < count; i++)
             list[i] = (uint16_t)(block[2 * i] | (block[2 * i + 1] << 8));
         list[count] = 0;
         appState.bookmarks = list;
         appState.bookmarkCount = (int)count;
+    } else {
+        storedListUnread = true;
     }
     free(block);
 }
@@ -44,7 +52,7 @@ void SaveBookmarks()
     // Without a list there is nothing to keep. Writing an empty value here
     // would wipe the bookmarks when the settings are saved a second time
     // (after running out of memory), once the first save has freed the list.
-    if (appState.bookmarks == nullptr)
+    if (appState.bookmarks == nullptr || storedListUnread)
         return;
     // The list always ends in its 0 element, so it is the value as it stands
     // (little-endian, like every machine the reader runs on).
@@ -66,10 +74,11 @@ int IsBookmarked()
 
 void AddBookmark()
 {
-    if (IsBookmarked() || appState.currentSection == 0 || appState.bookmarkCount >= MAX_BOOKMARKS)
+    if (IsBookmarked() || appState.currentSection == 0 || appState.bookmarkCount >= MAX_BOOKMARKS ||
+        storedListUnread)
         return;
     const int count = appState.bookmarks != nullptr ? appState.bookmarkCount : 0;
-    uint16_t* list = (uint16_t*)malloc(((size_t)count + 2) * sizeof(uint16_t));
+    uint16_t* list = (uint16_t*)Allocate(((size_t)count + 2) * sizeof(uint16_t));
     if (list == nullptr)
         return;
     if (count > 0)

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "../index/index_stream.h"
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "bookmarks.h"
 
@@ -18,7 +19,7 @@ enum {
 // For each section number, 1 + the position of its first entry in index, or 0.
 static uint32_t* MakeEntryTable(const BYTE* index, uint32_t indexSize)
 {
-    uint32_t* table = (uint32_t*)calloc(SECTION_NUMBERS, sizeof(uint32_t));
+    uint32_t* table = (uint32_t*)AllocateZeroed(SECTION_NUMBERS, sizeof(uint32_t));
     if (table == nullptr)
         return nullptr;
     IndexEntry entry;
@@ -72,7 +73,7 @@ BYTE* BuildBookmarksChapter(const BYTE* index, uint32_t indexSize, uint32_t* cha
     if (table == nullptr)
         return nullptr;
     const uint32_t size = ChapterPass(index, table, nullptr);
-    BYTE* chapter = (BYTE*)malloc(size + INDEX_CLOSING_BYTES);
+    BYTE* chapter = (BYTE*)Allocate(size + INDEX_CLOSING_BYTES);
     if (chapter != nullptr) {
         ChapterPass(index, table, chapter);
         memset(chapter + size, 0, INDEX_CLOSING_BYTES);
@@ -101,7 +102,7 @@ BYTE* JoinIndexStreams(BYTE* front, uint32_t frontSize, BYTE* back, uint32_t bac
            && NextIndexEntry(entry) + backBytes + INDEX_CLOSING_BYTES <= INDEX_STREAM_LIMIT)
         frontBytes = NextIndexEntry(entry);
     const uint32_t total = frontBytes + backBytes + INDEX_CLOSING_BYTES;
-    BYTE* joined = (BYTE*)malloc(total);
+    BYTE* joined = (BYTE*)Allocate(total);
     if (joined == nullptr) {
         free(front);
         *size = backSize;

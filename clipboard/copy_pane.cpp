@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "../pane/text_pane.h"
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "../settings/flags.h"
@@ -23,8 +24,10 @@ static bool OpenOwnClipboard()
     return OpenClipboard(appState.mainWindow) != FALSE;
 }
 
-void* ReadClipboardData(UINT format, size_t* size)
+void* ReadClipboardData(UINT format, size_t* size, bool* noMemory)
 {
+    if (noMemory != nullptr)
+        *noMemory = false;
     const bool unicode = format == CLIPBOARD_UNICODE_TEXT || format == CF_UNICODETEXT;
     if (!OpenOwnClipboard())
         return nullptr;
@@ -50,6 +53,8 @@ void* ReadClipboardData(UINT format, size_t* size)
         copy[length] = 0;
         copy[length + 1] = 0;
         *size = length;
+    } else if (noMemory != nullptr) {
+        *noMemory = true;
     }
     GlobalUnlock(block);
     CloseClipboard();
@@ -61,9 +66,13 @@ void* ReadClipboardData(UINT format, size_t* size)
 static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
 {
     size_t earlierSize = 0;
-    void* earlier = append ? ReadClipboardData(CLIPBOARD_UNICODE_TEXT, &earlierSize) : nullptr;
+    bool noMemory = false;
+    void* earlier = append ? ReadClipboardData(CLIPBOARD_UNICODE_TEXT, &earlierSize, &noMemory) : nullptr;
+    // Without the earlier text an append would replace it.
+    if (noMemory)
+        return nullptr;
     const size_t textSize = (UnitLength(units) + 1) * sizeof(WCHAR);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, earlierSize + textSize);
+    HGLOBAL block = AllocateGlobal(GMEM_MOVEABLE, earlierSize + textSize);
     BYTE* bytes = block != nullptr ? (BYTE*)GlobalLock(block) : nullptr;
     if (bytes != nullptr) {
         if (earlierSize > 0)
@@ -80,12 +89,15 @@ static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
 static HGLOBAL MakeRtfBlock(const WCHAR* units, int append)
 {
     size_t earlierSize = 0;
-    char* earlier = append ? (char*)ReadClipboardData(RtfFormat(), &earlierSize) : nullptr;
+    bool noMemory = false;
+    char* earlier = append ? (char*)ReadClipboardData(RtfFormat(), &earlierSize, &noMemory) : nullptr;
+    if (noMemory)
+        return nullptr;
     size_t bodyLength = 0;
     char* body = BuildRtfBody(units, &bodyLength);
     HGLOBAL block = nullptr;
     if (body != nullptr) {
-        block = GlobalAlloc(GMEM_MOVEABLE, RtfDocumentSize(earlier, earlierSize, bodyLength));
+        block = AllocateGlobal(GMEM_MOVEABLE, RtfDocumentSize(earlier, earlierSize, bodyLength));
         char* bytes = block != nullptr ? (char*)GlobalLock(block) : nullptr;
         if (bytes != nullptr) {
             WriteRtfDocument(bytes, earlier, earlierSize, body, bodyLength);

@@ -14,8 +14,9 @@ enum { CLIPBOARD_UNICODE_TEXT = 0 };
 // clipboard's data of format up to its first zero (a zero unit for Unicode
 // text) and never past the block's own size; null when the clipboard cannot
 // be opened or holds no such data.
-// @param[out] size  the data's length in bytes, terminator not counted
-void* ReadClipboardData(UINT format, size_t* size);
+// @param[out] size      the data's length in bytes, terminator not counted
+// @param[out] noMemory  set when there was data but no block for its copy
+void* ReadClipboardData(UINT format, size_t* size, bool* noMemory = nullptr);
 
 // Puts units (zero-terminated text form) on the clipboard as the Rich Text
 // document and, beside it, as Unicode text; with append, each after the

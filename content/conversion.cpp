@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "../settings/flags.h"
 #include "char_tables.h"
@@ -13,7 +14,7 @@ static WCHAR* OutputBuffer(ConversionBuffer* buffer, int count)
     if (buffer != nullptr && buffer->units != nullptr && buffer->capacity >= count)
         return buffer->units;
     // Two units per code plus the terminator.
-    WCHAR* units = (WCHAR*)malloc(((size_t)count + 1) * 2 * sizeof(WCHAR));
+    WCHAR* units = (WCHAR*)Allocate(((size_t)count + 1) * 2 * sizeof(WCHAR));
     if (buffer != nullptr) {
         free(buffer->units);
         buffer->units = units;
@@ -56,8 +57,14 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
         }
     }
     units[n] = 0;
-    if (count > 0 && charBase != CHAR_BASE_LATIN && (appState.Flags & FLAG_REVERSE) != 0)
-        ReverseUnits(units, n);
+    // A run that could not be turned round is no result: drawn or copied,
+    // it would read backwards.
+    if (count > 0 && charBase != CHAR_BASE_LATIN && (appState.Flags & FLAG_REVERSE) != 0 &&
+        ReverseUnits(units, n) != 0) {
+        if (buffer == nullptr)
+            free(units);
+        return nullptr;
+    }
     if (extra)
         *extra = extraUnits;
     return units;
@@ -80,7 +87,7 @@ int ReverseUnits(WCHAR* units, int n)
 {
     if (n <= 0)
         return 0;
-    WCHAR* work = (WCHAR*)malloc((size_t)n * sizeof(WCHAR));
+    WCHAR* work = (WCHAR*)Allocate((size_t)n * sizeof(WCHAR));
     if (work == nullptr)
         return 1;
     for (int i = 0; i < n; i++)

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../platform/allocation.h"
 #include "section_loader.h"
 
 static BYTE* Fail(BYTE* buffer, int* error)
@@ -21,7 +22,7 @@ BYTE* UnCompress(const BYTE* input, unsigned compressedLength, unsigned expanded
             *error = SECTION_BAD_ARGUMENT;
         return nullptr;
     }
-    BYTE* start = (BYTE*)malloc((size_t)expandedLength + STREAM_GUARD_BYTES);
+    BYTE* start = (BYTE*)Allocate((size_t)expandedLength + STREAM_GUARD_BYTES);
     if (start == nullptr) {
         if (error)
             *error = SECTION_LOAD_FAILED;

@@ -1,5 +1,6 @@
 #include "font_dialog_state.h"
 
+#include "../platform/allocation.h"
 #include "font_choice.h"
 
 #include <stdlib.h>
@@ -14,7 +15,7 @@ void ClearFontDialogState(FontDialogState* state)
 int AppendFaceRecord(FontDialogState* state, const WCHAR* faceName, BYTE charSet)
 {
     if (state->freeFaces == 0) {
-        FaceRecord* block = (FaceRecord*)malloc(FACE_BLOCK_RECORDS * sizeof(FaceRecord));
+        FaceRecord* block = (FaceRecord*)Allocate(FACE_BLOCK_RECORDS * sizeof(FaceRecord));
         if (block == nullptr)
             return 0;
         memset(block, 0, FACE_BLOCK_RECORDS * sizeof(FaceRecord));

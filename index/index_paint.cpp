@@ -4,6 +4,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "index_list.h"
 
@@ -56,7 +57,7 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y)
     BYTE onStack[256];
     BYTE* reading = nullptr;
     if (PLATFORM_ORDERS_RTL_TEXT && appState.fontSpec.charBase == CHAR_BASE_UNICODE)
-        reading = count <= (int)sizeof onStack ? onStack : (BYTE*)malloc((size_t)count);
+        reading = count <= (int)sizeof onStack ? onStack : (BYTE*)Allocate((size_t)count);
     if (reading != nullptr) {
         for (int i = 0; i < count; i++)
             reading[i] = codes[count - 1 - i];

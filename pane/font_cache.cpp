@@ -4,6 +4,7 @@
 
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "text_pane.h"
 
@@ -62,7 +63,7 @@ HFONT SelectStyleFont(TextPane* pane, unsigned bits)
         entry = entry->next;
     bool fresh = false;
     if (entry == nullptr) {
-        entry = (FontCacheEntry*)calloc(1, sizeof(FontCacheEntry));
+        entry = (FontCacheEntry*)AllocateZeroed(1, sizeof(FontCacheEntry));
         if (entry != nullptr) {
             entry->style = style;
             entry->next = pane->fontCache;

@@ -5,6 +5,7 @@
 
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../platform/allocation.h"
 #include "text_pane.h"
 
 enum {
@@ -240,7 +241,7 @@ static bool LayParagraph(LayoutState* state, const Paragraph& p, BYTE* previousS
     BYTE* scratch = nullptr;
     if ((p.attribute & ATTR_REVERSED) != 0) {
         // Stored last code first: broken in reading order.
-        scratch = (BYTE*)malloc((size_t)p.textLength + 1);
+        scratch = (BYTE*)Allocate((size_t)p.textLength + 1);
         if (scratch == nullptr) {
             state->result = LAYOUT_NO_MEMORY;
             return false;
@@ -280,7 +281,7 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld)
         pane->text = nullptr;
     }
     if (pane->lines == nullptr || pane->lineCapacity == 0) {
-        LineRecord* lines = (LineRecord*)calloc(DEFAULT_LINE_CAPACITY + 1, sizeof(LineRecord));
+        LineRecord* lines = (LineRecord*)AllocateZeroed(DEFAULT_LINE_CAPACITY + 1, sizeof(LineRecord));
         if (lines == nullptr)
             return LAYOUT_NO_MEMORY;
         free(pane->lines);

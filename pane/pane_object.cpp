@@ -2,13 +2,14 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "../platform/allocation.h"
 #include "text_pane.h"
 
 TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int capacity)
 {
     if (dc == nullptr)
         return nullptr;
-    TextPane* pane = (TextPane*)calloc(1, sizeof(TextPane));
+    TextPane* pane = (TextPane*)AllocateZeroed(1, sizeof(TextPane));
     if (pane == nullptr)
         return nullptr;
     pane->dc = dc;
@@ -24,7 +25,7 @@ TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int cap
         if (capacity > MAX_LINE_CAPACITY)
             capacity = MAX_LINE_CAPACITY;
         // One spare record for the closing zero record.
-        pane->lines = (LineRecord*)calloc((size_t)capacity + 1, sizeof(LineRecord));
+        pane->lines = (LineRecord*)AllocateZeroed((size_t)capacity + 1, sizeof(LineRecord));
         if (pane->lines != nullptr)
             pane->lineCapacity = (uint16_t)capacity;
     }
@@ -99,7 +100,7 @@ int GrowLines(TextPane* pane, int index)
     int grown = capacity + LINE_GROWTH;
     if (grown > MAX_LINE_CAPACITY)
         grown = MAX_LINE_CAPACITY;
-    LineRecord* lines = grown > capacity ? (LineRecord*)malloc(((size_t)grown + 1) * sizeof(LineRecord)) : nullptr;
+    LineRecord* lines = grown > capacity ? (LineRecord*)Allocate(((size_t)grown + 1) * sizeof(LineRecord)) : nullptr;
     if (lines == nullptr) {
         if (pane->lines != nullptr && index >= 0 && index <= capacity)
             memset(&pane->lines[index], 0, sizeof(LineRecord));

@@ -2,13 +2,14 @@
 
 #include <stdlib.h>
 
+#include "../platform/allocation.h"
 #include "../platform/platform.h"
 
 void (*outOfMemoryShutdown)();
 
 void* CheckedAlloc(size_t size)
 {
-    void* block = malloc(size);
+    void* block = Allocate(size);
     if (block != nullptr)
         return block;
     MessageBoxW(nullptr, TEXT("There is not enough memory, aborting"), TEXT("Error"), MB_ICONHAND);

@@ -47,6 +47,13 @@ SearchHit FindNextHit(const SearchWalk* walk)
             continue;
         int error = 0;
         BYTE* text = walk->load((int)s, &error);
+        // A section without memory to decompress it into ends the walk:
+        // skipping it would show a later hit as the next one, or "Not
+        // Found!" for a word that is there.
+        if (text == nullptr && error == SECTION_LOAD_FAILED) {
+            result.noMemory = true;
+            return result;
+        }
         if (text == nullptr)
             continue;
         result.offset = SearchSection(text, 0, walk->pattern, &length, &result.noMemory);

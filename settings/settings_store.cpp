@@ -40,8 +40,14 @@ static void LoadSearchString()
     free(search);
 }
 
+// Whether the run-time copies hold what the registry held: an out-of-memory
+// shut-down during the load would otherwise write zeros and defaults over
+// the stored values, and a second save writes nothing new.
+static bool settingsLoaded;
+
 void LoadSettings()
 {
+    settingsLoaded = false;
     WriteProgramPath();
     LoadFaceName();
     LoadSearchString();
@@ -59,15 +65,11 @@ void LoadSettings()
     splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
     LoadBookmarks();
+    settingsLoaded = true;
 }
 
-void SaveSettings()
+static void WriteSettings()
 {
-    for (HBITMAP& bitmap : appState.treeBitmaps) {
-        if (bitmap != nullptr)
-            DeleteObject(bitmap);
-        bitmap = nullptr;
-    }
     if (appState.searchString[0] != 0)
         WriteSettingByteString(L"SearchString", appState.searchString);
     if (appState.fontSpec.faceName[0] != 0)
@@ -81,18 +83,33 @@ void SaveSettings()
     WriteSettingDword(L"Flags", appState.Flags);
     if (appState.currentSection != 0)
         WriteSettingDword(L"Lesson", appState.currentSection);
+    WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
+    if (splitView.bottomPane != nullptr)
+        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
+}
+
+void SaveSettings()
+{
+    for (HBITMAP& bitmap : appState.treeBitmaps) {
+        if (bitmap != nullptr)
+            DeleteObject(bitmap);
+        bitmap = nullptr;
+    }
+    const bool loaded = settingsLoaded;
+    settingsLoaded = false;
+    if (loaded)
+        WriteSettings();
     if (appState.topPane != nullptr) {
         DestroyTextPane(appState.topPane, 1);
         appState.topPane = nullptr;
     }
-    WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
     if (splitView.bottomPane != nullptr) {
-        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
         DestroyTextPane(splitView.bottomPane, 1);
         splitView.bottomPane = nullptr;
     }
     splitView.focusedPane = nullptr;
-    SaveBookmarks();
+    if (loaded)
+        SaveBookmarks();
     FreeBookmarks();
     PostQuitMessage(0);
 }

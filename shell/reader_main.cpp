@@ -20,6 +20,8 @@
 static const WCHAR MAIN_CLASS[] = L"Quillmere";
 static HWND taskBarWindow;
 static bool taskBarWasVisible;
+// Set once the out-of-memory shut-down has run: the run is over.
+static bool outOfMemory;
 
 static void RegisterMainClass(HINSTANCE instance, const WCHAR* className)
 {
@@ -91,6 +93,8 @@ static HWND StartInstance(int showCommand)
     if (taskBarWindow != nullptr)
         ShowWindow(taskBarWindow, SW_HIDE);
     LoadSettings();
+    if (outOfMemory)
+        return nullptr;
     SetCurrentSection(0, appState.todayRequested);
     RegisterMainClass(appState.instance, MAIN_CLASS);
     // A desktop window also needs a frame the user can size and close.
@@ -108,12 +112,14 @@ static HWND StartInstance(int showCommand)
     }
     ShowWindow(window, RestoreWindowPlace(window, showCommand));
     UpdateWindow(window);
-    ChooseFaceAtStart(window);
+    if (!outOfMemory)
+        ChooseFaceAtStart(window);
     return window;
 }
 
 static void OutOfMemoryShutdown()
 {
+    outOfMemory = true;
     SaveSettings();
 }
 
@@ -125,6 +131,7 @@ HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)
     splitView.bottomSection = SPLIT_DEFAULT;
     InstallPocketPcLayer();
     outOfMemoryShutdown = OutOfMemoryShutdown;
+    outOfMemory = false;
     ignoreActivate = (int)ReadDwordValue(MAKER_KEY, L"IgnoreActivate", 0);
     fullScreen = (int)ReadDwordValue(MAKER_KEY, L"FullScreen", 0);
     allowSipInSearch = (int)ReadDwordValue(MAKER_KEY, L"AllowSipInHebrewSearch", 1);

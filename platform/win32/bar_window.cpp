@@ -2,6 +2,7 @@
 // messages it forwards to the tool bar and the tooltips it answers.
 #include <string.h>
 
+#include "../allocation.h"
 #include "pocket_bar.h"
 
 static const WCHAR BAR_CLASS[] = L"QuillmerePocketBar";
@@ -145,7 +146,7 @@ static BOOL StoreTips(PocketBar* bar, int count, const WCHAR* const* texts)
         WCHAR* copy = nullptr;
         if (texts[i] != nullptr && texts[i][0] != 0) {
             const size_t bytes = (wcslen(texts[i]) + 1) * sizeof(WCHAR);
-            copy = (WCHAR*)malloc(bytes);
+            copy = (WCHAR*)Allocate(bytes);
             if (copy == nullptr) {
                 ForgetTips(bar);
                 return FALSE;
@@ -250,7 +251,7 @@ static LRESULT SubmenuOf(const PocketBar* bar, int command)
 
 static BOOL StartBar(HWND window, const CREATESTRUCTW* create)
 {
-    PocketBar* bar = (PocketBar*)malloc(sizeof(PocketBar));
+    PocketBar* bar = (PocketBar*)Allocate(sizeof(PocketBar));
     if (bar == nullptr)
         return FALSE;
     memset(bar, 0, sizeof *bar);

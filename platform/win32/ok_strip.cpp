@@ -7,6 +7,7 @@
 // mouse going down over it, WM_COMMAND IDOK when it comes up over it.
 #include <string.h>
 
+#include "../allocation.h"
 #include "ok_strip.h"
 
 static const WCHAR STRIP_PROPERTY[] = L"QuillmereOkStrip";
@@ -248,7 +249,7 @@ static OkStrip* AttachStrip(HWND dialog)
     OkStrip* strip = StripOf(dialog);
     if (strip != nullptr)
         return strip;
-    strip = (OkStrip*)malloc(sizeof(OkStrip));
+    strip = (OkStrip*)Allocate(sizeof(OkStrip));
     if (strip == nullptr)
         return nullptr;
     memset(strip, 0, sizeof *strip);

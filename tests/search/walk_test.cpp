@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/paragraph_stream.h"
+#include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "search/search_engine.h"
 #include "search_codes.h"
@@ -158,24 +159,42 @@ TEST(FindNextHit, PaneParagraphsBeforeTheStartAreSearchedLast)
     free(paneText);
 }
 
-TEST(FindNextHit, SkipsSectionsThatDoNotLoad)
+// Section 3 fails to load: damaged data is skipped, but a section without
+// memory to decompress it into ends the walk, which reports no memory.
+TEST(FindNextHit, SectionThatDoesNotLoad)
 {
-    for (bool& b : holdsWord)
-        b = false;
-    holdsWord[5] = true;
-    loaded.clear();
-    const std::vector<BYTE> pattern = Pattern("ab");
-    SearchWalk walk = {pattern.data(), 1, true, nullptr, 0,
-                       [](int section, int* error) -> BYTE* {
-                           if (section != 3)
-                               return RecordingLoader(section, error);
-                           loaded.push_back(section);
-                           return nullptr;
-                       }};
-    SearchHit hit = FindNextHit(&walk);
-    EXPECT_EQ(hit.section, 5u);
-    EXPECT_EQ(Sections(loaded), "2 3 4 5");
-    free(hit.text);
+    struct {
+        int error;
+        unsigned section;
+        bool noMemory;
+        const char* loaded;
+    } const cases[] = {
+        {SECTION_BUFFER_ERROR, 5, false, "2 3 4 5"},
+        {SECTION_NOT_FOUND, 5, false, "2 3 4 5"},
+        {SECTION_LOAD_FAILED, 0, true, "2 3"},
+    };
+    static int failure;
+    for (const auto& c : cases) {
+        for (bool& b : holdsWord)
+            b = false;
+        holdsWord[5] = true;
+        loaded.clear();
+        failure = c.error;
+        const std::vector<BYTE> pattern = Pattern("ab");
+        SearchWalk walk = {pattern.data(), 1, true, nullptr, 0,
+                           [](int section, int* error) -> BYTE* {
+                               if (section != 3)
+                                   return RecordingLoader(section, error);
+                               loaded.push_back(section);
+                               *error = failure;
+                               return nullptr;
+                           }};
+        SearchHit hit = FindNextHit(&walk);
+        EXPECT_EQ(hit.section, c.section) << "error " << c.error;
+        EXPECT_EQ(hit.noMemory, c.noMemory) << "error " << c.error;
+        EXPECT_EQ(Sections(loaded), c.loaded) << "error " << c.error;
+        free(hit.text);
+    }
 }
 
 // ---- Which pane shows the hit -----------------------------------------------

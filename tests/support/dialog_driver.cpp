@@ -14,6 +14,7 @@ struct Driver {
     bool running;
     bool ran;
     bool timedOut;
+    bool postedQuit;
     DWORD start;
     DWORD timeout;
 };
@@ -46,8 +47,10 @@ void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD)
         driver.timedOut = true;
         if (driver.dialog != nullptr && IsWindow(driver.dialog))
             EndDialog(driver.dialog, IDABORT);
-        else
+        else {
             PostQuitMessage(0);
+            driver.postedQuit = true;
+        }
     }
 }
 
@@ -61,6 +64,7 @@ DialogRun RunDialogScript(const std::function<INT_PTR()>& open, const std::funct
     driver.running = false;
     driver.ran = false;
     driver.timedOut = false;
+    driver.postedQuit = false;
     driver.start = GetTickCount();
     driver.timeout = timeoutMs;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, Step);
@@ -69,9 +73,10 @@ DialogRun RunDialogScript(const std::function<INT_PTR()>& open, const std::funct
     UnhookWindowsHookEx(driver.hook);
     driver.hook = nullptr;
     driver.script = nullptr;
-    // A quit posted to end a dialog that never came up is not the test's.
+    // A quit posted to end a dialog that never came up is not the test's;
+    // one that the code under test posted stays for its message loop.
     MSG message;
-    while (PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    while (driver.postedQuit && PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
     return DialogRun{result, driver.ran, driver.timedOut};
 }
