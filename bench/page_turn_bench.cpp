@@ -143,6 +143,20 @@ int main(int argc, char** argv)
 
     const std::vector<double> floorTimes = Time(repetitions, [&](int) { Repaint(floorWindow); });
     const double floor = Median(floorTimes);
+    // The platform's own price of moving a scroll bar, with no program
+    // around it: a page turn that moves one cannot cost less than this.
+    HWND floorBar = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_VERT | SBS_LEFTALIGN,
+                                    frame.right - frame.left - 40, 10, GetSystemMetrics(SM_CXVSCROLL), 600,
+                                    floorWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SCROLLINFO floorInfo = {};
+    floorInfo.cbSize = sizeof floorInfo;
+    floorInfo.fMask = SIF_RANGE | SIF_POS;
+    floorInfo.nMax = 100;
+    Pump();
+    const double barFloor = Median(Time(repetitions, [&](int i) {
+        floorInfo.nPos = 40 + (i & 1);
+        SendMessageW(floorBar, SBM_SETSCROLLINFO, 1, (LPARAM)&floorInfo);
+    }));
     ShowWindow(floorWindow, SW_HIDE);
     SetForegroundWindow(window);
     Pump();
@@ -150,6 +164,8 @@ int main(int argc, char** argv)
     printf("Page turns in the main window, %d x %d, %ls at %d, medians of %d:\n", SCREEN_WIDTH, SCREEN_HEIGHT,
            BENCH_FACE, BENCH_FONT_SIZE, repetitions);
     printf("  %-44s %8.3f ms  %6.2fx\n", "Floor (fill and one line)", floor, 1.0);
+    printf("  %-44s %8.3f ms  %6.2fx\n", "Scroll bar moved in an empty window", barFloor,
+           floor > 0 ? barFloor / floor : 0.0);
     // Each figure with runs drawn in batches (as the program does) and then
     // code by code, as they were drawn before, in the same run.
     for (int batched = 1; batched >= 0; batched--) {
