@@ -20,14 +20,28 @@ static void FocusPane(bool bottom)
 // The current section into the top pane, without the repaint ShowSection
 // makes: the hit's own repaint follows at once, and one paint instead of
 // two spares a flash of the half-changed pair.
+// A pane that refuses the new text keeps the old one.
 static void ReloadTopPane()
 {
     BYTE* text = LoadSection(appState.currentSection, nullptr);
-    if (text == nullptr || appState.topPane == nullptr || LayoutText(appState.topPane, text, 1) != 0) {
+    if (text == nullptr || appState.topPane == nullptr) {
         free(text);
         return;
     }
-    appState.topPane->topLine = 0;
+    LaySectionOut(appState.topPane, text);
+}
+
+// The hit's section could not be laid out: the pair shown before the search
+// comes back, so that the panes, the section number and the scroll bars
+// agree again.
+static void KeepShownPair(HWND window, uint16_t section, uint32_t flags)
+{
+    appState.currentSection = section;
+    appState.Flags = flags;
+    ShowSection(window, LOAD_TOP_ONLY);
+    LoadBottomSection(window);
+    SyncScrollBars();
+    RepaintPanes(nullptr, REPAINT_ALL);
 }
 
 // Makes the pane of the hit's section the focused one, with the pair of
@@ -86,11 +100,17 @@ int SearchAgain(HWND window)
         MessageBoxW(window, L"Not Found!", L"Quillmere", MB_OK);
         return 0;
     }
+    const uint16_t shownSection = appState.currentSection;
+    const uint32_t shownFlags = appState.Flags;
     if (!hit.samePane)
         SetCurrentSection(hit.section, 1);
     TextPane* pane = FocusHitSection(window, startSection, onBottom, hit.samePane);
-    if (!hit.samePane && (pane == nullptr || LayoutText(pane, hit.text, 1) != 0)) {
+    if (!hit.samePane && pane == nullptr) {
         free(hit.text);
+        return 0;
+    }
+    if (!hit.samePane && LaySectionOut(pane, hit.text) != 0) {
+        KeepShownPair(window, shownSection, shownFlags);
         return 0;
     }
     if (pane == nullptr)
