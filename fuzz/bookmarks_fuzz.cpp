@@ -13,14 +13,7 @@
 #include "index/index_stream.h"
 #include "program/app_state.h"
 #include "settings/registry_access.h"
-
-static void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        fprintf(stderr, "bookmarks_fuzz: %s\n", what);
-        abort();
-    }
-}
+#include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -23,6 +23,7 @@
 #include "platform/host/host_test_hooks.h"
 #include "program/app_state.h"
 #include "settings/flags.h"
+#include "fuzz_check.h"
 
 enum {
     CLIPBOARD_PARAMETER_BYTES = 3,
@@ -31,14 +32,6 @@ enum {
     MODE_APPEND = 0x08,
     MODE_NO_EARLIER_TEXT = 0x10,
 };
-
-static void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        fprintf(stderr, "clipboard_fuzz: %s\n", what);
-        abort();
-    }
-}
 
 static void Place(UINT format, const uint8_t* bytes, size_t size)
 {

@@ -16,25 +16,13 @@
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
 #include "settings/flags.h"
+#include "fuzz_check.h"
 
 enum {
     INDEX_PARAMETER_BYTES = 8,
     SURFACE_SIDE = 256,  // the box may be any size; drawing is clipped to this
     TAPS = 24,
 };
-
-static void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        fprintf(stderr, "index_fuzz: %s\n", what);
-        abort();
-    }
-}
-
-static int16_t Read16(const uint8_t* p)
-{
-    return (int16_t)(uint16_t)(p[0] | (p[1] << 8));
-}
 
 static void CheckLines(const IndexList* list)
 {

@@ -16,25 +16,13 @@
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
 #include "settings/flags.h"
+#include "fuzz_check.h"
 
 enum {
     LAYOUT_PARAMETER_BYTES = 12,
     SURFACE_SIDE = 256,        // the pane may be any size; drawing is clipped to this
     LARGEST_FONT_HEIGHT = 300,
 };
-
-static void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        fprintf(stderr, "layout_fuzz: %s\n", what);
-        abort();
-    }
-}
-
-static int16_t Read16(const uint8_t* p)
-{
-    return (int16_t)(uint16_t)(p[0] | (p[1] << 8));
-}
 
 // What a successful layout promises its readers.
 static void CheckLayout(const TextPane* pane, size_t streamBytes)

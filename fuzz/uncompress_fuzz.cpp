@@ -11,16 +11,9 @@
 #include "content/uncompress.h"
 #include "host/host_test_hooks.h"
 #include "tests/support/palmdoc_reference.h"
+#include "fuzz_check.h"
 
 enum { FUZZ_SECTION = 20 };  // resource 1020, which the book does not use
-
-static void Check(bool ok, const char* what)
-{
-    if (!ok) {
-        fprintf(stderr, "uncompress_fuzz: %s\n", what);
-        abort();
-    }
-}
 
 // One box exactly when the decoder reported a buffer error, none otherwise.
 static void CheckMessageBoxes(const BYTE* result, int error)
