@@ -26,7 +26,7 @@ static ParagraphSpan* ListParagraphs(const BYTE* stream, bool* noMemory)
     Paragraph p;
     while (NextParagraph(&walk, &p)) {
         if (count == capacity) {
-            const size_t larger = capacity == 0 ? FIRST_SPAN_CAPACITY : 2 * capacity;
+            const size_t larger = capacity == 0 ? (size_t)FIRST_SPAN_CAPACITY : 2 * capacity;
             ParagraphSpan* grown = (ParagraphSpan*)CheckedAlloc(larger * sizeof(ParagraphSpan));
             if (grown == nullptr) {
                 free(spans);

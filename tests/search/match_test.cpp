@@ -56,8 +56,9 @@ TEST(MatchBackward, Table)
         const BYTE* hit = MatchBackward(text.data(), pattern.data(), text.data() + text.size() - 1, &length);
         const int at = hit != nullptr ? (int)(hit - text.data()) : -1;
         EXPECT_EQ(at, c.hit) << c.name;
-        if (c.hit >= 0)
+        if (c.hit >= 0) {
             EXPECT_EQ(length, c.length) << c.name;
+        }
     }
 }
 
