@@ -62,11 +62,6 @@ StoredValues ReadProductKey()
     return values;
 }
 
-StoredValue Dword(DWORD n)
-{
-    return StoredValue{REG_DWORD, std::vector<BYTE>((const BYTE*)&n, (const BYTE*)&n + 4)};
-}
-
 std::string Show(const StoredValue& v)
 {
     std::string s = "type " + std::to_string(v.type) + ":";

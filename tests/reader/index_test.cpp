@@ -110,15 +110,6 @@ std::vector<uint16_t> Keys(const IndexList* list)
     return keys;
 }
 
-SCROLLINFO ScrollBar(HWND dialog)
-{
-    SCROLLINFO info = {};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_POS;
-    GetScrollInfo(dialog, SB_VERT, &info);
-    return info;
-}
-
 bool ShowsPair(int section)
 {
     return appState.currentSection == section && PaneShows(appState.topPane, section)
@@ -216,13 +207,13 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
         // Small enough that the list scrolls, so the fold shows in the range.
         MoveWindow(dialog, 0, 0, 240, 150, TRUE);
         PumpMessages(50);
-        before = ScrollBar(dialog);
+        before = ScrollBarValues(dialog, SB_VERT);
         TapKey(dialog, 0x8877);
-        folded = ScrollBar(dialog);
+        folded = ScrollBarValues(dialog, SB_VERT);
         foldedMax = List()->maxTopLine;
         EXPECT_TRUE(IsWindow(dialog)) << "a fold leaves the dialog open";
         TapKey(dialog, 0x8877);
-        unfolded = ScrollBar(dialog);
+        unfolded = ScrollBarValues(dialog, SB_VERT);
         PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     });
     ASSERT_TRUE(run.scriptRan);
@@ -281,7 +272,7 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
         }
         SendMessageW(dialog, WM_VSCROLL, SB_BOTTOM, 0);
         tops.push_back(list->topLine);
-        bar = ScrollBar(dialog);
+        bar = ScrollBarValues(dialog, SB_VERT);
         SendMessageW(dialog, WM_VSCROLL, SB_TOP, 0);
         tops.push_back(list->topLine);
         SendMessageW(dialog, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);

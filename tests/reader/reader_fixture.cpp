@@ -99,12 +99,12 @@ bool PaneShows(const TextPane* pane, int section)
     return same;
 }
 
-SCROLLINFO ScrollBarValues(HWND bar)
+SCROLLINFO ScrollBarValues(HWND window, int bar)
 {
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
     info.fMask = SIF_POS | SIF_RANGE;
-    GetScrollInfo(bar, SB_CTL, &info);
+    GetScrollInfo(window, bar, &info);
     return info;
 }
 

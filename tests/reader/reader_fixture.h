@@ -28,8 +28,9 @@ HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
 int ExitTestReader();
 // Whether the pane shows the given section: its text equals that section's.
 bool PaneShows(const TextPane* pane, int section);
-// The range and position a scroll bar holds.
-SCROLLINFO ScrollBarValues(HWND bar);
+// The range and position a scroll bar holds: a scroll bar control, or with
+// SB_VERT or SB_HORZ the window's own bar.
+SCROLLINFO ScrollBarValues(HWND window, int bar = SB_CTL);
 // What a window shows in a rectangle of its client area, read back from its
 // DC as 32-bit pixels, row by row; empty for an empty rectangle.
 std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
