@@ -52,21 +52,9 @@ TEST(BookRoundTrip, ParagraphsConvertBackToTheSourceText)
 {
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
     appState.Flags = 0;
-    std::ifstream in(std::string(QM_SOURCE_DIR) + "/resources/book/genesis-1-10.tsv");
-    ASSERT_TRUE(in.good());
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, '\t'))
-            f.push_back(field);
-        f.resize(3);
-        rows.push_back(f);
-    }
+    const std::vector<std::vector<std::string>> rows =
+        ReadTsvRows(std::string(QM_SOURCE_DIR) + "/resources/book/genesis-1-10.tsv", 3);
+    ASSERT_FALSE(rows.empty());
 
     int checked = 0;
     ASSERT_EQ(BookSectionCount(), 10) << "the fixture book records its ten sections";

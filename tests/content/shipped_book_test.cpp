@@ -24,21 +24,7 @@ namespace {
 
 std::vector<std::vector<std::string>> ReadRows(const std::string& name)
 {
-    std::ifstream in(std::string(QM_SOURCE_DIR) + "/resources/book/" + name);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string field;
-        while (std::getline(ss, field, '\t'))
-            f.push_back(field);
-        f.resize(10);
-        rows.push_back(f);
-    }
-    return rows;
+    return ReadTsvRows(std::string(QM_SOURCE_DIR) + "/resources/book/" + name, 10);
 }
 
 struct Ref {

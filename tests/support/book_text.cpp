@@ -4,6 +4,8 @@
 #include "book_text.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "content/char_tables.h"
 #include "content/conversion.h"
@@ -130,4 +132,23 @@ std::u32string Numeral(int n)
     if (n % 10 != 0)
         s.push_back(0x05D0 + n % 10 - 1);
     return s;
+}
+
+std::vector<std::vector<std::string>> ReadTsvRows(const std::string& path, size_t columns)
+{
+    std::ifstream in(path);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        std::string field;
+        while (std::getline(ss, field, '\t'))
+            f.push_back(field);
+        f.resize(columns);
+        rows.push_back(f);
+    }
+    return rows;
 }

@@ -10,6 +10,9 @@
 #include "platform/platform.h"
 
 std::vector<char32_t> DecodeUtf8(const std::string& s);
+// The tab-separated fields of a file's lines, comments (#) and empty lines
+// left out, each row made columns wide; empty when it cannot be read.
+std::vector<std::vector<std::string>> ReadTsvRows(const std::string& path, size_t columns);
 // Maqaf and sof pasuq as the ASCII signs they are written with, holam haser
 // as holam, and without a dagesh on a letter that has no form with one.
 std::u32string SourceText(const std::string& utf8);
