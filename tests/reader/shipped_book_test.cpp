@@ -131,14 +131,15 @@ TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
     Command(CMD_COPY);
     const std::u16string top = ClipboardText();
     EXPECT_EQ(top, CopiedTextForm(appState.topPane->text));
-    EXPECT_EQ(top.compare(0, 11, u"פרשת בראשית"), 0) << "the portion's title first";
+    const std::u16string portionTitle = u"פרשת בראשית", haftarahTitle = u"הפטרת בראשית";
+    EXPECT_EQ(top.compare(0, portionTitle.size(), portionTitle), 0) << "the portion's title first";
     // The bottom pane takes the focus from its scroll bar.
     SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
     ASSERT_EQ(splitView.focusedPane, splitView.bottomPane);
     Command(CMD_COPY);
     const std::u16string bottom = ClipboardText();
     EXPECT_EQ(bottom, CopiedTextForm(splitView.bottomPane->text));
-    EXPECT_EQ(bottom.compare(0, 11, u"הפטרת בראשית"), 0) << "the haftarah's title first";
+    EXPECT_EQ(bottom.compare(0, haftarahTitle.size(), haftarahTitle), 0) << "the haftarah's title first";
     EXPECT_NE(bottom.find(u"ישעיהו"), std::u16string::npos) << "its source";
     ClearClipboard();
 }
