@@ -79,6 +79,9 @@ TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
 TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
 {
     window = StartTestReader();
+    Command(CMD_NEXT);
+    Command(CMD_BOOKMARK);  // נח, in the bookmarks chapter above the books
+    Command(CMD_PREVIOUS);
     std::vector<uint16_t> listed;
     const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
                                           [&](HWND dialog) {
@@ -90,8 +93,9 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
                                           20000);
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
-    // Genesis open with its twelve portions, the other four books closed.
-    std::vector<uint16_t> expected = {0x8001};
+    // The bookmarks, then Genesis open with its twelve portions, the other
+    // four books closed.
+    std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
     for (int portion = 1; portion <= 12; portion++)
         expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
     for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005})
