@@ -2,8 +2,10 @@
 
 #include <string.h>
 
+#include "../resources/version.h"
+
 const WCHAR UPDATE_PRODUCT_PATH[] = TEXT("Harvelin/Quillmere");
-const WCHAR UPDATE_VERSION[] = TEXT("1.84a");
+const WCHAR UPDATE_VERSION[] = TEXT(QM_VERSION_TEXT);
 static const WCHAR UPGRADE_PAGE[] = TEXT("/cgi-bin/upgrade?p=arm/");
 static const WCHAR VERSION_KEY[] = TEXT("&v=");
 

@@ -19,10 +19,36 @@ struct SearchDialogState {
     HFONT editFont;     // the edit box's font, the panes' face and size
     int keyboardLeft;   // the keyboard picture's top left corner, client pixels
     int keyboardTop;
+    int keyboardPercent;    // the size the picture is drawn at: 100, 150 or 200
+    HBITMAP keyboardBitmap; // the picture for a larger DPI, or null
     bool hitShown;      // OK showed a hit before the dialog closed
 };
 
 static SearchDialogState searchDialogState;
+
+// The keyboard picture as drawn for the DPI (the template names the one of
+// 96 DPI), so that it grows with the dialog around it and stays sharp.
+static void ShowKeyboardForDpi(HWND dialog)
+{
+    const int dpi = SaneDpi(appState.dpi);
+    const int id = dpi >= 2 * BASE_DPI ? IDB_KEYBOARD_200 : 2 * dpi >= 3 * BASE_DPI ? IDB_KEYBOARD_150 : 0;
+    searchDialogState.keyboardPercent = id == IDB_KEYBOARD_200 ? 200 : id == IDB_KEYBOARD_150 ? 150 : 100;
+    if (id == 0)
+        return;
+    HWND picture = nullptr;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
+            picture = child;
+    HBITMAP scaled = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(id));
+    if (picture == nullptr || scaled == nullptr) {
+        if (scaled != nullptr)
+            DeleteObject(scaled);
+        searchDialogState.keyboardPercent = 100;
+        return;
+    }
+    searchDialogState.keyboardBitmap = scaled;
+    SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)scaled);
+}
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
@@ -42,10 +68,11 @@ static void InitSearchDialog(HWND dialog)
     MapDialogRect(dialog, &corner);
     searchDialogState.keyboardLeft = corner.left;
     searchDialogState.keyboardTop = corner.top;
+    ShowKeyboardForDpi(dialog);
 
     const FontSpec& spec = appState.topPane != nullptr ? appState.topPane->fontSpec : appState.fontSpec;
     LOGFONTW logFont = {};
-    logFont.lfHeight = spec.size;
+    logFont.lfHeight = ScaleForDpi(spec.size, appState.dpi);
     // Any character set: with the default one a desktop's font mapper
     // passes over faces that only claim Hebrew.
     logFont.lfCharSet = DEFAULT_CHARSET;
@@ -80,7 +107,10 @@ void InsertKeyboardLetter(HWND dialog, int key)
 
 void KeyboardHitTest(HWND dialog, int x, int y)
 {
-    const int key = KeyboardKeyAt(x, y, searchDialogState.keyboardLeft, searchDialogState.keyboardTop);
+    // The keys are laid out on the picture of 96 DPI.
+    const int left = searchDialogState.keyboardLeft, top = searchDialogState.keyboardTop;
+    const int percent = searchDialogState.keyboardPercent > 0 ? searchDialogState.keyboardPercent : 100;
+    const int key = KeyboardKeyAt(left + (x - left) * 100 / percent, top + (y - top) * 100 / percent, left, top);
     if (key != KEYBOARD_MISS)
         InsertKeyboardLetter(dialog, key);
 }
@@ -138,6 +168,9 @@ static void ForgetEditFont()
     if (searchDialogState.editFont != nullptr)
         DeleteObject(searchDialogState.editFont);
     searchDialogState.editFont = nullptr;
+    if (searchDialogState.keyboardBitmap != nullptr)
+        DeleteObject(searchDialogState.keyboardBitmap);
+    searchDialogState.keyboardBitmap = nullptr;
 }
 
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

@@ -8,6 +8,17 @@
 
 enum { TOOL_BUTTON_COUNT = 6, TOOL_IMAGE_SIZE = 16 };
 
+// The tool pictures as drawn for each scale, largest first.
+struct ToolPictures {
+    int id;
+    int size;
+};
+static const ToolPictures toolPictures[] = {
+    {IDB_TOOL_BUTTONS_200, 2 * TOOL_IMAGE_SIZE},
+    {IDB_TOOL_BUTTONS_150, 3 * TOOL_IMAGE_SIZE / 2},
+    {IDB_TOOL_BUTTONS, TOOL_IMAGE_SIZE},
+};
+
 // The first text belongs to the bar's menu; the others follow the buttons.
 static const WCHAR* const toolTips[TOOL_BUTTON_COUNT + 1] = {
     L"", L"Previous Article", L"Choose Article", L"Next Article", L"Choose Font", L"Search", L"Search Again",
@@ -54,8 +65,14 @@ static void CreateTopBar()
 static void AddToolButtons(HWND bar)
 {
     SendMessageW(bar, TB_SETTOOLTIPLIST, TOOL_BUTTON_COUNT + 1, (LPARAM)toolTips);
-    int firstImage = CommandBar_AddBitmap(bar, appState.instance, IDB_TOOL_BUTTONS, TOOL_BUTTON_COUNT,
-                                          TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE);
+    // The largest pictures drawn for no more than the DPI asks: a picture
+    // is never stretched, which would blur it.
+    const int wanted = ScaleForDpi(TOOL_IMAGE_SIZE, appState.dpi);
+    const ToolPictures* pictures = &toolPictures[0];
+    while (pictures->size > wanted && pictures->size > TOOL_IMAGE_SIZE)
+        pictures++;
+    int firstImage = CommandBar_AddBitmap(bar, appState.instance, pictures->id, TOOL_BUTTON_COUNT,
+                                          pictures->size, pictures->size);
     // Without the pictures the buttons still work; they are only blank.
     if (firstImage < 0)
         firstImage = 0;
@@ -95,5 +112,12 @@ void CreateMenuBar()
     version.dwOSVersionInfoSize = sizeof version;
     if (GetVersionExW(&version))
         appState.useMenuBar = MenuBarWanted(version.dwMajorVersion, version.dwMinorVersion, appState.useMenuBar);
+    BuildMenuBar();
+}
+
+void RebuildMenuBar()
+{
+    if (appState.menuBar != nullptr)
+        DestroyWindow(appState.menuBar);
     BuildMenuBar();
 }

@@ -39,7 +39,8 @@ void ApplyPaneFont(HWND window)
     RepaintPanes(window, REPAINT_ALL);
 }
 
-// The height the platform chose for size 0, from the pane's plain font.
+// The height the platform chose for size 0, from the pane's plain font, at
+// 96 DPI as the sizes are kept.
 static int ChosenHeight(TextPane* pane)
 {
     if (pane == nullptr)
@@ -49,7 +50,7 @@ static int ChosenHeight(TextPane* pane)
     const bool measured = GetTextMetricsW(pane->dc, &metrics) != 0;
     if (previous != nullptr)
         SelectObject(pane->dc, previous);
-    return measured ? (int)metrics.tmHeight : 0;
+    return measured ? UnscaleForDpi((int)metrics.tmHeight, appState.dpi) : 0;
 }
 
 void StepReadingSize(HWND window, int direction)

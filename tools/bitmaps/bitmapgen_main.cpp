@@ -22,6 +22,15 @@ static bool WriteAll(const char* directory)
     DrawToolButtons(&strip);
     if (!PathIn(path, directory, "tool_buttons.bmp") || !WriteBitmap16(path, &strip))
         return false;
+    // The same strip for screens at 144 and 192 DPI.
+    static const int percents[2] = {150, 200};
+    static const char* const scaledNames[2] = {"tool_buttons_150.bmp", "tool_buttons_200.bmp"};
+    for (int i = 0; i < 2; i++) {
+        static Picture scaled;
+        ScalePicture(&scaled, &strip, percents[i]);
+        if (!PathIn(path, directory, scaledNames[i]) || !WriteBitmap16(path, &scaled))
+            return false;
+    }
 
     static Picture large;
     static Picture small;
@@ -42,7 +51,16 @@ static bool WriteAll(const char* directory)
     }
     static Picture keyboard;
     DrawKeyboard(&keyboard);
-    return PathIn(path, directory, "keyboard.bmp") && WriteBitmapMono(path, &keyboard);
+    if (!PathIn(path, directory, "keyboard.bmp") || !WriteBitmapMono(path, &keyboard))
+        return false;
+    static const char* const keyboardNames[2] = {"keyboard_150.bmp", "keyboard_200.bmp"};
+    for (int i = 0; i < 2; i++) {
+        static Picture scaled;
+        ScalePicture(&scaled, &keyboard, percents[i]);
+        if (!PathIn(path, directory, keyboardNames[i]) || !WriteBitmapMono(path, &scaled))
+            return false;
+    }
+    return true;
 }
 
 int main(int argc, char** argv)
