@@ -16,6 +16,7 @@
 #include "resources/resource_ids.h"
 #include "search/typed_search.h"
 #include "settings/registry_access.h"
+#include "settings/settings_parse.h"
 #include "support/dialog_driver.h"
 
 namespace {
@@ -266,6 +267,34 @@ TEST_F(ReaderAtDpi, IndexGlyphsSitAtTheScaledPlace)
     ASSERT_TRUE(run.scriptRan);
     EXPECT_GE(pages, 5);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " glyphs not where they belong, first " << wrong[0];
+}
+
+// A place stored on a machine of another screen or DPI: too small to read
+// in, or larger than this screen. The window is of a readable size and
+// lies inside the work area.
+TEST_F(ReaderAtDpi, PlaceFromAnotherScreenGivesASaneWindow)
+{
+    EXPECT_EQ(ExitTestReader(), 0);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const WindowPlace places[] = {{100, 100, 160, 140, 0}, {-20, 0, 6000, 5000, 0}};
+    for (const WindowPlace& place : places) {
+        BYTE bytes[WINDOW_PLACE_BYTES];
+        StoreWindowPlace(place, bytes);
+        StoreFace(TEST_FACE);
+        WriteSettingBinary(L"WindowPlace", bytes, WINDOW_PLACE_BYTES);
+        window = StartTestReader();
+        ASSERT_NE(window, nullptr);
+        RECT r;
+        GetWindowRect(window, &r);
+        EXPECT_GE(r.right - r.left, ScaleForDpi(240, TestDpi())) << place.right;
+        EXPECT_GE(r.bottom - r.top, ScaleForDpi(200, TestDpi())) << place.right;
+        EXPECT_GE(r.left, work.left) << place.right;
+        EXPECT_GE(r.top, work.top) << place.right;
+        EXPECT_LE(r.right, work.right) << place.right;
+        EXPECT_LE(r.bottom, work.bottom) << place.right;
+        EXPECT_EQ(ExitTestReader(), 0);
+    }
 }
 
 }  // namespace
