@@ -156,7 +156,10 @@ static void MakePreviewFont(HWND dialog)
     // The new font goes into the field before the old one is released, so
     // the field never holds a deleted font.
     HFONT old = fontDialogState.previewFont;
-    fontDialogState.previewFont = CreateFontIndirectW(&fontDialogState.previewLogFont);
+    // The listed sizes are at 96 DPI, as the panes take them.
+    LOGFONTW shown = fontDialogState.previewLogFont;
+    shown.lfHeight = ScaleForDpi(shown.lfHeight, appState.dpi);
+    fontDialogState.previewFont = CreateFontIndirectW(&shown);
     SendDlgItemMessageW(dialog, FONT_PREVIEW, WM_SETFONT, (WPARAM)fontDialogState.previewFont, TRUE);
     if (old != nullptr)
         DeleteObject(old);
