@@ -13,6 +13,7 @@
 #include "index/index_stream.h"
 #include "pane/text_pane.h"
 #include "reader_fixture.h"
+#include "content/paragraph_stream.h"
 #include "resources/resource_ids.h"
 #include "search/typed_search.h"
 #include "settings/registry_access.h"
@@ -267,6 +268,68 @@ TEST_F(ReaderAtDpi, IndexGlyphsSitAtTheScaledPlace)
     ASSERT_TRUE(run.scriptRan);
     EXPECT_GE(pages, 5);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " glyphs not where they belong, first " << wrong[0];
+}
+
+// The line record the pane's top line unit falls in.
+const LineRecord* TopRecord(const TextPane* pane)
+{
+    int units = 0;
+    const LineRecord* line = pane->lines;
+    for (; line->flags != 0; line++) {
+        units += (line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1;
+        if (units > pane->topLine)
+            break;
+    }
+    return line;
+}
+
+// Moved to a monitor of another DPI: the window takes the suggested place,
+// its fonts and bar follow the new DPI, both panes keep the text at their
+// top, and the place stored at exit is the one the window has.
+TEST_F(ReaderAtDpi, DpiChangeTakesTheSuggestedPlaceAndLaysOutAgain)
+{
+    const int next = TestDpi() == 2 * BASE_DPI ? BASE_DPI : 2 * TestDpi();
+    TextPane* top = appState.topPane;
+    SendMessageW(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 12), (LPARAM)splitView.topScrollBar);
+    const int offset = TopRecord(top)->offset;
+    ASSERT_GT(offset, 0);
+    const int lineHeight = top->lines[3].height;
+    const int barHeight = appState.menuBarHeight;
+
+    const RECT suggested = {30, 20, 30 + 700, 20 + 600};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), (LPARAM)&suggested);
+    PumpMessages();
+    EXPECT_EQ(appState.dpi, next);
+    RECT r;
+    GetWindowRect(window, &r);
+    EXPECT_EQ(r.left, suggested.left);
+    EXPECT_EQ(r.top, suggested.top);
+    EXPECT_EQ(r.right, suggested.right);
+    EXPECT_EQ(r.bottom, suggested.bottom);
+    EXPECT_LE(abs(top->lines[3].height - lineHeight * next / TestDpi()), 2) << "line height";
+    EXPECT_GT(appState.menuBarHeight * TestDpi(), barHeight * TestDpi() + (next - TestDpi()) * barHeight / 2)
+        << "the bar follows the DPI: " << appState.menuBarHeight << " from " << barHeight;
+    HIMAGELIST images = (HIMAGELIST)SendMessageW(ToolBar(), TB_GETIMAGELIST, 0, 0);
+    int side = 0, sideY = 0;
+    ImageList_GetIconSize(images, &side, &sideY);
+    EXPECT_EQ(side, ScaleForDpi(16, next));
+    RECT client;
+    GetClientRect(window, &client);
+    EXPECT_EQ(top->x + top->width + GetSystemMetrics(SM_CXVSCROLL), client.right) << "laid out for the new size";
+    const LineRecord* line = TopRecord(top);
+    EXPECT_LE(line->offset, offset);
+    EXPECT_LE(offset, line->offset + line->length) << "the top line still holds the text it held";
+
+    EXPECT_EQ(ExitTestReader(), 0);
+    DWORD type = 0, size = 0;
+    BYTE* stored = ReadSettingValue(L"WindowPlace", &type, &size);
+    WindowPlace place = {};
+    ASSERT_TRUE(stored != nullptr && WindowPlaceFromStored(type, stored, size, &place));
+    free(stored);
+    EXPECT_EQ(place.left, suggested.left);
+    EXPECT_EQ(place.top, suggested.top);
+    EXPECT_EQ(place.right, suggested.right);
+    EXPECT_EQ(place.bottom, suggested.bottom);
 }
 
 // A place stored on a machine of another screen or DPI: too small to read
