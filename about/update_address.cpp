@@ -5,7 +5,9 @@
 #include "../resources/version.h"
 
 const WCHAR UPDATE_PRODUCT_PATH[] = TEXT("Harvelin/Quillmere");
-const WCHAR UPDATE_VERSION[] = TEXT(QM_VERSION_TEXT);
+// TEXT pastes its argument as written: this one expands the name first.
+#define VERSION_UNITS(text) TEXT(text)
+const WCHAR UPDATE_VERSION[] = VERSION_UNITS(QM_VERSION_TEXT);
 static const WCHAR UPGRADE_PAGE[] = TEXT("/cgi-bin/upgrade?p=arm/");
 static const WCHAR VERSION_KEY[] = TEXT("&v=");
 

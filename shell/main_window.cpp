@@ -93,12 +93,12 @@ static LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam)
 {
     appState.dpi = SaneDpi(HIWORD(wParam));
     RebuildMenuBar();
-    SetGutter(window);
     ApplyPaneFont(window);
     const RECT* suggested = (const RECT*)lParam;
     if (suggested != nullptr)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER);
+    SetGutter(window);
     RECT client;
     GetClientRect(window, &client);
     ResizePanes(window, MAKELPARAM(client.right - client.left, client.bottom - client.top));
