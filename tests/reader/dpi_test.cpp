@@ -15,6 +15,7 @@
 #include "reader_fixture.h"
 #include "content/paragraph_stream.h"
 #include "resources/resource_ids.h"
+#include "search/search_dialog.h"
 #include "search/typed_search.h"
 #include "settings/registry_access.h"
 #include "settings/settings_parse.h"
@@ -156,8 +157,9 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
             });
         EXPECT_TRUE(run.scriptRan) << d.name;
         EXPECT_FALSE(run.timedOut) << d.name;
-        if (d.command != CMD_INDEX)
+        if (d.command != CMD_INDEX) {
             EXPECT_GT(controls, 0) << d.name;
+        }
         EXPECT_TRUE(outside.empty()) << d.name << ": " << (outside.empty() ? "" : outside[0]);
     }
 }
@@ -232,7 +234,7 @@ TEST_F(ReaderAtDpi, IndexGlyphsSitAtTheScaledPlace)
 {
     const int dpi = TestDpi();
     SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
-    PumpMessages();
+    PumpMessages(200);
     // Cells of the page glyph, sampled at each cell's centre: ink on its
     // bottom row, paper in its middle.
     std::vector<std::string> wrong;
@@ -298,7 +300,7 @@ TEST_F(ReaderAtDpi, DpiChangeTakesTheSuggestedPlaceAndLaysOutAgain)
 
     const RECT suggested = {30, 20, 30 + 700, 20 + 600};
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), (LPARAM)&suggested);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_EQ(appState.dpi, next);
     RECT r;
     GetWindowRect(window, &r);
