@@ -91,9 +91,9 @@ static LRESULT OnWindowPosChanged(HWND window, UINT message, WPARAM wParam, LPAR
 // the text they show at the top.
 static LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam)
 {
+    const ReadingPlace place = CurrentReadingPlace();
     appState.dpi = SaneDpi(HIWORD(wParam));
     RebuildMenuBar();
-    ApplyPaneFont(window);
     const RECT* suggested = (const RECT*)lParam;
     if (suggested != nullptr)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -102,6 +102,7 @@ static LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam)
     RECT client;
     GetClientRect(window, &client);
     ResizePanes(window, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+    ApplyPaneFontAt(window, place);
     InvalidateRect(window, nullptr, TRUE);
     return 0;
 }

@@ -8,15 +8,18 @@
 
 enum { TOOL_BUTTON_COUNT = 6, TOOL_IMAGE_SIZE = 16 };
 
-// The tool pictures as drawn for each scale, largest first.
+// The tool pictures as drawn for each scale, largest first, with the size
+// of their cells in the strip.
 struct ToolPictures {
     int id;
-    int size;
+    int percent;
+    int width;
+    int height;
 };
 static const ToolPictures toolPictures[] = {
-    {IDB_TOOL_BUTTONS_200, 2 * TOOL_IMAGE_SIZE},
-    {IDB_TOOL_BUTTONS_150, 3 * TOOL_IMAGE_SIZE / 2},
-    {IDB_TOOL_BUTTONS, TOOL_IMAGE_SIZE},
+    {IDB_TOOL_BUTTONS_200, 200, TOOL_CELL_200_WIDTH, TOOL_CELL_200_HEIGHT},
+    {IDB_TOOL_BUTTONS_150, 150, TOOL_CELL_150_WIDTH, TOOL_CELL_150_HEIGHT},
+    {IDB_TOOL_BUTTONS, 100, TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE},
 };
 
 // The first text belongs to the bar's menu; the others follow the buttons.
@@ -67,12 +70,12 @@ static void AddToolButtons(HWND bar)
     SendMessageW(bar, TB_SETTOOLTIPLIST, TOOL_BUTTON_COUNT + 1, (LPARAM)toolTips);
     // The largest pictures drawn for no more than the DPI asks: a picture
     // is never stretched, which would blur it.
-    const int wanted = ScaleForDpi(TOOL_IMAGE_SIZE, appState.dpi);
+    const int wanted = ScaleForDpi(100, appState.dpi);
     const ToolPictures* pictures = &toolPictures[0];
-    while (pictures->size > wanted && pictures->size > TOOL_IMAGE_SIZE)
+    while (pictures->percent > wanted && pictures->percent > 100)
         pictures++;
     int firstImage = CommandBar_AddBitmap(bar, appState.instance, pictures->id, TOOL_BUTTON_COUNT,
-                                          pictures->size, pictures->size);
+                                          pictures->width, pictures->height);
     // Without the pictures the buttons still work; they are only blank.
     if (firstImage < 0)
         firstImage = 0;
@@ -99,6 +102,12 @@ void BuildMenuBar()
     if (appState.menuBar == nullptr)
         return;
     AddToolButtons(appState.menuBar);
+    // The pictures of a larger DPI make the bar higher.
+    RECT bar;
+    if (appState.useMenuBar && GetWindowRect(appState.menuBar, &bar))
+        appState.menuBarHeight = bar.bottom - bar.top;
+    else if (!appState.useMenuBar)
+        appState.menuBarHeight = CommandBar_Height(appState.menuBar);
     // Full screen hides the caption, so the command bar brings its own close box.
     if (fullScreen && !appState.useMenuBar)
         CommandBar_AddAdornments(appState.menuBar, 0, 0);

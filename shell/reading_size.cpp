@@ -21,22 +21,31 @@ static int TopLineOffset(const TextPane* pane)
     return -1;
 }
 
-static void SetFontKeepingPlace(TextPane* pane)
+static void SetFontAt(TextPane* pane, int offset)
 {
     if (pane == nullptr)
         return;
-    const int offset = TopLineOffset(pane);
     SetPaneFont(pane, &appState.fontSpec);
     if (offset >= 0)
         ScrollToOffset(pane, (uint16_t)offset);
 }
 
-void ApplyPaneFont(HWND window)
+ReadingPlace CurrentReadingPlace()
 {
-    SetFontKeepingPlace(appState.topPane);
-    SetFontKeepingPlace(splitView.bottomPane);
+    return ReadingPlace{TopLineOffset(appState.topPane), TopLineOffset(splitView.bottomPane)};
+}
+
+void ApplyPaneFontAt(HWND window, ReadingPlace place)
+{
+    SetFontAt(appState.topPane, place.top);
+    SetFontAt(splitView.bottomPane, place.bottom);
     // SetPaneFont paints each pane on white; the bottom area has its own colour.
     RepaintPanes(window, REPAINT_ALL);
+}
+
+void ApplyPaneFont(HWND window)
+{
+    ApplyPaneFontAt(window, CurrentReadingPlace());
 }
 
 // The height the platform chose for size 0, from the pane's plain font, at

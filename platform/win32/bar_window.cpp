@@ -281,11 +281,6 @@ static LRESULT MakeToolBar(PocketBar* bar)
         return -1;
     SendMessageW(bar->toolBar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageW(bar->toolBar, TB_SETBITMAPSIZE, 0, MAKELPARAM(IMAGE_SIZE, IMAGE_SIZE));
-    // The tool bar pads its buttons by fixed pixels; on a larger DPI the
-    // padding grows with the pictures and the text.
-    const DWORD padding = (DWORD)SendMessageW(bar->toolBar, TB_GETPADDING, 0, 0);
-    SendMessageW(bar->toolBar, TB_SETPADDING, 0,
-                 MAKELPARAM(BarScaled(bar, LOWORD(padding)), BarScaled(bar, HIWORD(padding))));
     return 0;
 }
 
