@@ -9,6 +9,8 @@
 #define IDD_ABOUT 103
 #define IDD_CHOOSE_FONT 105
 #define IDB_LOGO 113             // the About box's logo
+#define IDB_LOGO_150 124         // the same drawn at 1.5 times its size
+#define IDB_LOGO_200 125         // and at twice its size
 #define IDB_TOOL_BUTTONS 114     // six 16 x 16 tool-button pictures
 #define IDB_TOOL_BUTTONS_150 120 // the same drawn at 24 x 24, for 144 DPI
 #define IDB_TOOL_BUTTONS_200 121 // and at 32 x 32, for 192 DPI

@@ -10,6 +10,7 @@
 #include "../program/split_state.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
+#include "../shell/dialog_picture.h"
 #include "../shell/prepare_dialog.h"
 #include "search_again.h"
 #include "search_banner.h"
@@ -25,30 +26,6 @@ struct SearchDialogState {
 };
 
 static SearchDialogState searchDialogState;
-
-// The keyboard picture as drawn for the DPI (the template names the one of
-// 96 DPI), so that it grows with the dialog around it and stays sharp.
-static void ShowKeyboardForDpi(HWND dialog)
-{
-    const int dpi = SaneDpi(appState.dpi);
-    const int id = dpi >= 2 * BASE_DPI ? IDB_KEYBOARD_200 : 2 * dpi >= 3 * BASE_DPI ? IDB_KEYBOARD_150 : 0;
-    searchDialogState.keyboardPercent = id == IDB_KEYBOARD_200 ? 200 : id == IDB_KEYBOARD_150 ? 150 : 100;
-    if (id == 0)
-        return;
-    HWND picture = nullptr;
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP)
-            picture = child;
-    HBITMAP scaled = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(id));
-    if (picture == nullptr || scaled == nullptr) {
-        if (scaled != nullptr)
-            DeleteObject(scaled);
-        searchDialogState.keyboardPercent = 100;
-        return;
-    }
-    searchDialogState.keyboardBitmap = scaled;
-    SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)scaled);
-}
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
@@ -68,7 +45,9 @@ static void InitSearchDialog(HWND dialog)
     MapDialogRect(dialog, &corner);
     searchDialogState.keyboardLeft = corner.left;
     searchDialogState.keyboardTop = corner.top;
-    ShowKeyboardForDpi(dialog);
+    const DialogPicture keyboard = ShowPictureForDpi(dialog, IDB_KEYBOARD_150, IDB_KEYBOARD_200);
+    searchDialogState.keyboardBitmap = keyboard.bitmap;
+    searchDialogState.keyboardPercent = keyboard.percent;
 
     const FontSpec& spec = appState.topPane != nullptr ? appState.topPane->fontSpec : appState.fontSpec;
     LOGFONTW logFont = {};

@@ -141,6 +141,7 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
     for (const auto& d : dialogs) {
         std::vector<std::string> outside;
         int controls = 0;
+        SIZE logo = {0, 0};
         const DialogRun run = RunDialogScript(
             [&] { return SendMessageW(window, WM_COMMAND, d.command, 0); },
             [&](HWND dialog) {
@@ -155,6 +156,8 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
                     GetWindowRect(child, &r);
                     MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
                     const bool picture = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
+                    if (picture && d.command == CMD_ABOUT)
+                        logo = SIZE{r.right - r.left, r.bottom - r.top};
                     const int bottom = picture && d.pictureMayPassTheBottom ? r.top : r.bottom;
                     if (r.left < client.left || r.top < client.top || r.right > client.right ||
                         bottom > client.bottom)
@@ -174,6 +177,10 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
             EXPECT_GT(controls, 0) << d.name;
         }
         EXPECT_TRUE(outside.empty()) << d.name << ": " << (outside.empty() ? "" : outside[0]);
+        if (d.command == CMD_ABOUT) {
+            ExpectScaled(logo.cx, 29, "the logo's width");
+            ExpectScaled(logo.cy, 33, "the logo's height");
+        }
     }
 }
 
