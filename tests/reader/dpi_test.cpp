@@ -57,6 +57,9 @@ TEST_F(ReaderAtDpi, TheWindowKnowsItsDpi)
 {
     EXPECT_EQ(WindowDpi(window), TestDpi());
     EXPECT_EQ(appState.dpi, TestDpi());
+    char path[MAX_PATH];
+    snprintf(path, sizeof path, "%s/dpi%d_reader.png", QM_SCREENSHOT_DIR, TestDpi());
+    SaveWindowPicture(window, path);
 }
 
 // A pane's lines are as high as their fonts at 96 DPI, scaled: the stored
@@ -294,19 +297,6 @@ TEST_F(ReaderAtDpi, IndexGlyphsSitAtTheScaledPlace)
     ASSERT_TRUE(run.scriptRan);
     EXPECT_GE(pages, 5);
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " glyphs not where they belong, first " << wrong[0];
-}
-
-// The line record the pane's top line unit falls in.
-const LineRecord* TopRecord(const TextPane* pane)
-{
-    int units = 0;
-    const LineRecord* line = pane->lines;
-    for (; line->flags != 0; line++) {
-        units += (line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1;
-        if (units > pane->topLine)
-            break;
-    }
-    return line;
 }
 
 // Moved to a monitor of another DPI: the window takes the suggested place,
