@@ -26,6 +26,7 @@ struct AppState {
     uint16_t* bookmarks;
     uint16_t bookmarkFlags;  // BOOKMARK_NO_QUESTION; never stored
     int todayRequested;
+    int dpi;  // the main window's DPI; 0 (96) until it is known
 };
 
 extern AppState appState;

@@ -31,7 +31,8 @@ bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle);
 // every side after each (also when a pen cannot be made).
 // @param[in,out] box
 void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
-// The banner of the pane's text, centred at the pane's bottom: rows of the
-// smaller style font plus 10 pixels high, as wide as its widest text plus
-// two rows and 8 pixels, at most the pane's width.
+// The banner of the pane's text, centred at the pane's bottom (2 pixels
+// above it): rows of the smaller style font plus 10 pixels high, as wide as
+// its widest text plus two rows and 8 pixels, at most the pane's width. The
+// pixels are at 96 DPI and scale with appState.dpi.
 void DrawSearchBanner(TextPane* pane);
