@@ -163,6 +163,7 @@ static void CloseIndexDialog(HWND dialog)
     state.dc = nullptr;
     DestroyIndexList(state.list, 1);
     state.list = nullptr;
+    state.dialog = nullptr;
 }
 
 INT_PTR CALLBACK IndexDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

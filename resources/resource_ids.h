@@ -12,12 +12,17 @@
 #define IDB_TOOL_BUTTONS 114     // six 16 x 16 tool-button pictures
 #define IDD_SEARCH 115
 #define IDD_CHOOSE_SECTION 118
+#define IDD_REMOVE_BOOKMARK 120   // "Remove Bookmark?" with its three answers
 #define IDB_KEYBOARD 119         // the search dialog's keyboard picture
 #define IDB_TREE_PLUS 201        // 9 x 9: a closed folder of the index
 #define IDB_TREE_MINUS 202       // 9 x 9: an open folder
 #define IDB_TREE_PAGE 203        // 9 x 9: a section entry
 #define IDS_GO 302               // "Go", the menu bar's first button
 #define IDS_BOTTOM 304           // "Bottom", its second
+
+// The "Remove Bookmark?" answer that also stops the asking for this run;
+// its other answers are IDYES and IDNO.
+#define BOOKMARK_REMOVE_ALWAYS 1040
 
 // The popups of the menu bar: the commands of its two drop-down buttons.
 #define CMD_GO_MENU 40001

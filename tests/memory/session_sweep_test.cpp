@@ -315,7 +315,7 @@ TEST(SessionSweep, EveryAllocationFailingInTurn)
     EXPECT_EQ(Count(clean.boxes, L"Not Found!"), 1);
     // The steps did what they are there for: 5 bookmarked, 3 chosen in the
     // index, bookmarked and removed again.
-    EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?\n\nCancel - Don't ask again"), 1);
+    EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?"), 1);
     const uint16_t kept[] = {1, 5, 0};
     EXPECT_TRUE(ReadProductKey()[L"Bookmarks"] ==
                 (StoredValue{REG_BINARY, std::vector<BYTE>((const BYTE*)kept, (const BYTE*)kept + sizeof kept)}));

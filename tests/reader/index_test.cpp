@@ -12,6 +12,7 @@
 #include "index/index_list.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
+#include "settings/registry_access.h"
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"
 #include "support/message_box_log.h"
@@ -235,9 +236,9 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
     EXPECT_EQ(tappedLine, 3) << "the bookmark's line, not the book's";
     EXPECT_TRUE(ShowsPair(9));
 
-    // Removing asks; Cancel removes and stops the asking for the rest of the run.
+    // Removing asks; Don't Ask Again removes and stops the asking for the rest of the run.
     appState.currentSection = 5;
-    StartMessageBoxLog(IDCANCEL);
+    StartMessageBoxLog(BOOKMARK_REMOVE_ALWAYS);
     SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
     EXPECT_EQ(MessageBoxLogCount(), 1);
     EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
@@ -250,6 +251,76 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
     window = StartTestReader();
     EXPECT_EQ(appState.bookmarkCount, 1);
     EXPECT_EQ(appState.bookmarks[0], 9);
+}
+
+std::vector<BYTE> StoredBookmarks()
+{
+    DWORD size = 0;
+    BYTE* data = ReadSettingBytes(L"Bookmarks", &size);
+    std::vector<BYTE> out;
+    if (data != nullptr)
+        out.assign(data, data + size);
+    free(data);
+    return out;
+}
+
+// Bookmark on a bookmarked section, answered by script in the question.
+DialogRun AnswerRemoveBookmark(const std::function<void(HWND)>& answer, std::wstring* text = nullptr)
+{
+    return RunDialogScript(
+        [] {
+            SendMessageW(appState.mainWindow, WM_COMMAND, CMD_BOOKMARK, 0);
+            return (INT_PTR)0;
+        },
+        [&](HWND dialog) {
+            WCHAR shown[64] = {0};
+            GetDlgItemTextW(dialog, 0xFFFF, shown, 64);
+            if (text != nullptr)
+                *text = shown;
+            answer(dialog);
+        });
+}
+
+TEST_F(Reader, RemoveBookmarkBacksOutOnEscapeAndEachChangeIsWrittenAtOnce)
+{
+    window = StartTestReader();
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);  // section 1
+    EXPECT_EQ(StoredBookmarks(), (std::vector<BYTE>{1, 0, 0, 0})) << "written when it is made, not at exit";
+
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> answer;
+        bool kept;
+    };
+    const auto click = [](int id) { return [id](HWND dialog) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }; };
+    const Case cases[] = {
+        // Keys come through the dialog manager as a user's would.
+        {"Escape", [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1); }, true},
+        {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+        {"No", click(IDNO), true},
+        {"Yes", click(IDYES), false},
+    };
+    for (const Case& c : cases) {
+        std::wstring text;
+        const DialogRun run = AnswerRemoveBookmark(c.answer, &text);
+        EXPECT_TRUE(run.scriptRan) << c.name;
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(text, L"Remove Bookmark?") << c.name;
+        EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK), c.kept) << c.name;
+        EXPECT_EQ(StoredBookmarks(), c.kept ? (std::vector<BYTE>{1, 0, 0, 0}) : (std::vector<BYTE>{0, 0})) << c.name;
+    }
+
+    // The third answer removes and stops the asking for the run.
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    const DialogRun always = AnswerRemoveBookmark(click(BOOKMARK_REMOVE_ALWAYS));
+    EXPECT_TRUE(always.scriptRan);
+    EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    StartMessageBoxLog(IDNO);
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    EXPECT_EQ(MessageBoxLogCount(), 0) << "no question";
+    StopMessageBoxLog();
+    EXPECT_EQ(StoredBookmarks(), (std::vector<BYTE>{0, 0}));
 }
 
 TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
