@@ -20,9 +20,21 @@ struct SearchDialogState {
     int keyboardLeft;   // the keyboard picture's top left corner, client pixels
     int keyboardTop;
     bool hitShown;      // OK showed a hit before the dialog closed
+    WNDPROC editProc;   // the edit box's own procedure, under ours
+    DWORD boxClosedAt;  // when a try that found nothing returned, its message closed
+    bool boxClosed;
 };
 
 static SearchDialogState searchDialogState;
+
+// Latin letters typed without a Hebrew layout stand for the Hebrew ones:
+// the box shows the letters they stand for, so the user can read the word.
+static LRESULT CALLBACK SearchEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CHAR)
+        wParam = TypedUnit((WCHAR)wParam, appState.fontSpec.charBase);
+    return CallWindowProcW(searchDialogState.editProc, edit, message, wParam, lParam);
+}
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
@@ -57,6 +69,8 @@ static void InitSearchDialog(HWND dialog)
     if (units != nullptr)
         SetWindowTextW(edit, units);
     free(units);
+    if (edit != nullptr)
+        searchDialogState.editProc = (WNDPROC)SetWindowLongPtrW(edit, GWLP_WNDPROC, (LONG_PTR)SearchEditProc);
 }
 
 void InsertKeyboardLetter(HWND dialog, int key)
@@ -80,6 +94,11 @@ void InsertKeyboardLetter(HWND dialog, int key)
 
 void KeyboardHitTest(HWND dialog, int x, int y)
 {
+    // The second click of a double click on the message's OK lands here:
+    // it closed the message and is no key.
+    if (searchDialogState.boxClosed && GetTickCount() - searchDialogState.boxClosedAt < GetDoubleClickTime())
+        return;
+    searchDialogState.boxClosed = false;
     const int key = KeyboardKeyAt(x, y, searchDialogState.keyboardLeft, searchDialogState.keyboardTop);
     if (key != KEYBOARD_MISS)
         InsertKeyboardLetter(dialog, key);
@@ -110,6 +129,13 @@ static void SearchTypedText(HWND dialog)
         CloseSearchDialog(dialog, IDOK);
         return;
     }
+    // Clicks that closed the message go no further, and the next one that
+    // follows at once is their double click.
+    MSG queued;
+    while (PeekMessageW(&queued, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+    }
+    searchDialogState.boxClosedAt = GetTickCount();
+    searchDialogState.boxClosed = true;
     // Another try: the text selected, ready to be typed over.
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SetFocus(edit);
@@ -144,7 +170,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 {
     switch (message) {
     case WM_INITDIALOG: InitSearchDialog(dialog); return TRUE;
-    case WM_LBUTTONDOWN: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
+    // A quick second click on a key comes as a double click: it is a tap too.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return FALSE;
     case WM_COMMAND: return HandleSearchCommand(dialog, wParam);
     case WM_DESTROY: ForgetEditFont(); return TRUE;

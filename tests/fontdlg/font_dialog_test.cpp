@@ -13,6 +13,7 @@
 #include "program/switches.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
+#include "support/message_box_log.h"
 #include "support/test_surface.h"
 
 namespace {
@@ -217,9 +218,12 @@ TEST_F(FontDialog, OpensWithTheStoredChoiceShown)
         EXPECT_TRUE(Checked(dialog, 1005));
         EXPECT_FALSE(Checked(dialog, 1004));
         EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
-        // No preview font until the first change: the field has the dialog's.
-        EXPECT_EQ(PreviewFont(dialog), (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0));
-        Press(dialog, IDCANCEL);
+        // The preview shows the stored face and size from the start.
+        const LOGFONTW preview = FontOf(PreviewFont(dialog));
+        EXPECT_STREQ(preview.lfFaceName, HEBREW_FACE);
+        EXPECT_EQ(preview.lfHeight, 16);
+        // Escape, as a user presses it in the focused list, closes it.
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
     });
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
@@ -256,28 +260,40 @@ TEST_F(FontDialog, ListsAndSelectsTheStoredSize)
         {1, L"1", 15, L"1", 1},
         {20, L"10", 14, L"20", 20},
         {72, L"10", 14, L"72", 72},
-        {13, L"10", 14, L"<none>", 13},   // not listed: nothing selected, and OK keeps it
-        {100, L"10", 14, L"<none>", 100}, // "100" begins no entry
-        {0, L"10", 14, L"<none>", 0},     // the platform's default size
+        {13, L"10", 15, L"13", 13},       // listed in its place
+        {100, L"10", 14, L"<none>", 100}, // past the largest: nothing selected, and OK keeps it
+        {-17, L"10", 14, L"<none>", -17}, // a letter height
+        // The platform's default size: the height it gives, selected.
+        {0, L"10", -1, nullptr, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         FontSpec spec = Spec(HEBREW_FACE, c.stored, 1488);
+        int chosen = 0;
         const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
             HWND sizes = GetDlgItem(dialog, 1006);
             EXPECT_EQ(ItemText(sizes, 0), c.first);
-            EXPECT_EQ(SendMessageW(sizes, LB_GETCOUNT, 0, 0), c.count);
-            EXPECT_EQ(Selected(sizes), c.selected);
+            if (c.selected != nullptr) {
+                EXPECT_EQ(SendMessageW(sizes, LB_GETCOUNT, 0, 0), c.count);
+                EXPECT_EQ(Selected(sizes), c.selected);
+            } else {
+                ASSERT_NE(Selected(sizes), L"<none>");
+                chosen = _wtoi(Selected(sizes).c_str());
+                EXPECT_EQ(FontOf(PreviewFont(dialog)).lfHeight, chosen);
+            }
             Press(dialog, IDOK);
         });
         EXPECT_EQ(run.result, IDOK);
-        EXPECT_EQ(spec.size, c.afterOk);
+        EXPECT_EQ(spec.size, c.selected != nullptr ? c.afterOk : chosen);
     }
 }
 
 TEST_F(FontDialog, RadioButtonsPreviewAndSetTheBase)
 {
-    FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
+    // A face without the Unicode Hebrew letters may draw the 8-bit bases.
+    const std::wstring face = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(face.empty());
+    FontSpec spec = Spec(face.c_str(), 16, 1488);
     HFONT firstPreview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
@@ -287,7 +303,7 @@ TEST_F(FontDialog, RadioButtonsPreviewAndSetTheBase)
         firstPreview = PreviewFont(dialog);
         ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
         const LOGFONTW made = FontOf(firstPreview);
-        EXPECT_STREQ(made.lfFaceName, HEBREW_FACE);
+        EXPECT_STREQ(made.lfFaceName, face.c_str());
         EXPECT_EQ(made.lfHeight, 16);
 
         SendDlgItemMessageW(dialog, 1005, BM_CLICK, 0, 0);
@@ -376,7 +392,6 @@ TEST_F(FontDialog, CancelAfterChangesLeavesTheSpecAsItWas)
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         EXPECT_TRUE(ClickFace(dialog, OTHER_HEBREW_FACE));
         EXPECT_TRUE(ClickSize(dialog, L"32"));
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         preview = PreviewFont(dialog);
         EXPECT_EQ(FontOf(preview).lfHeight, 32);
         Press(dialog, IDCANCEL);
@@ -389,10 +404,12 @@ TEST_F(FontDialog, CancelAfterChangesLeavesTheSpecAsItWas)
 
 TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
 {
+    const std::wstring face = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(face.empty());
     FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     HFONT preview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
-        EXPECT_TRUE(ClickFace(dialog, OTHER_HEBREW_FACE));
+        EXPECT_TRUE(ClickFace(dialog, face.c_str()));
         // The sizes list from the keyboard: 16 → 18.
         HWND sizes = GetDlgItem(dialog, 1006);
         SetFocus(sizes);
@@ -405,10 +422,46 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
-    EXPECT_STREQ(spec.faceName, OTHER_HEBREW_FACE);
+    EXPECT_STREQ(spec.faceName, face.c_str());
     EXPECT_EQ(spec.size, 18);
     EXPECT_EQ(spec.charBase, 224);
     EXPECT_EQ(GetObjectType(preview), 0u) << "the preview font outlived the dialog";
+}
+
+TEST_F(FontDialog, ABaseTheFaceCannotDrawIsRefusedWithTheReason)
+{
+    const std::wstring latin = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(latin.empty());
+    FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
+    const FontSpec before = spec;
+    int boxes = 0;
+    std::u16string firstText, secondText;
+    bool stillOpen = false;
+    const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
+        StartMessageBoxLog(IDOK);
+        // A Unicode face keeps Latin letters where 224 puts the book's.
+        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
+        EXPECT_TRUE(Checked(dialog, 1005)) << "the working base stays";
+        EXPECT_FALSE(Checked(dialog, 1004));
+        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
+        // A face without Hebrew letters chosen for 5D0: OK refuses and the dialog stays.
+        ASSERT_TRUE(ClickFace(dialog, latin.c_str()));
+        Press(dialog, IDOK);
+        stillOpen = IsWindow(dialog) != 0;
+        boxes = MessageBoxLogCount();
+        firstText = MessageBoxLogAt(0).text;
+        secondText = MessageBoxLogAt(1).text;
+        StopMessageBoxLog();
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(firstText, Units(L"David CLM cannot draw the book's letters at the base 224: they would show as other letters. The base stays."));
+    EXPECT_NE(secondText.find(u"at the base 5D0"), std::u16string::npos);
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0) << "Escape keeps the font as it was";
 }
 
 // The preview's pixels as the screen shows them.

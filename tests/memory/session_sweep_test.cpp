@@ -138,7 +138,7 @@ void Search(HWND window, const WCHAR* text)
                     });
 }
 
-// Opens Choose Section and taps section 3's entry where the list draws it;
+// Opens Choose Section and double-clicks section 3's entry where the list draws it;
 // Cancel when the list has no such line in view.
 void ChooseSectionThree(HWND window)
 {
@@ -151,8 +151,9 @@ void ChooseSectionThree(HWND window)
                             if ((line.flags & INDEX_VISIBLE) == 0 || passed++ < list->topLine)
                                 continue;
                             if (line.key == 0x4003) {
-                                SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON,
-                                             MAKELPARAM(line.x + line.width / 2, y + 2));
+                                const LPARAM at = MAKELPARAM(line.x + line.width / 2, y + 2);
+                                SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                                SendMessageW(dialog, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
                                 break;
                             }
                             y += line.height;

@@ -31,7 +31,7 @@ RECT PaneRect(const TextPane* pane)
 
 int ScrollBarMax(HWND bar)
 {
-    return ScrollBarValues(bar).nMax;
+    return LastThumbPosition(ScrollBarValues(bar));
 }
 
 // A wheel message over a pane, as the system sends it: screen coordinates.

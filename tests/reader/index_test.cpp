@@ -102,6 +102,31 @@ void TapKey(HWND dialog, uint16_t key)
     ADD_FAILURE() << "no listed line of key " << key;
 }
 
+// Double-clicks the first listed line with this key, as a user chooses a section.
+void DoubleClickKey(HWND dialog, uint16_t key)
+{
+    const IndexList* list = List();
+    for (int k = 0; k < list->lineCount; k++) {
+        if (list->lines[k].key == key && (list->lines[k].flags & INDEX_VISIBLE) != 0 && LineTop(k) >= 0) {
+            const IndexLine& line = list->lines[k];
+            const LPARAM at = MAKELPARAM(line.x + line.width / 2, LineTop(k) + 2);
+            SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+            SendMessageW(dialog, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+            SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no listed line of key " << key;
+}
+
+// The key of the current entry, or 0.
+uint16_t CurrentKey()
+{
+    const int line = IndexEntryFirstLine(List(), List()->currentEntry);
+    return line >= 0 ? List()->lines[line].key : 0;
+}
+
 std::vector<uint16_t> Keys(const IndexList* list)
 {
     std::vector<uint16_t> keys;
@@ -131,7 +156,7 @@ TEST(ChooseSectionTemplate, IsTheFullScreenDialogWithoutControls)
     EXPECT_TRUE(info.controls.empty());
 }
 
-TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
+TEST_F(Reader, EachWayOpensChooseSectionAndADoubleClickGoesThere)
 {
     window = StartTestReader();
     ASSERT_EQ(appState.currentSection, 1);
@@ -146,7 +171,7 @@ TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
         WCHAR title[64] = {0};
         const DialogRun run = RunIndex(c.how, [&](HWND dialog) {
             GetWindowTextW(dialog, title, 64);
-            TapKey(dialog, c.key);
+            DoubleClickKey(dialog, c.key);
         });
         EXPECT_TRUE(run.scriptRan) << c.name;
         EXPECT_FALSE(run.timedOut) << c.name;
@@ -230,7 +255,7 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
         for (int k = 0; k < List()->lineCount && tappedLine < 0; k++)
             if (List()->lines[k].key == 0x4009)
                 tappedLine = k;
-        TapKey(dialog, 0x4009);
+        DoubleClickKey(dialog, 0x4009);
     });
     ASSERT_TRUE(tap.scriptRan);
     EXPECT_EQ(tappedLine, 3) << "the bookmark's line, not the book's";
@@ -336,7 +361,7 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
     const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
         const IndexList* list = List();
         maxTop = list->maxTopLine;
-        for (WPARAM key : {VK_NEXT, VK_DOWN, VK_UP, VK_PRIOR}) {
+        for (WPARAM key : {VK_NEXT, VK_NEXT, VK_PRIOR, VK_PRIOR}) {
             PostMessageW(dialog, WM_KEYDOWN, key, 1);
             PumpMessages(30);
             tops.push_back(list->topLine);
@@ -359,6 +384,110 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
     EXPECT_EQ(tops, (std::vector<int>{1, 2, 1, 0, maxTop, 0, 1, pagedTo})) << "the page keys move one line";
     EXPECT_EQ(bar.nMax, maxTop);
     EXPECT_EQ(bar.nPos, maxTop);
+}
+
+TEST_F(Reader, TheIndexWorksFromTheKeyboardWithACurrentEntryKeptInView)
+{
+    StoreDword(L"Software\\Harvelin\\Quillmere", L"FontSize", 40);
+    window = StartTestReader();
+    appState.currentSection = 5;
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    SendMessageW(window, WM_COMMAND, 109, 0);  // to section 7
+    SendMessageW(window, WM_COMMAND, 110, 0);  // back to 5
+    SendMessageW(window, WM_COMMAND, 110, 0);  // and 3
+    ASSERT_TRUE(ShowsPair(3));
+
+    // A click shows its entry as current and chooses nothing; Escape then
+    // leaves the section as it was.
+    uint16_t afterClick = 0;
+    bool openAfterClick = false;
+    RunIndex(BY_SHORTCUT, [&](HWND dialog) {
+        TapKey(dialog, 0x4007);
+        afterClick = CurrentKey();
+        openAfterClick = IsWindow(dialog) != 0;
+        PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_EQ(afterClick, 0x4007);
+    EXPECT_TRUE(ShowsPair(3));
+
+    std::vector<uint16_t> path, listed;
+    std::vector<bool> inView;
+    bool drawnBlue = false, othersWhite = true;
+    const DialogRun run = RunIndex(BY_SHORTCUT, [&](HWND dialog) {
+        MoveWindow(dialog, 0, 0, 240, 160, TRUE);  // small enough that the list scrolls
+        PumpMessages(50);
+        const auto press = [&](WPARAM key) {
+            PostMessageW(dialog, WM_KEYDOWN, key, 1);
+            PumpMessages(30);
+            path.push_back(CurrentKey());
+            const int line = IndexEntryFirstLine(List(), List()->currentEntry);
+            const int top = LineTop(line);
+            inView.push_back(top >= 0 && top + List()->lines[line].height <= List()->y + List()->height);
+        };
+        path.push_back(CurrentKey());
+        for (WPARAM key : {VK_UP, VK_UP, VK_UP, VK_UP})
+            press(key);
+        press(VK_LEFT);  // the heading closes
+        listed = Keys(List());
+        press(VK_RIGHT);  // and opens
+        press(VK_SUBTRACT);
+        press(VK_ADD);
+        for (int i = 0; i < 6; i++)
+            press(VK_DOWN);
+        // The current entry is drawn white on blue, the others are not.
+        HDC dc = GetDC(dialog);
+        for (int k = 0; k < List()->lineCount; k++) {
+            const IndexLine& line = List()->lines[k];
+            const int top = LineTop(k);
+            if (top < 0)
+                continue;
+            const bool current = k == IndexEntryFirstLine(List(), List()->currentEntry);
+            bool blue = false;
+            for (int y = top; y < top + line.height; y++)
+                for (int x = line.x; x < line.x + line.width; x++)
+                    blue = blue || GetPixel(dc, x, y) == (COLORREF)INDEX_CURRENT_BACK;
+            drawnBlue = drawnBlue || (current && blue);
+            othersWhite = othersWhite && (current || !blue);
+        }
+        ReleaseDC(dialog, dc);
+        PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 1);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(path, (std::vector<uint16_t>{0x4003, 0x4001, 0x4005, 0x8877, 0x8877, 0x8877, 0x8877, 0x8877,
+                                           0x8877, 0x4005, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009}));
+    EXPECT_EQ(listed, (std::vector<uint16_t>{0x8877, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009})) << "Left closed the heading";
+    EXPECT_EQ(std::count(inView.begin(), inView.end(), false), 0) << "the list scrolls to keep the current entry shown";
+    EXPECT_TRUE(drawnBlue);
+    EXPECT_TRUE(othersWhite);
+    EXPECT_TRUE(ShowsPair(9)) << "Enter chooses the current entry";
+}
+
+TEST_F(Reader, NothingOfAnEntryLiesUnderTheScrollBarOrPastTheEdge)
+{
+    window = StartTestReader();
+    for (int section : {5, 1, 9}) {
+        appState.currentSection = (uint16_t)section;
+        SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    }
+    int widest = 0, room = 0;
+    SCROLLINFO bar = {};
+    RunIndex(BY_MENU, [&](HWND dialog) {
+        bar = ScrollBarValues(dialog, SB_VERT);
+        RECT client;
+        GetClientRect(dialog, &client);
+        room = client.right;
+        if ((GetWindowLongW(dialog, GWL_STYLE) & WS_VSCROLL) == 0)
+            room -= GetSystemMetrics(SM_CXVSCROLL);  // where the bar comes once the list scrolls
+        for (int k = 0; k < List()->lineCount; k++) {
+            const IndexLine& line = List()->lines[k];
+            widest = std::max(widest, line.x + line.width + INDEX_GLYPH_GAP + INDEX_GLYPH_SIZE);
+        }
+        SaveWindowPicture(dialog, QM_SCREENSHOT_DIR "/choose_section_bookmarks.png");
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_LE(widest, room) << "the glyph at the right end of an entry is cut off";
 }
 
 TEST_F(Reader, ResizeKeepsWhatWasListed)

@@ -137,9 +137,9 @@ TEST_F(Reader, FontDialogFromTheMenuChangesBothPanes)
     EXPECT_EQ(appState.topPane->fontSpec.size, 32);
     EXPECT_EQ(splitView.bottomPane->fontSpec.size, 32);
     EXPECT_GT(appState.topPane->lineCount, topLines) << "larger letters need more lines";
-    EXPECT_EQ(ScrollBarValues(splitView.topScrollBar).nMax, appState.topPane->maxTopLine)
+    EXPECT_EQ(LastThumbPosition(ScrollBarValues(splitView.topScrollBar)), appState.topPane->maxTopLine)
         << "the scroll bars follow the new layout at once";
-    EXPECT_EQ(ScrollBarValues(splitView.bottomScrollBar).nMax, splitView.bottomPane->maxTopLine);
+    EXPECT_EQ(LastThumbPosition(ScrollBarValues(splitView.bottomScrollBar)), splitView.bottomPane->maxTopLine);
 }
 
 }  // namespace
