@@ -36,6 +36,24 @@ static LRESULT CALLBACK SearchEditProc(HWND edit, UINT message, WPARAM wParam, L
     return CallWindowProcW(searchDialogState.editProc, edit, message, wParam, lParam);
 }
 
+// The dialog grows to hold the whole keyboard picture and a margin of the
+// picture's own left one below and right of it: in the dialog's font the
+// template can be too short for the space bar along the bottom edge.
+static void FitKeyboard(HWND dialog, int margin)
+{
+    RECT client;
+    RECT frame;
+    if (!GetClientRect(dialog, &client) || !GetWindowRect(dialog, &frame))
+        return;
+    const int needRight = searchDialogState.keyboardLeft + KEYBOARD_WIDTH + margin;
+    const int needBottom = searchDialogState.keyboardTop + KEYBOARD_HEIGHT + margin;
+    const int grow = needBottom > client.bottom ? needBottom - client.bottom : 0;
+    const int widen = needRight > client.right ? needRight - client.right : 0;
+    if (grow > 0 || widen > 0)
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + widen, frame.bottom - frame.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
 static void InitSearchDialog(HWND dialog)
@@ -54,6 +72,7 @@ static void InitSearchDialog(HWND dialog)
     MapDialogRect(dialog, &corner);
     searchDialogState.keyboardLeft = corner.left;
     searchDialogState.keyboardTop = corner.top;
+    FitKeyboard(dialog, corner.left);
 
     const FontSpec& spec = appState.topPane != nullptr ? appState.topPane->fontSpec : appState.fontSpec;
     LOGFONTW logFont = {};

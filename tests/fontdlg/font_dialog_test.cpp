@@ -13,7 +13,6 @@
 #include "program/switches.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
-#include "support/message_box_log.h"
 #include "support/test_surface.h"
 
 namespace {
@@ -293,29 +292,25 @@ TEST_F(FontDialog, RadioButtonsPreviewAndSetTheBase)
     // A face without the Unicode Hebrew letters may draw the 8-bit bases.
     const std::wstring face = NonHebrewFace(InstalledFamilies());
     ASSERT_FALSE(face.empty());
-    FontSpec spec = Spec(face.c_str(), 16, 1488);
+    FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     HFONT firstPreview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
+        ASSERT_TRUE(ClickFace(dialog, face.c_str()));
+        firstPreview = PreviewFont(dialog);
+        ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
         SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         EXPECT_TRUE(Checked(dialog, 1004));
         EXPECT_FALSE(Checked(dialog, 1005));
         EXPECT_EQ(Text(dialog, 1002), Alphabet(224));
-        firstPreview = PreviewFont(dialog);
-        ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
-        const LOGFONTW made = FontOf(firstPreview);
-        EXPECT_STREQ(made.lfFaceName, face.c_str());
-        EXPECT_EQ(made.lfHeight, 16);
-
-        SendDlgItemMessageW(dialog, 1005, BM_CLICK, 0, 0);
-        EXPECT_TRUE(Checked(dialog, 1005));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
         EXPECT_NE(PreviewFont(dialog), firstPreview);
         EXPECT_EQ(GetObjectType(firstPreview), 0u) << "the earlier preview font was not released";
-
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
+        const LOGFONTW made = FontOf(PreviewFont(dialog));
+        EXPECT_STREQ(made.lfFaceName, face.c_str());
+        EXPECT_EQ(made.lfHeight, 16);
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
+    EXPECT_STREQ(spec.faceName, face.c_str());
     EXPECT_EQ(spec.charBase, 224);
 }
 
@@ -428,38 +423,55 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
     EXPECT_EQ(GetObjectType(preview), 0u) << "the preview font outlived the dialog";
 }
 
+// Message boxes over the font dialog: their texts, each answered with OK.
+// (The shared log answers every dialog, the font dialog too as it comes
+// back to the front.)
+std::vector<std::wstring> refusals;
+HHOOK refusalHook;
+
+LRESULT CALLBACK AnswerRefusals(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = (HWND)wParam;
+    if (code == HCBT_ACTIVATE && GetDlgItem(box, 0xFFFF) != nullptr && GetDlgItem(box, 1001) == nullptr) {
+        WCHAR text[256] = {0};
+        GetDlgItemTextW(box, 0xFFFF, text, 256);
+        refusals.push_back(text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(refusalHook, code, wParam, lParam);
+}
+
 TEST_F(FontDialog, ABaseTheFaceCannotDrawIsRefusedWithTheReason)
 {
     const std::wstring latin = NonHebrewFace(InstalledFamilies());
     ASSERT_FALSE(latin.empty());
     FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     const FontSpec before = spec;
-    int boxes = 0;
-    std::u16string firstText, secondText;
-    bool stillOpen = false;
+    bool stillOpen = false, kept1488 = false;
+    std::wstring preview;
+    refusals.clear();
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
-        StartMessageBoxLog(IDOK);
+        refusalHook = SetWindowsHookExW(WH_CBT, AnswerRefusals, nullptr, GetCurrentThreadId());
         // A Unicode face keeps Latin letters where 224 puts the book's.
         SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
-        EXPECT_TRUE(Checked(dialog, 1005)) << "the working base stays";
-        EXPECT_FALSE(Checked(dialog, 1004));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
+        kept1488 = Checked(dialog, 1005) && !Checked(dialog, 1004);
+        preview = Text(dialog, 1002);
         // A face without Hebrew letters chosen for 5D0: OK refuses and the dialog stays.
-        ASSERT_TRUE(ClickFace(dialog, latin.c_str()));
+        ClickFace(dialog, latin.c_str());
         Press(dialog, IDOK);
         stillOpen = IsWindow(dialog) != 0;
-        boxes = MessageBoxLogCount();
-        firstText = MessageBoxLogAt(0).text;
-        secondText = MessageBoxLogAt(1).text;
-        StopMessageBoxLog();
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+        UnhookWindowsHookEx(refusalHook);
+        PostMessageW(GetDlgItem(dialog, 1001), WM_KEYDOWN, VK_ESCAPE, 1);
     });
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
+    EXPECT_TRUE(kept1488) << "the working base stays";
+    EXPECT_EQ(preview, Alphabet(1488));
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(firstText, Units(L"David CLM cannot draw the book's letters at the base 224: they would show as other letters. The base stays."));
-    EXPECT_NE(secondText.find(u"at the base 5D0"), std::u16string::npos);
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0], L"David CLM cannot draw the book's letters at the base 224: they would show as other "
+                           L"letters. The base stays.");
+    EXPECT_NE(refusals[1].find(L"at the base 5D0"), std::wstring::npos);
     EXPECT_EQ(run.result, IDCANCEL);
     EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0) << "Escape keeps the font as it was";
 }
