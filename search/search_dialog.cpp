@@ -150,8 +150,13 @@ static void SearchTypedText(HWND dialog)
     }
     // Clicks that closed the message go no further, and the next one that
     // follows at once is their double click.
+    // A quit comes whatever the filter: it goes back for the loops to end on.
     MSG queued;
     while (PeekMessageW(&queued, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+        if (queued.message == WM_QUIT) {
+            PostQuitMessage((int)queued.wParam);
+            break;
+        }
     }
     searchDialogState.boxClosedAt = GetTickCount();
     searchDialogState.boxClosed = true;
