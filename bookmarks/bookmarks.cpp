@@ -104,21 +104,21 @@ void RemoveBookmark()
     appState.bookmarkCount = kept;
 }
 
-void ToggleBookmark(int present)
+void ToggleBookmark(int present, RemoveQuestion ask)
 {
     if (!present) {
         AddBookmark();
-        return;
-    }
-    if ((appState.bookmarkFlags & BOOKMARK_NO_QUESTION) != 0) {
+    } else if ((appState.bookmarkFlags & BOOKMARK_NO_QUESTION) != 0) {
         RemoveBookmark();
-        return;
+    } else {
+        // Only a removing answer removes: Escape, the close box or a
+        // question that could not be shown keep the bookmark.
+        const int answer = ask != nullptr ? ask(appState.mainWindow) : IDNO;
+        if (answer == BOOKMARK_REMOVE_ALWAYS)
+            appState.bookmarkFlags |= BOOKMARK_NO_QUESTION;
+        if (answer == IDYES || answer == BOOKMARK_REMOVE_ALWAYS)
+            RemoveBookmark();
     }
-    const int answer = MessageBoxW(appState.mainWindow, TEXT("Remove Bookmark?\n\nCancel - Don't ask again"), TEXT("Bookmark"),
-                                   MB_YESNOCANCEL);
-    if (answer == IDNO)
-        return;
-    if (answer == IDCANCEL)
-        appState.bookmarkFlags |= BOOKMARK_NO_QUESTION;
-    RemoveBookmark();
+    // Written at once, so that a crash or a killed process loses no bookmark.
+    SaveBookmarks();
 }

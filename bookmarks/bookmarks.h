@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "../resources/resource_ids.h"
 
 enum {
     BOOKMARK_NO_QUESTION = 0x1,  // bookmarkFlags: remove without asking, for this run
@@ -20,9 +21,13 @@ void SaveBookmarks();
 void FreeBookmarks();
 // 1 when the current section is in the list.
 int IsBookmarked();
+// Asks whether to remove the current section's bookmark: IDYES,
+// BOOKMARK_REMOVE_ALWAYS (remove and stop asking for this run), or anything
+// else to keep it.
+typedef int (*RemoveQuestion)(HWND owner);
 // Adds the current section when present is 0; otherwise removes it, asking
-// first unless the user said not to.
-void ToggleBookmark(int present);
+// first unless the user said not to. Then writes the list.
+void ToggleBookmark(int present, RemoveQuestion ask);
 // Appends the current section unless it is listed; out of memory, nothing changes.
 void AddBookmark();
 // Drops every element equal to the current section.

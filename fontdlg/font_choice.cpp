@@ -47,11 +47,21 @@ int BaseForRadio(int id)
 
 int ListedSizes(int storedSize, int* sizes, int capacity)
 {
+    // A stored size the table lacks (up to the largest it offers) is listed
+    // in its place, so that the dialog can show it selected.
+    bool inTable = storedSize <= 0 || storedSize > MAX_STORED_FONT_SIZE;
+    for (int i = 0; FONT_SIZES[i] != 0; i++)
+        inTable = inTable || FONT_SIZES[i] == storedSize;
     int n = 0;
-    if (storedSize >= 1 && storedSize <= 9 && n < capacity)
-        sizes[n++] = storedSize;
-    for (int i = 0; FONT_SIZES[i] != 0 && n < capacity; i++)
+    for (int i = 0; FONT_SIZES[i] != 0 && n < capacity; i++) {
+        if (!inTable && storedSize < FONT_SIZES[i]) {
+            sizes[n++] = storedSize;
+            inTable = true;
+            if (n == capacity)
+                break;
+        }
         sizes[n++] = FONT_SIZES[i];
+    }
     return n;
 }
 

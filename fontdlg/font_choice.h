@@ -35,8 +35,9 @@ void MakePreviewText(WCHAR* units, int base);
 int RadioForBase(int base);
 int BaseForRadio(int id);
 
-// The sizes the list shows for a stored size, in list order: a stored size
-// of 1..9 comes first, then the table. Returns how many were written.
+// The sizes the list shows for a stored size, in ascending order: the
+// table, and a stored size of 1..72 that the table lacks in its place.
+// Returns how many were written.
 // @param[out] sizes  room for capacity entries (FONT_SIZE_COUNT + 1 suffices)
 int ListedSizes(int storedSize, int* sizes, int capacity);
 

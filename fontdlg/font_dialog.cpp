@@ -3,9 +3,11 @@
 #include "../program/app_state.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
+#include "../settings/settings_parse.h"
 #include "../shell/prepare_dialog.h"
 #include "font_choice.h"
 #include "font_dialog_state.h"
+#include "hebrew_face.h"
 
 // The dialog takes the whole screen.
 static const DWORD FONT_DIALOG_FIT =
@@ -42,21 +44,49 @@ static void FillFaceList(HWND dialog)
     SendMessageW(list, LB_SELECTSTRING, (WPARAM)-1, (LPARAM)stored);
 }
 
-static void FillSizeList(HWND dialog)
+// The height the platform gives face at size 0, as the panes draw it.
+static int ChosenHeight(HDC dc, const WCHAR* face)
+{
+    if (dc == nullptr)
+        return 0;
+    LOGFONTW logFont = {};
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    UnitCopy(logFont.lfFaceName, LF_FACESIZE, face);
+    HFONT font = CreateFontIndirectW(&logFont);
+    if (font == nullptr)
+        return 0;
+    HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics = {};
+    const bool measured = GetTextMetricsW(dc, &metrics) != 0;
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    return measured && metrics.tmHeight > 0 && metrics.tmHeight <= MAX_STORED_FONT_SIZE ? (int)metrics.tmHeight : 0;
+}
+
+// Lists the sizes with the one the book is read in selected: the stored
+// size, or for size 0 the height the platform chose.
+static void FillSizeList(HWND dialog, HDC dc)
 {
     HWND list = GetDlgItem(dialog, FONT_SIZES_LIST);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
-    const int stored = fontDialogState.target->size;
+    int current = fontDialogState.target->size;
+    if (current == 0)
+        current = ChosenHeight(dc, fontDialogState.target->faceName);
     int sizes[FONT_SIZE_COUNT + 1];
-    const int count = ListedSizes(stored, sizes, FONT_SIZE_COUNT + 1);
+    const int count = ListedSizes(current, sizes, FONT_SIZE_COUNT + 1);
     WCHAR text[12];
     for (int i = 0; i < count; i++) {
         FormatSize(text, 12, sizes[i]);
         SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)text);
     }
-    // A prefix match: a stored 13 or 100 selects nothing, and OK keeps it.
-    if (stored != 0 && FormatSize(text, 12, stored) > 0)
-        SendMessageW(list, LB_SELECTSTRING, (WPARAM)-1, (LPARAM)text);
+    // A size the list lacks (a letter height, below 0) selects nothing, and OK keeps it.
+    if (current != 0 && FormatSize(text, 12, current) > 0) {
+        const LRESULT index = SendMessageW(list, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)text);
+        if (index >= 0) {
+            SendMessageW(list, LB_SETCURSEL, (WPARAM)index, 0);
+            SendMessageW(list, LB_SETTOPINDEX, (WPARAM)index, 0);
+        }
+    }
 }
 
 void InitFontDialog(HWND dialog, FontSpec* fontSpec)
@@ -77,12 +107,18 @@ void InitFontDialog(HWND dialog, FontSpec* fontSpec)
     const int radio = RadioForBase(fontSpec->charBase);
     if (radio != 0)
         CheckDlgButton(dialog, radio, BST_CHECKED);
+    fontDialogState.workingBase = fontSpec->charBase;
     if (fontDialogState.faces == nullptr && dc != nullptr)
         EnumFontFamiliesW(dc, nullptr, AddFontFace, 0);
+    FillFaceList(dialog);
+    FillSizeList(dialog, dc);
     if (dc != nullptr)
         ReleaseDC(owner, dc);
-    FillFaceList(dialog);
-    FillSizeList(dialog);
+    // The preview shows the font as it is until the user changes it.
+    LOGFONTW* preview = &fontDialogState.previewLogFont;
+    UnitCopy(preview->lfFaceName, LF_FACESIZE, fontSpec->faceName);
+    preview->lfHeight = fontSpec->size;
+    ApplyFontChoice(dialog, APPLY_PREVIEW);
     SetFocus(GetDlgItem(dialog, FONT_FACES_LIST));
 }
 
@@ -125,6 +161,7 @@ static void FollowHebrewFace(HWND dialog, int mode)
     CheckDlgButton(dialog, FONT_BASE_224, BST_UNCHECKED);
     CheckDlgButton(dialog, FONT_BASE_97, BST_UNCHECKED);
     CheckDlgButton(dialog, FONT_BASE_1488, BST_CHECKED);
+    fontDialogState.workingBase = 1488;
     if (!(mode & APPLY_COMMIT))
         FillPreviewText(dialog, 1488);
 }
@@ -197,16 +234,57 @@ static void PlaceControls(HWND dialog, LPARAM clientSize)
     }
 }
 
+static void MarkBase(HWND dialog, int base)
+{
+    CheckDlgButton(dialog, FONT_BASE_97, base == 97 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, FONT_BASE_224, base == 224 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, FONT_BASE_1488, base == 1488 ? BST_CHECKED : BST_UNCHECKED);
+}
+
+// A base the chosen face cannot draw would turn the whole book into other
+// letters: it is refused with the reason, and the working base stays.
+static bool BaseRefused(HWND dialog, int base)
+{
+    const WCHAR* face = fontDialogState.previewLogFont.lfFaceName;
+    HDC dc = GetDC(dialog);
+    const bool draws = FaceDrawsBase(dc, face, base);
+    if (dc != nullptr)
+        ReleaseDC(dialog, dc);
+    if (draws)
+        return false;
+    WCHAR text[LF_FACESIZE + 160];
+    size_t n = UnitCopy(text, LF_FACESIZE, face);
+    n += UnitCopy(text + n, 48, L" cannot draw the book's letters at the base ");
+    n += UnitCopy(text + n, 8, base == 224 ? L"224" : base == 97 ? L"97" : L"5D0");
+    UnitCopy(text + n, 64, L": they would show as other letters. The base stays.");
+    MessageBoxW(dialog, text, L"Choose Font", MB_OK | MB_ICONEXCLAMATION);
+    MarkBase(dialog, fontDialogState.workingBase);
+    FillPreviewText(dialog, fontDialogState.workingBase);
+    return true;
+}
+
 static void ChooseBase(HWND dialog, int id)
 {
+    ReadChoice(dialog);
+    if (BaseRefused(dialog, BaseForRadio(id)))
+        return;
+    fontDialogState.workingBase = BaseForRadio(id);
     FillPreviewText(dialog, BaseForRadio(id));
     ApplyFontChoice(dialog, APPLY_PREVIEW);
 }
 
 static void CloseFontDialog(HWND dialog, int result)
 {
-    if (result == IDOK)
+    if (result == IDOK) {
+        // A face chosen after the base may not draw it: the dialog stays open.
+        ReadChoice(dialog);
+        const int base = MarkedBase(dialog, fontDialogState.target->charBase);
+        const bool changed = base != fontDialogState.target->charBase ||
+                             lstrcmpiW(fontDialogState.previewLogFont.lfFaceName, fontDialogState.target->faceName) != 0;
+        if (changed && BaseRefused(dialog, base))
+            return;
         ApplyFontChoice(dialog, APPLY_COMMIT);
+    }
     FreeFontFaces();
     EndDialog(dialog, result);
 }

@@ -22,6 +22,7 @@ struct FontDialogState {
     int freeFaces;           // records left in the current block
     LOGFONTW previewLogFont; // lfHeight and lfFaceName from the lists; lfCharSet DEFAULT_CHARSET
     FontSpec* target;        // what the dialog edits
+    int workingBase;         // the marked base the chosen face draws; a refused one falls back to it
 };
 
 // Zeroes the state and makes its face list empty.

@@ -1,5 +1,8 @@
 #include "hebrew_face.h"
 
+// The most units a glyph check takes: letters, points and dots.
+enum { HEBREW_UNITS_CHECKED = 27 + 13 + 2 };
+
 static HFONT MakeFace(const WCHAR* face)
 {
     LOGFONTW logFont = {};
@@ -25,26 +28,17 @@ bool FaceInstalled(HDC dc, const WCHAR* face)
     return n > 0 && lstrcmpiW(chosen, face) == 0;
 }
 
-bool FaceDrawsHebrew(HDC dc, const WCHAR* face)
+// Whether the face has a glyph for each of units.
+static bool FaceHasGlyphs(HDC dc, const WCHAR* face, const WCHAR* units, int n)
 {
-    if (!FaceInstalled(dc, face))
+    if (!FaceInstalled(dc, face) || n <= 0 || n > HEBREW_UNITS_CHECKED)
         return false;
-    // Alef to tav, the vowel points sheva to qamats qatan, dagesh, and the
-    // shin and sin dots.
-    WCHAR wanted[27 + 13 + 3];
-    int n = 0;
-    for (WCHAR c = 0x05D0; c <= 0x05EA; c++)
-        wanted[n++] = c;
-    for (WCHAR c = 0x05B0; c <= 0x05BC; c++)
-        wanted[n++] = c;
-    wanted[n++] = 0x05C1;
-    wanted[n++] = 0x05C2;
     HFONT font = MakeFace(face);
     if (font == nullptr)
         return false;
     HGDIOBJ previous = SelectObject(dc, font);
-    WORD glyphs[sizeof wanted / sizeof wanted[0]];
-    const DWORD got = GetGlyphIndicesW(dc, wanted, n, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+    WORD glyphs[HEBREW_UNITS_CHECKED];
+    const DWORD got = GetGlyphIndicesW(dc, units, n, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
     SelectObject(dc, previous);
     DeleteObject(font);
     if (got != (DWORD)n)
@@ -53,6 +47,45 @@ bool FaceDrawsHebrew(HDC dc, const WCHAR* face)
         if (glyphs[i] == 0xFFFF)
             return false;
     return true;
+}
+
+// Alef to tav; with points, also the vowel points sheva to qamats qatan,
+// dagesh, and the shin and sin dots.
+static int HebrewUnits(WCHAR* units, bool points)
+{
+    int n = 0;
+    for (WCHAR c = 0x05D0; c <= 0x05EA; c++)
+        units[n++] = c;
+    if (!points)
+        return n;
+    for (WCHAR c = 0x05B0; c <= 0x05BC; c++)
+        units[n++] = c;
+    units[n++] = 0x05C1;
+    units[n++] = 0x05C2;
+    return n;
+}
+
+bool FaceDrawsHebrew(HDC dc, const WCHAR* face)
+{
+    WCHAR wanted[HEBREW_UNITS_CHECKED];
+    return FaceHasGlyphs(dc, face, wanted, HebrewUnits(wanted, true));
+}
+
+bool FaceDrawsBase(HDC dc, const WCHAR* face, int base)
+{
+    if (base == 1488)
+        return FaceDrawsHebrew(dc, face);
+    if (base != 224 && base != 97)
+        return false;
+    // An 8-bit face has its Hebrew letters at the base's 27 places. A face
+    // with the Unicode letters keeps Latin ones there: the book would show
+    // other letters.
+    WCHAR wanted[HEBREW_UNITS_CHECKED];
+    if (FaceHasGlyphs(dc, face, wanted, HebrewUnits(wanted, false)))
+        return false;
+    for (int i = 0; i < 27; i++)
+        wanted[i] = (WCHAR)(base + i);
+    return FaceHasGlyphs(dc, face, wanted, 27);
 }
 
 bool FontSpecUsable(HDC dc, const FontSpec* spec)

@@ -10,6 +10,11 @@
 bool FaceInstalled(HDC dc, const WCHAR* face);
 // Whether the face has a glyph for every Hebrew letter and point the book uses.
 bool FaceDrawsHebrew(HDC dc, const WCHAR* face);
+// Whether the face draws the book through a character base: for 1488 as
+// FaceDrawsHebrew; for the 8-bit bases 224 and 97, a glyph at each of the
+// base's 27 places and no Unicode Hebrew letters (a face that has those
+// keeps Latin letters at the 8-bit places). False for any other base.
+bool FaceDrawsBase(HDC dc, const WCHAR* face, int base);
 // Whether spec can draw the book as it stands: a face that is installed and,
 // for the Unicode base, draws the Hebrew letters and points.
 bool FontSpecUsable(HDC dc, const FontSpec* spec);

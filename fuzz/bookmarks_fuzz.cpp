@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The toggle keeps the list's end in place whatever the section.
     appState.currentSection = data[0];
     appState.bookmarkFlags = BOOKMARK_NO_QUESTION;
-    ToggleBookmark(IsBookmarked());
+    ToggleBookmark(IsBookmarked(), nullptr);
     if (appState.bookmarks != nullptr)
         Check(appState.bookmarks[appState.bookmarkCount] == 0, "a toggle lost the 0 element");
     SaveBookmarks();

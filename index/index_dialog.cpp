@@ -54,6 +54,7 @@ static void OpenIndexList()
     LayoutIndex(state.list, stream, size);
     OpenSectionFolder(state.list, state.chosenSection);
     RevealIndexSection(state.list, state.chosenSection);
+    MakeSectionCurrent(state.list, state.chosenSection);
     UpdateIndexScrollBar();
 }
 
@@ -66,13 +67,15 @@ static void InitIndexDialog(HWND dialog)
     PrepareDialog(dialog, INDEX_DIALOG_FIT);
 }
 
-static void ResizeIndexDialog(LPARAM clientSize)
+static void ResizeIndexDialog()
 {
     if (state.list == nullptr)
         return;
     SetListBox();
     IndexStateRecord* records = SaveIndexState(state.list);
-    ResizeIndexList(state.list, LOWORD(clientSize), HIWORD(clientSize));
+    // The list keeps clear of the scroll bar: an entry's glyph at the right
+    // edge would lie under it.
+    ResizeIndexList(state.list, state.listBox.right - state.listBox.left, state.listBox.bottom - state.listBox.top);
     if (records != nullptr) {
         RestoreIndexState(state.list, records);
         free(records);
@@ -92,19 +95,50 @@ static void EraseIndexBackground(HDC dc)
     InvalidateRect(state.dialog, &state.listBox, FALSE);
 }
 
+// The current entry moved: keep it on the page and show it there.
+static void ShowCurrentEntry()
+{
+    KeepIndexEntryShown(state.list);
+    PaintIndexList(state.list, 1);
+    UpdateIndexScrollBar();
+}
+
+// Opens (open) or closes the current entry when it is a folder in the other state.
+static void SetCurrentFolder(bool open)
+{
+    const int line = IndexEntryFirstLine(state.list, state.list->currentEntry);
+    if (line < 0 || (state.list->lines[line].key & INDEX_KEY_SECTION) != 0)
+        return;
+    if (((state.list->lines[line].flags & INDEX_OPEN) != 0) == open)
+        return;
+    ToggleIndexFolder(state.list, line);
+    ShowCurrentEntry();
+}
+
 static INT_PTR HandleIndexKey(WPARAM key)
 {
-    int delta = 0;
+    if (state.list == nullptr)
+        return TRUE;
     switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+        if (StepIndexEntry(state.list, key == VK_DOWN ? 1 : -1))
+            ShowCurrentEntry();
+        return FALSE;
+    case VK_RIGHT:
+    case VK_ADD:
+    case VK_OEM_PLUS: SetCurrentFolder(true); return FALSE;
+    case VK_LEFT:
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: SetCurrentFolder(false); return FALSE;
+    // The page keys scroll by one line, as the handheld's did.
     case VK_PRIOR:
-    case VK_UP: delta = -1; break;
     case VK_NEXT:
-    case VK_DOWN: delta = 1; break;
+        ScrollIndexList(state.list, key == VK_NEXT ? 1 : -1);
+        UpdateIndexScrollBar();
+        return FALSE;
     default: return TRUE;
     }
-    ScrollIndexList(state.list, delta);
-    UpdateIndexScrollBar();
-    return FALSE;
 }
 
 static int ScrollDelta(WPARAM wParam)
@@ -134,21 +168,52 @@ static INT_PTR HandleIndexScroll(HWND dialog, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
-static void HandleIndexTap(HWND dialog, LPARAM lParam)
+// A click makes its entry current and opens or closes a folder; a section
+// is chosen by a double click, Enter or OK, so that Escape still leaves
+// the section as it was.
+static void HandleIndexTap(LPARAM lParam)
 {
+    if (state.list == nullptr)
+        return;
+    const int line = IndexLineAt(state.list, HIWORD(lParam));
+    if (line >= 0)
+        state.list->currentEntry = IndexEntryOfLine(state.list, line);
+    const int result = HitTestIndex(state.list, LOWORD(lParam), HIWORD(lParam));
+    if (result >= 0 && line >= 0)
+        PaintIndexList(state.list, 1);
+    UpdateIndexScrollBar();
+}
+
+static void HandleIndexDoubleClick(HWND dialog, LPARAM lParam)
+{
+    if (state.list == nullptr)
+        return;
+    const int line = IndexLineAt(state.list, HIWORD(lParam));
+    // The first click has opened or closed a folder already.
+    if (line < 0 || (state.list->lines[line].key & INDEX_KEY_SECTION) == 0)
+        return;
     const int result = HitTestIndex(state.list, LOWORD(lParam), HIWORD(lParam));
     if (result > 0) {
         state.chosenSection = (uint16_t)result;
         EndDialog(dialog, IDOK);
-    } else if (result < 0) {
-        UpdateIndexScrollBar();
     }
+}
+
+// OK and Enter choose the current entry when it is a section.
+static void ChooseCurrentEntry()
+{
+    const int line = state.list != nullptr ? IndexEntryFirstLine(state.list, state.list->currentEntry) : -1;
+    if (line >= 0 && (state.list->lines[line].key & INDEX_KEY_SECTION) != 0)
+        state.chosenSection = state.list->lines[line].key & INDEX_KEY_NUMBER;
 }
 
 static INT_PTR HandleIndexCommand(HWND dialog, WPARAM wParam)
 {
     switch (LOWORD(wParam)) {
-    case IDOK: EndDialog(dialog, IDOK); return TRUE;
+    case IDOK:
+        ChooseCurrentEntry();
+        EndDialog(dialog, IDOK);
+        return TRUE;
     case IDCANCEL:
         state.chosenSection = 0;
         EndDialog(dialog, IDCANCEL);
@@ -164,22 +229,25 @@ static void CloseIndexDialog(HWND dialog)
     state.dc = nullptr;
     DestroyIndexList(state.list, 1);
     state.list = nullptr;
+    state.dialog = nullptr;
 }
 
 INT_PTR CALLBACK IndexDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG: InitIndexDialog(dialog); return FALSE;
-    case WM_SIZE: ResizeIndexDialog(lParam); return FALSE;
+    case WM_SIZE: ResizeIndexDialog(); return FALSE;
     case WM_ERASEBKGND: EraseIndexBackground((HDC)wParam); return TRUE;
     case WM_PAINT: PaintIndexList(state.list, 1); return FALSE;
     case WM_ACTIVATE: KeepTaskBarHidden(wParam); return FALSE;
     // The list has no control to take the keys: the arrows come to the
-    // dialog instead of moving the focus; Enter and Escape stay OK and Cancel.
+    // dialog instead of moving the focus; Enter and Escape stay OK (choose
+    // the current entry) and Cancel.
     case WM_GETDLGCODE: SetWindowLongPtrW(dialog, DWLP_MSGRESULT, DLGC_WANTARROWS); return TRUE;
     case WM_KEYDOWN: return HandleIndexKey(wParam);
     case WM_VSCROLL: return HandleIndexScroll(dialog, wParam, lParam);
-    case WM_LBUTTONDOWN: HandleIndexTap(dialog, lParam); return FALSE;
+    case WM_LBUTTONDOWN: HandleIndexTap(lParam); return FALSE;
+    case WM_LBUTTONDBLCLK: HandleIndexDoubleClick(dialog, lParam); return FALSE;
     case WM_COMMAND: return HandleIndexCommand(dialog, wParam);
     case WM_DESTROY: CloseIndexDialog(dialog); return FALSE;
     default: return FALSE;

@@ -16,8 +16,9 @@ struct IndexDialogState {
     FontSpec fontSpec;
 };
 
-// Runs the dialog over owner. Returns the tapped section, section after OK
-// (or when the dialog cannot be shown), 0 after Cancel.
+// Runs the dialog over owner. Returns the section double-clicked, or the
+// current entry's after OK or Enter (section when the current entry is no
+// section, or when the dialog cannot be shown); 0 after Cancel or Escape.
 uint16_t ChooseSection(HINSTANCE instance, HWND owner, uint16_t section, const FontSpec* fontSpec);
 
 // The dialog's state while it runs, for the tests.

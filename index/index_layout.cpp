@@ -25,6 +25,7 @@ IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, in
     if (list == nullptr)
         return nullptr;
     memset(list, 0, sizeof *list);
+    list->currentEntry = -1;
     list->dc = dc;
     if (box != nullptr) {
         list->x = box->left;

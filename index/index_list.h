@@ -20,6 +20,12 @@ enum {
     INDEX_WITH_COLOUR = 0x100,  // SelectIndexStyle also sets the text colour
 };
 
+// The current entry's text and background (COLORREF, 0xBBGGRR).
+enum : uint32_t {
+    INDEX_CURRENT_TEXT = 0xFFFFFF,
+    INDEX_CURRENT_BACK = 0xC87800,  // the desktop's selection blue
+};
+
 // HitTestIndex: a tap below the last listed line, or where a line does not fit whole.
 constexpr int INDEX_HIT_BELOW = (int)0x80000000u;
 
@@ -51,6 +57,10 @@ struct IndexList {
     uint16_t lineCapacity;
     uint16_t maxTopLine;
     uint32_t streamSize;  // bytes of stream; no walk reads past them
+    // The entry the keys act on, counted from the stream's first entry (an
+    // entry is a run of lines of one key at one indent, so the count stays
+    // across a new layout); -1 for none. Drawn white on blue.
+    int currentEntry;
 };
 
 // Saved listed and open state of one entry (see SaveIndexState).
@@ -119,3 +129,22 @@ void OpenSectionFolder(IndexList* list, unsigned section);
 IndexStateRecord* SaveIndexState(const IndexList* list);
 // Lists again what was saved (bits are only set). 0, or -1.
 int RestoreIndexState(IndexList* list, const IndexStateRecord* records);
+// Whether lines a and b belong to one entry: the same key at the same indent.
+bool SameIndexEntry(const IndexList* list, int a, int b);
+
+// --- The current entry (index_current.cpp) ---
+
+// The first line of an entry, or -1 when there is no such entry.
+int IndexEntryFirstLine(const IndexList* list, int entry);
+// The entry a line belongs to, or -1.
+int IndexEntryOfLine(const IndexList* list, int line);
+// The listed line drawn at y from topLine (x is not looked at), or -1.
+int IndexLineAt(const IndexList* list, int y);
+// Makes the first listed entry of a section current; 0 when none is listed.
+int MakeSectionCurrent(IndexList* list, unsigned section);
+// Moves the current entry to the next (step > 0) or previous listed entry,
+// or with no current entry to the first listed one. 1 when it moved.
+int StepIndexEntry(IndexList* list, int step);
+// Scrolls (without painting) so that the current entry's lines lie on the
+// page the last paint drew. 1 when topLine changed.
+int KeepIndexEntryShown(IndexList* list);

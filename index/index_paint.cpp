@@ -52,7 +52,7 @@ void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
 // The span is stored last code first, which a platform that lays Hebrew
 // out itself would turn round: it gets the codes in reading order (each
 // point after its letter, as Unicode has it) and draws them right to left.
-static void DrawIndexRun(IndexList* list, const IndexLine* line, int y)
+static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool current)
 {
     const BYTE* codes = list->stream + line->offset;
     const int count = line->length;
@@ -65,7 +65,11 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y)
             reading[i] = codes[count - 1 - i];
         codes = reading;
     }
-    DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
+    if (current)
+        DrawRunColoured(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height, INDEX_CURRENT_TEXT,
+                        INDEX_CURRENT_BACK);
+    else
+        DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
     if (reading != nullptr && reading != onStack)
         free(reading);
 }
@@ -87,6 +91,11 @@ int PaintIndexList(IndexList* list, int clearFirst)
     int room = list->height;
     bool first = true;
     uint16_t lastKey = 0;
+    const int current = IndexEntryFirstLine(list, list->currentEntry);
+    int currentLast = current;
+    while (current >= 0 && currentLast + 1 < list->lineCount && list->lines[currentLast + 1].flags != 0 &&
+           SameIndexEntry(list, currentLast, currentLast + 1))
+        currentLast++;
     for (int k = start; k < list->lineCount && list->lines[k].flags != 0; k++) {
         const IndexLine* line = &list->lines[k];
         if (line->height > room)
@@ -102,7 +111,7 @@ int PaintIndexList(IndexList* list, int clearFirst)
             lastKey = line->key;
             first = false;
         }
-        DrawIndexRun(list, line, y);
+        DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
         y += line->height;
         room -= line->height;
         list->linesShown++;

@@ -12,8 +12,7 @@ static bool Listed(const IndexLine& line)
     return (line.flags & INDEX_VISIBLE) != 0;
 }
 
-// Lines a and b belong to one entry: the same key at the same indent.
-static bool SameEntry(const IndexList* list, int a, int b)
+bool SameIndexEntry(const IndexList* list, int a, int b)
 {
     return list->lines[a].key == list->lines[b].key
            && IndexLineIndent(list, &list->lines[a]) == IndexLineIndent(list, &list->lines[b]);
@@ -65,10 +64,10 @@ static void FlipFolder(IndexList* list, int tapped)
 {
     IndexLine* lines = list->lines;
     int first = tapped;
-    while (first > 0 && SameEntry(list, first - 1, first))
+    while (first > 0 && SameIndexEntry(list, first - 1, first))
         first--;
     int last = tapped;
-    while (last + 1 < list->lineCount && SameEntry(list, last + 1, last))
+    while (last + 1 < list->lineCount && SameIndexEntry(list, last + 1, last))
         last++;
     const bool wasOpen = (lines[first].flags & INDEX_OPEN) != 0;
     for (int k = first; k <= last; k++)

@@ -1,6 +1,7 @@
 // Painting a pane's lines from its top line, and the search highlight.
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../program/split_state.h"
 #include "text_pane.h"
 
 enum { UNBOUNDED_ROOM = 0x7FFF };
@@ -124,6 +125,16 @@ int PaintPane(TextPane* pane, int erase)
     HFONT previousFont = SelectStyleFont(pane, style | 0x100u);
     if (erase)
         FillBox(pane->dc, pane->x, pane->y, pane->width, pane->height, WHITE_BRUSH);
+    // With two panes, the one the keys, Search and Copy act on carries a
+    // quiet strip along its left edge, under the text.
+    if (pane == FocusedPane() && splitView.bottomPane != nullptr) {
+        const RECT strip = {pane->x, pane->y, pane->x + FOCUS_MARK_WIDTH, pane->y + pane->height};
+        HBRUSH brush = CreateSolidBrush(FOCUS_MARK_COLOUR);
+        if (brush != nullptr) {
+            FillRect(pane->dc, &strip, brush);
+            DeleteObject(brush);
+        }
+    }
 
     int y = first.y;
     int room = first.room;

@@ -52,6 +52,11 @@ struct FontCacheEntry {
     PlacedGlyphs placed;  // for batched code by code drawing
 };
 
+enum {
+    FOCUS_MARK_WIDTH = 3,           // pixels of the focused pane's strip
+    FOCUS_MARK_COLOUR = 0xE6C8AA,   // light steel blue (COLORREF is 0xBBGGRR)
+};
+
 struct TextPane {
     LineRecord* lines;  // lineCapacity records plus one spare for the closing record
     HDC dc;             // not owned

@@ -24,6 +24,7 @@
 #define TOOL_CELL_200_HEIGHT 38
 #define IDD_SEARCH 115
 #define IDD_CHOOSE_SECTION 118
+#define IDD_REMOVE_BOOKMARK 120   // "Remove Bookmark?" with its three answers
 #define IDB_KEYBOARD 119         // the search dialog's keyboard picture
 #define IDB_KEYBOARD_150 122     // the same drawn at 1.5 times its size
 #define IDB_KEYBOARD_200 123     // and at twice its size
@@ -32,6 +33,10 @@
 #define IDB_TREE_PAGE 203        // 9 x 9: a section entry
 #define IDS_GO 302               // "Go", the menu bar's first button
 #define IDS_BOTTOM 304           // "Bottom", its second
+
+// The "Remove Bookmark?" answer that also stops the asking for this run;
+// its other answers are IDYES and IDNO.
+#define BOOKMARK_REMOVE_ALWAYS 1040
 
 // The popups of the menu bar: the commands of its two drop-down buttons.
 #define CMD_GO_MENU 40001

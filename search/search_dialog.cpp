@@ -23,9 +23,41 @@ struct SearchDialogState {
     int keyboardPercent;    // the size the picture is drawn at: 100, 150 or 200
     HBITMAP keyboardBitmap; // the picture for a larger DPI, or null
     bool hitShown;      // OK showed a hit before the dialog closed
+    WNDPROC editProc;   // the edit box's own procedure, under ours
+    DWORD boxClosedAt;  // when a try that found nothing returned, its message closed
+    bool boxClosed;
 };
 
 static SearchDialogState searchDialogState;
+
+// Latin letters typed without a Hebrew layout stand for the Hebrew ones:
+// the box shows the letters they stand for, so the user can read the word.
+static LRESULT CALLBACK SearchEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CHAR)
+        wParam = TypedUnit((WCHAR)wParam, appState.fontSpec.charBase);
+    return CallWindowProcW(searchDialogState.editProc, edit, message, wParam, lParam);
+}
+
+// The dialog grows to hold the whole keyboard picture and a margin of the
+// picture's own left one below and right of it: in the dialog's font the
+// template can be too short for the space bar along the bottom edge.
+static void FitKeyboard(HWND dialog, int margin)
+{
+    RECT client;
+    RECT frame;
+    if (!GetClientRect(dialog, &client) || !GetWindowRect(dialog, &frame))
+        return;
+    // The picture as drawn: larger at a higher DPI.
+    const int percent = searchDialogState.keyboardPercent > 0 ? searchDialogState.keyboardPercent : 100;
+    const int needRight = searchDialogState.keyboardLeft + KEYBOARD_WIDTH * percent / 100 + margin;
+    const int needBottom = searchDialogState.keyboardTop + KEYBOARD_HEIGHT * percent / 100 + margin;
+    const int grow = needBottom > client.bottom ? needBottom - client.bottom : 0;
+    const int widen = needRight > client.right ? needRight - client.right : 0;
+    if (grow > 0 || widen > 0)
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + widen, frame.bottom - frame.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
@@ -48,6 +80,7 @@ static void InitSearchDialog(HWND dialog)
     const DialogPicture keyboard = ShowPictureForDpi(dialog, IDB_KEYBOARD_150, IDB_KEYBOARD_200);
     searchDialogState.keyboardBitmap = keyboard.bitmap;
     searchDialogState.keyboardPercent = keyboard.percent;
+    FitKeyboard(dialog, corner.left);
 
     const FontSpec& spec = appState.topPane != nullptr ? appState.topPane->fontSpec : appState.fontSpec;
     LOGFONTW logFont = {};
@@ -63,6 +96,8 @@ static void InitSearchDialog(HWND dialog)
     if (units != nullptr)
         SetWindowTextW(edit, units);
     free(units);
+    if (edit != nullptr)
+        searchDialogState.editProc = (WNDPROC)SetWindowLongPtrW(edit, GWLP_WNDPROC, (LONG_PTR)SearchEditProc);
 }
 
 void InsertKeyboardLetter(HWND dialog, int key)
@@ -86,6 +121,11 @@ void InsertKeyboardLetter(HWND dialog, int key)
 
 void KeyboardHitTest(HWND dialog, int x, int y)
 {
+    // The second click of a double click on the message's OK lands here:
+    // it closed the message and is no key.
+    if (searchDialogState.boxClosed && GetTickCount() - searchDialogState.boxClosedAt < GetDoubleClickTime())
+        return;
+    searchDialogState.boxClosed = false;
     // The keys are laid out on the picture of 96 DPI.
     const int left = searchDialogState.keyboardLeft, top = searchDialogState.keyboardTop;
     const int percent = searchDialogState.keyboardPercent > 0 ? searchDialogState.keyboardPercent : 100;
@@ -119,6 +159,18 @@ static void SearchTypedText(HWND dialog)
         CloseSearchDialog(dialog, IDOK);
         return;
     }
+    // Clicks that closed the message go no further, and the next one that
+    // follows at once is their double click.
+    // A quit comes whatever the filter: it goes back for the loops to end on.
+    MSG queued;
+    while (PeekMessageW(&queued, nullptr, WM_LBUTTONDOWN, WM_MBUTTONDBLCLK, PM_REMOVE)) {
+        if (queued.message == WM_QUIT) {
+            PostQuitMessage((int)queued.wParam);
+            break;
+        }
+    }
+    searchDialogState.boxClosedAt = GetTickCount();
+    searchDialogState.boxClosed = true;
     // Another try: the text selected, ready to be typed over.
     SendMessageW(edit, EM_SETSEL, 0, -1);
     SetFocus(edit);
@@ -156,7 +208,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 {
     switch (message) {
     case WM_INITDIALOG: InitSearchDialog(dialog); return TRUE;
-    case WM_LBUTTONDOWN: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
+    // A quick second click on a key comes as a double click: it is a tap too.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return FALSE;
     case WM_COMMAND: return HandleSearchCommand(dialog, wParam);
     case WM_DESTROY: ForgetEditFont(); return TRUE;

@@ -38,6 +38,14 @@ WCHAR KeyboardUnit(int key, int charBase)
     return (WCHAR)(charBase + (KEYBOARD_LETTERS[key - 1] - ALEF_CODE));
 }
 
+WCHAR TypedUnit(WCHAR typed, int charBase)
+{
+    const bool standsForHebrew = typed >= ALEF_CODE && typed < ALEF_CODE + KEYBOARD_KEYS;
+    if (!standsForHebrew || (charBase != CHAR_BASE_UNICODE && charBase != CHAR_BASE_WINDOWS))
+        return typed;
+    return (WCHAR)(charBase + (typed - ALEF_CODE));
+}
+
 // Marks that sit on a letter; the punctuation among U+0591..U+05C7 (maqaf,
 // paseq, sof pasuq, nun hafukha) is not one of them.
 static bool IsHebrewMark(WCHAR u)

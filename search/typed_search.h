@@ -34,6 +34,12 @@ int KeyboardKeyAt(int x, int y, int left, int top);
 // 224, 'a' with 97). 0 for a key outside 0..27.
 WCHAR KeyboardUnit(int key, int charBase);
 
+// The unit a character typed into the search box shows as: a Latin letter
+// 'a' to '{' stands for the Hebrew letter in that place of the alphabet (as
+// StoreTypedSearch reads it), so with the bases 1488 and 224 it becomes that
+// letter of the base; anything else stays as typed.
+WCHAR TypedUnit(WCHAR typed, int charBase);
+
 // Whether the edit box holds the search string last code first. Hebrew
 // units read right to left in a desktop's edit box, so with the Unicode base
 // the box holds them in reading order, the reverse of the stored order; the

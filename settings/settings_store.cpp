@@ -68,6 +68,22 @@ void LoadSettings()
     settingsLoaded = true;
 }
 
+static void WritePlace()
+{
+    if (appState.topPane != nullptr)
+        WriteSettingDword(L"LastPosition", appState.topPane->topLine);
+    if (appState.currentSection != 0)
+        WriteSettingDword(L"Lesson", appState.currentSection);
+    if (splitView.bottomPane != nullptr)
+        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
+}
+
+void SavePlace()
+{
+    if (settingsLoaded)
+        WritePlace();
+}
+
 static void WriteSettings()
 {
     if (appState.searchString[0] != 0)
@@ -78,14 +94,9 @@ static void WriteSettings()
         WriteSettingDword(L"FontSize", (DWORD)appState.fontSpec.size);
     if (appState.fontSpec.charBase != 0)
         WriteSettingDword(L"FontAsciiBase", (DWORD)appState.fontSpec.charBase);
-    if (appState.topPane != nullptr)
-        WriteSettingDword(L"LastPosition", appState.topPane->topLine);
+    WritePlace();
     WriteSettingDword(L"Flags", appState.Flags);
-    if (appState.currentSection != 0)
-        WriteSettingDword(L"Lesson", appState.currentSection);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
-    if (splitView.bottomPane != nullptr)
-        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
 }
 
 void SaveSettings()

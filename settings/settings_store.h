@@ -1,8 +1,12 @@
 // The settings' start-up and shut-down steps: everything the reader
-// remembers between runs, read once at start and written once at exit.
+// remembers between runs, read at start and written at exit; the reading
+// place is also written as it changes, so that a crash loses little.
 #pragma once
 
 void LoadSettings();
 // Writes the settings and both panes' positions, destroys the panes, and
 // posts the quit message.
 void SaveSettings();
+// Writes the current section and both panes' top lines, once the settings
+// have been read (never over them while they load, nor after the exit).
+void SavePlace();

@@ -3,6 +3,7 @@
 #include "../about/about_box.h"
 #include "../about/open_address.h"
 #include "../bookmarks/bookmarks.h"
+#include "../bookmarks/remove_question.h"
 #include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
 #include "../index/index_dialog.h"
@@ -34,6 +35,12 @@ static void ChooseFontFromMenu(HWND window)
 
 static void ChooseSectionFromIndex(HWND window)
 {
+    // A request that arrives while the dialog is open (a second start's)
+    // brings that one to the front rather than opening another over it.
+    if (IndexDialog()->dialog != nullptr) {
+        SetForegroundWindow(IndexDialog()->dialog);
+        return;
+    }
     const uint16_t section = ChooseSection(appState.instance, appState.mainWindow, appState.currentSection,
                                            &appState.fontSpec);
     if (section != 0 && section != appState.currentSection)
@@ -57,7 +64,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_SEARCH: RunSearchDialog(window); return 0;
     case CMD_SEARCH_AGAIN: SearchAgain(appState.mainWindow); return 0;
     case CMD_REVERSE: ToggleReverse(window); return 0;
-    case CMD_BOOKMARK: ToggleBookmark(IsBookmarked()); UpdateBookmarkCheck(true); return 0;
+    case CMD_BOOKMARK: ToggleBookmark(IsBookmarked(), AskRemoveBookmark); UpdateBookmarkCheck(true); return 0;
     case CMD_CHECK_UPDATES: RequestUpdate(appState.mainWindow); return 0;
     case CMD_BOTTOM_NONE:
     case CMD_BOTTOM_HALF:

@@ -66,12 +66,10 @@ LRESULT HandleVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam)
 {
     uint32_t request;
     if ((HWND)lParam == splitView.bottomScrollBar && splitView.bottomPane != nullptr) {
-        splitView.focusedScrollBar = splitView.bottomScrollBar;
-        splitView.focusedPane = splitView.bottomPane;
+        FocusPane(window, splitView.bottomPane);
         request = REPAINT_TOP | REPAINT_BOTTOM;
     } else {
-        splitView.focusedScrollBar = splitView.topScrollBar;
-        splitView.focusedPane = appState.topPane;
+        FocusPane(window, appState.topPane);
         request = REPAINT_ERASE | REPAINT_TOP;
     }
     TextPane* pane = FocusedPane();

@@ -62,6 +62,10 @@ static LRESULT OnDestroy(HWND window)
 
 static LRESULT OnActivate(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The user turns to something else: keep the place in case the run
+    // never reaches its exit.
+    if (LOWORD(wParam) == WA_INACTIVE)
+        SavePlace();
     if (ignoreActivate)
         return DefWindowProcW(window, message, wParam, lParam);
     if (LOWORD(wParam) != WA_INACTIVE)
@@ -121,6 +125,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: return OnDestroy(window);
     case WM_SIZE: ResizePanes(window, lParam); return 0;
     case WM_ACTIVATE: return OnActivate(window, message, wParam, lParam);
+    case WM_ENDSESSION: if (wParam) SavePlace(); return 0;
     case WM_PAINT: PaintPanes((HDC)wParam, window, REPAINT_ALL); return 0;
     case WM_SETTINGCHANGE: OnSettingChange(window, wParam, lParam); return 0;
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(window, message, wParam, lParam);

@@ -6,6 +6,7 @@
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../settings/settings_store.h"
 #include "menus.h"
 #include "split_view.h"
 
@@ -99,6 +100,7 @@ int ShowSection(HWND window, unsigned section)
         LoadBottomSection(window);
     RepaintPanes(window, REPAINT_ALL);
     UpdateBookmarkCheck(true);
+    SavePlace();
     return 0;
 }
 

@@ -65,23 +65,25 @@ void SyncScrollBar(HWND bar)
     const TextPane* pane = FocusedPane();
     if (pane == nullptr)
         return;
+    // A proportional thumb: the page is the lines of the last full page,
+    // so that the bar's last position is maxTopLine.
+    const int page = pane->totalLines > pane->maxTopLine ? pane->totalLines - pane->maxTopLine : 1;
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_POS;
+    info.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
     info.nMin = 0;
-    info.nMax = pane->maxTopLine;
+    info.nMax = pane->maxTopLine + page - 1;
+    info.nPage = (UINT)page;
     info.nPos = pane->topLine;
     // Redrawing a scroll bar costs more than painting a page: a bar that
-    // already shows these values is left alone, and one whose thumb stays at
-    // the top of a range that is not empty looks the same whatever the range.
+    // already shows these values is left alone.
     SCROLLINFO shown = {};
     shown.cbSize = sizeof shown;
-    shown.fMask = SIF_RANGE | SIF_POS;
+    shown.fMask = SIF_RANGE | SIF_POS | SIF_PAGE;
     const bool known = SendMessageW(bar, SBM_GETSCROLLINFO, 0, (LPARAM)&shown) != 0 && shown.nMin == 0;
-    if (known && shown.nMax == info.nMax && shown.nPos == info.nPos)
+    if (known && shown.nMax == info.nMax && shown.nPos == info.nPos && shown.nPage == info.nPage)
         return;
-    const bool sameLook = known && shown.nPos == 0 && info.nPos == 0 && shown.nMax > 0 && info.nMax > 0;
-    SendMessageW(bar, SBM_SETSCROLLINFO, sameLook ? 0 : 1, (LPARAM)&info);
+    SendMessageW(bar, SBM_SETSCROLLINFO, 1, (LPARAM)&info);
 }
 
 void SyncScrollBars()

@@ -44,13 +44,15 @@ static HWND OutermostWindow(HWND window)
     return window;
 }
 
-// Another instance runs: in front it opens its index, else it comes to the front.
+// Another instance runs: in front it opens its index, else it comes to the
+// front. The request is posted: a sent one would keep this start waiting,
+// unseen, until the index it opened is closed.
 static void WakeRunningInstance(HWND running)
 {
     HWND foreground = GetForegroundWindow();
     HWND outermost = foreground != nullptr ? OutermostWindow(foreground) : nullptr;
     if (running == foreground)
-        SendMessageW(running, WM_COMMAND, CMD_INDEX, 0);
+        PostMessageW(running, WM_COMMAND, CMD_INDEX, 0);
     if (running != outermost)
         SetForegroundWindow(running);
 }

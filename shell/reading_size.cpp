@@ -103,8 +103,7 @@ static void WheelScroll(HWND window, TextPane* pane, int delta)
                                                                 : (int)setting;
     const int lines = WheelLines(&wheelRemainder, delta, perNotch, pane->linesShown);
     const bool top = pane == appState.topPane;
-    splitView.focusedPane = pane;
-    splitView.focusedScrollBar = top ? splitView.topScrollBar : splitView.bottomScrollBar;
+    FocusPane(window, pane);
     if (lines != 0 && ScrollPane(pane, lines, 0, 1) != SCROLL_UNCHANGED)
         RepaintPanes(window, REPAINT_ERASE | (top ? REPAINT_TOP : REPAINT_BOTTOM));
     SyncScrollBar(splitView.focusedScrollBar);

@@ -30,6 +30,9 @@ void RepaintPanes(HWND window, uint32_t request);
 void SyncScrollBar(HWND bar);
 void SyncScrollBars();
 bool HitPane(const TextPane* pane, int px, int py);
+// Makes pane the one keys, Search and Copy act on; when that changes, both
+// panes are painted again so that the focus mark moves.
+void FocusPane(HWND window, TextPane* pane);
 bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow);
 void HandleTap(HWND window, int px, int py);
 

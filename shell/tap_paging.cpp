@@ -22,8 +22,12 @@ bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow)
 {
     if (!HitPane(pane, px, py))
         return false;
-    splitView.focusedPane = pane;
-    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
+    // A click on the other pane only moves the focus there: the user
+    // turns to it and expects no page to turn yet.
+    if (pane != FocusedPane()) {
+        FocusPane(window, pane);
+        return true;
+    }
     if ((appState.Flags & FLAG_TAP_PAGING) == 0)
         return false;
     const bool vertical = (appState.Flags & FLAG_TAP_VERTICAL) != 0;
@@ -35,6 +39,15 @@ bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow)
     ScrollPane(pane, u < middle ? -step : step, paintNow ? 1 : 0, 1);
     SyncScrollBar(splitView.focusedScrollBar);
     return true;
+}
+
+void FocusPane(HWND window, TextPane* pane)
+{
+    const bool changed = pane != FocusedPane();
+    splitView.focusedPane = pane;
+    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
+    if (changed)
+        RepaintPanes(window, REPAINT_ALL);
 }
 
 void HandleTap(HWND window, int px, int py)

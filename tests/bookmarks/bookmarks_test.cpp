@@ -11,7 +11,6 @@
 #include "index/index_stream.h"
 #include "program/app_state.h"
 #include "settings/registry_access.h"
-#include "support/message_box_log.h"
 
 namespace {
 
@@ -52,6 +51,23 @@ void Mark(std::initializer_list<uint16_t> sections)
     }
 }
 
+std::vector<BYTE> Elements(const std::vector<uint16_t>& values)
+{
+    std::vector<BYTE> out;
+    for (uint16_t v : values) {
+        out.push_back((BYTE)v);
+        out.push_back((BYTE)(v >> 8));
+    }
+    return out;
+}
+
+// The value as the registry holds a list: its elements and the 0 one.
+std::vector<BYTE> ValueOf(std::vector<uint16_t> list)
+{
+    list.push_back(0);
+    return Elements(list);
+}
+
 class Bookmarks : public testing::Test {
 protected:
     void SetUp() override
@@ -61,7 +77,6 @@ protected:
     }
     void TearDown() override
     {
-        StopMessageBoxLog();
         FreeBookmarks();
         appState = AppState();
         RegDeleteKeyW(HKEY_CURRENT_USER, PRODUCT_KEY);
@@ -84,6 +99,15 @@ TEST_F(Bookmarks, AddKeepsOrderAndRefusesTwice)
     EXPECT_EQ(StoredValue(), (std::vector<BYTE>{5, 0, 9, 0, 0, 0}));
 }
 
+int questionAnswer;
+int questionsAsked;
+
+int AnswerQuestion(HWND)
+{
+    questionsAsked++;
+    return questionAnswer;
+}
+
 TEST_F(Bookmarks, RemovingAsksAndEachAnswerDoesItsPart)
 {
     struct Case {
@@ -95,30 +119,33 @@ TEST_F(Bookmarks, RemovingAsksAndEachAnswerDoesItsPart)
     const Case cases[] = {
         {"Yes removes", IDYES, false, false},
         {"No keeps", IDNO, true, false},
-        {"Cancel removes and stops asking", IDCANCEL, false, true},
+        {"Escape or the close box keep", IDCANCEL, true, false},
+        {"not shown keeps", -1, true, false},
+        {"Don't Ask Again removes and stops asking", BOOKMARK_REMOVE_ALWAYS, false, true},
     };
     for (const Case& c : cases) {
         FreeBookmarks();
         appState.bookmarkFlags = 0;
         Mark({3, 7});
-        StartMessageBoxLog(c.answer);
-        ToggleBookmark(IsBookmarked());
-        ASSERT_EQ(MessageBoxLogCount(), 1) << c.name;
-        EXPECT_EQ(MessageBoxLogAt(0).text, Units(TEXT("Remove Bookmark?\n\nCancel - Don't ask again"))) << c.name;
-        EXPECT_EQ(MessageBoxLogAt(0).caption, Units(TEXT("Bookmark"))) << c.name;
-        EXPECT_EQ(List(), c.kept ? (std::vector<uint16_t>{3, 7}) : (std::vector<uint16_t>{3})) << c.name;
-        // The next removal asks again unless Cancel said not to.
+        questionAnswer = c.answer;
+        questionsAsked = 0;
+        ToggleBookmark(IsBookmarked(), AnswerQuestion);
+        ASSERT_EQ(questionsAsked, 1) << c.name;
+        const std::vector<uint16_t> expected = c.kept ? std::vector<uint16_t>{3, 7} : std::vector<uint16_t>{3};
+        EXPECT_EQ(List(), expected) << c.name;
+        EXPECT_EQ(StoredValue(), ValueOf(expected)) << c.name << ": written as it happens";
+        // The next removal asks again unless the answer said not to.
         appState.currentSection = 3;
-        ToggleBookmark(IsBookmarked());
-        EXPECT_EQ(MessageBoxLogCount(), c.stopsAsking ? 1 : 2) << c.name;
-        StopMessageBoxLog();
+        ToggleBookmark(IsBookmarked(), AnswerQuestion);
+        EXPECT_EQ(questionsAsked, c.stopsAsking ? 1 : 2) << c.name;
     }
-    // Not present: the toggle adds, without a question.
-    StartMessageBoxLog(IDYES);
+    // Not present: the toggle adds, without a question, and writes the list.
+    questionsAsked = 0;
     appState.currentSection = 5;
-    ToggleBookmark(IsBookmarked());
-    EXPECT_EQ(MessageBoxLogCount(), 0);
+    ToggleBookmark(IsBookmarked(), AnswerQuestion);
+    EXPECT_EQ(questionsAsked, 0);
     EXPECT_EQ(IsBookmarked(), 1);
+    EXPECT_EQ(StoredValue(), ValueOf(List()));
 }
 
 TEST_F(Bookmarks, RegistryValueAtExit)
@@ -142,16 +169,6 @@ TEST_F(Bookmarks, RegistryValueAtExit)
     EXPECT_EQ(StoredValue(), (std::vector<BYTE>{1, 0, 9, 0, 0, 0}));
     LoadBookmarks();
     EXPECT_EQ(List(), (std::vector<uint16_t>{1, 9}));
-}
-
-std::vector<BYTE> Elements(const std::vector<uint16_t>& values)
-{
-    std::vector<BYTE> out;
-    for (uint16_t v : values) {
-        out.push_back((BYTE)v);
-        out.push_back((BYTE)(v >> 8));
-    }
-    return out;
 }
 
 TEST_F(Bookmarks, ValuesOfAnyTypeAndSizeLoadSafely)

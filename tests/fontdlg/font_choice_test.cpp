@@ -63,22 +63,22 @@ TEST(PreviewText, IsTheAlphabetLastLetterFirstForEachBase)
     }
 }
 
-TEST(ListedSizes, PutASmallStoredSizeFirst)
+TEST(ListedSizes, ListAStoredSizeTheTableLacksInItsPlace)
 {
     const std::vector<int> table = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72};
     struct Case {
         int stored;
-        bool listedFirst;
+        int listedAt;  // -1: the table alone
     };
-    const Case cases[] = {{5, true}, {1, true}, {9, true}, {0, false}, {10, false},
-                          {13, false}, {100, false}, {-5, false}};
+    const Case cases[] = {{5, 0}, {1, 0}, {9, 0}, {13, 3}, {60, 13}, {0, -1}, {10, -1},
+                          {72, -1}, {100, -1}, {-5, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         int sizes[FONT_SIZE_COUNT + 1];
         const int n = ListedSizes(c.stored, sizes, FONT_SIZE_COUNT + 1);
         std::vector<int> expected = table;
-        if (c.listedFirst)
-            expected.insert(expected.begin(), c.stored);
+        if (c.listedAt >= 0)
+            expected.insert(expected.begin() + c.listedAt, c.stored);
         EXPECT_EQ(std::vector<int>(sizes, sizes + n), expected);
     }
     // A short room is filled and not overrun.

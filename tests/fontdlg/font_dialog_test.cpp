@@ -217,9 +217,12 @@ TEST_F(FontDialog, OpensWithTheStoredChoiceShown)
         EXPECT_TRUE(Checked(dialog, 1005));
         EXPECT_FALSE(Checked(dialog, 1004));
         EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
-        // No preview font until the first change: the field has the dialog's.
-        EXPECT_EQ(PreviewFont(dialog), (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0));
-        Press(dialog, IDCANCEL);
+        // The preview shows the stored face and size from the start.
+        const LOGFONTW preview = FontOf(PreviewFont(dialog));
+        EXPECT_STREQ(preview.lfFaceName, HEBREW_FACE);
+        EXPECT_EQ(preview.lfHeight, 16);
+        // Escape, as a user presses it in the focused list, closes it.
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
     });
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
@@ -256,50 +259,58 @@ TEST_F(FontDialog, ListsAndSelectsTheStoredSize)
         {1, L"1", 15, L"1", 1},
         {20, L"10", 14, L"20", 20},
         {72, L"10", 14, L"72", 72},
-        {13, L"10", 14, L"<none>", 13},   // not listed: nothing selected, and OK keeps it
-        {100, L"10", 14, L"<none>", 100}, // "100" begins no entry
-        {0, L"10", 14, L"<none>", 0},     // the platform's default size
+        {13, L"10", 15, L"13", 13},       // listed in its place
+        {100, L"10", 14, L"<none>", 100}, // past the largest: nothing selected, and OK keeps it
+        {-17, L"10", 14, L"<none>", -17}, // a letter height
+        // The platform's default size: the height it gives, selected.
+        {0, L"10", -1, nullptr, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         FontSpec spec = Spec(HEBREW_FACE, c.stored, 1488);
+        int chosen = 0;
         const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
             HWND sizes = GetDlgItem(dialog, 1006);
             EXPECT_EQ(ItemText(sizes, 0), c.first);
-            EXPECT_EQ(SendMessageW(sizes, LB_GETCOUNT, 0, 0), c.count);
-            EXPECT_EQ(Selected(sizes), c.selected);
+            if (c.selected != nullptr) {
+                EXPECT_EQ(SendMessageW(sizes, LB_GETCOUNT, 0, 0), c.count);
+                EXPECT_EQ(Selected(sizes), c.selected);
+            } else {
+                ASSERT_NE(Selected(sizes), L"<none>");
+                chosen = _wtoi(Selected(sizes).c_str());
+                EXPECT_EQ(FontOf(PreviewFont(dialog)).lfHeight, chosen);
+            }
             Press(dialog, IDOK);
         });
         EXPECT_EQ(run.result, IDOK);
-        EXPECT_EQ(spec.size, c.afterOk);
+        EXPECT_EQ(spec.size, c.selected != nullptr ? c.afterOk : chosen);
     }
 }
 
 TEST_F(FontDialog, RadioButtonsPreviewAndSetTheBase)
 {
+    // A face without the Unicode Hebrew letters may draw the 8-bit bases.
+    const std::wstring face = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(face.empty());
     FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     HFONT firstPreview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
+        ASSERT_TRUE(ClickFace(dialog, face.c_str()));
+        firstPreview = PreviewFont(dialog);
+        ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
         SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         EXPECT_TRUE(Checked(dialog, 1004));
         EXPECT_FALSE(Checked(dialog, 1005));
         EXPECT_EQ(Text(dialog, 1002), Alphabet(224));
-        firstPreview = PreviewFont(dialog);
-        ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
-        const LOGFONTW made = FontOf(firstPreview);
-        EXPECT_STREQ(made.lfFaceName, HEBREW_FACE);
-        EXPECT_EQ(made.lfHeight, 16);
-
-        SendDlgItemMessageW(dialog, 1005, BM_CLICK, 0, 0);
-        EXPECT_TRUE(Checked(dialog, 1005));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
         EXPECT_NE(PreviewFont(dialog), firstPreview);
         EXPECT_EQ(GetObjectType(firstPreview), 0u) << "the earlier preview font was not released";
-
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
+        const LOGFONTW made = FontOf(PreviewFont(dialog));
+        EXPECT_STREQ(made.lfFaceName, face.c_str());
+        EXPECT_EQ(made.lfHeight, 16);
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
+    EXPECT_STREQ(spec.faceName, face.c_str());
     EXPECT_EQ(spec.charBase, 224);
 }
 
@@ -376,7 +387,6 @@ TEST_F(FontDialog, CancelAfterChangesLeavesTheSpecAsItWas)
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         EXPECT_TRUE(ClickFace(dialog, OTHER_HEBREW_FACE));
         EXPECT_TRUE(ClickSize(dialog, L"32"));
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         preview = PreviewFont(dialog);
         EXPECT_EQ(FontOf(preview).lfHeight, 32);
         Press(dialog, IDCANCEL);
@@ -389,10 +399,12 @@ TEST_F(FontDialog, CancelAfterChangesLeavesTheSpecAsItWas)
 
 TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
 {
+    const std::wstring face = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(face.empty());
     FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     HFONT preview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
-        EXPECT_TRUE(ClickFace(dialog, OTHER_HEBREW_FACE));
+        EXPECT_TRUE(ClickFace(dialog, face.c_str()));
         // The sizes list from the keyboard: 16 → 18.
         HWND sizes = GetDlgItem(dialog, 1006);
         SetFocus(sizes);
@@ -405,10 +417,63 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
-    EXPECT_STREQ(spec.faceName, OTHER_HEBREW_FACE);
+    EXPECT_STREQ(spec.faceName, face.c_str());
     EXPECT_EQ(spec.size, 18);
     EXPECT_EQ(spec.charBase, 224);
     EXPECT_EQ(GetObjectType(preview), 0u) << "the preview font outlived the dialog";
+}
+
+// Message boxes over the font dialog: their texts, each answered with OK.
+// (The shared log answers every dialog, the font dialog too as it comes
+// back to the front.)
+std::vector<std::wstring> refusals;
+HHOOK refusalHook;
+
+LRESULT CALLBACK AnswerRefusals(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = (HWND)wParam;
+    if (code == HCBT_ACTIVATE && GetDlgItem(box, 0xFFFF) != nullptr && GetDlgItem(box, 1001) == nullptr) {
+        WCHAR text[256] = {0};
+        GetDlgItemTextW(box, 0xFFFF, text, 256);
+        refusals.push_back(text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    return CallNextHookEx(refusalHook, code, wParam, lParam);
+}
+
+TEST_F(FontDialog, ABaseTheFaceCannotDrawIsRefusedWithTheReason)
+{
+    const std::wstring latin = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(latin.empty());
+    FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
+    const FontSpec before = spec;
+    bool stillOpen = false, kept1488 = false;
+    std::wstring preview;
+    refusals.clear();
+    const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
+        refusalHook = SetWindowsHookExW(WH_CBT, AnswerRefusals, nullptr, GetCurrentThreadId());
+        // A Unicode face keeps Latin letters where 224 puts the book's.
+        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
+        kept1488 = Checked(dialog, 1005) && !Checked(dialog, 1004);
+        preview = Text(dialog, 1002);
+        // A face without Hebrew letters chosen for 5D0: OK refuses and the dialog stays.
+        ClickFace(dialog, latin.c_str());
+        Press(dialog, IDOK);
+        stillOpen = IsWindow(dialog) != 0;
+        UnhookWindowsHookEx(refusalHook);
+        PostMessageW(GetDlgItem(dialog, 1001), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_TRUE(kept1488) << "the working base stays";
+    EXPECT_EQ(preview, Alphabet(1488));
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(refusals.size(), 2u);
+    EXPECT_EQ(refusals[0], L"David CLM cannot draw the book's letters at the base 224: they would show as other "
+                           L"letters. The base stays.");
+    EXPECT_NE(refusals[1].find(L"at the base 5D0"), std::wstring::npos);
+    EXPECT_EQ(run.result, IDCANCEL);
+    EXPECT_EQ(memcmp(&spec, &before, sizeof spec), 0) << "Escape keeps the font as it was";
 }
 
 // The preview's pixels as the screen shows them.

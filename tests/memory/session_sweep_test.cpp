@@ -138,7 +138,7 @@ void Search(HWND window, const WCHAR* text)
                     });
 }
 
-// Opens Choose Section and taps section 3's entry where the list draws it;
+// Opens Choose Section and double-clicks section 3's entry where the list draws it;
 // Cancel when the list has no such line in view.
 void ChooseSectionThree(HWND window)
 {
@@ -151,8 +151,9 @@ void ChooseSectionThree(HWND window)
                             if ((line.flags & INDEX_VISIBLE) == 0 || passed++ < list->topLine)
                                 continue;
                             if (line.key == 0x4003) {
-                                SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON,
-                                             MAKELPARAM(line.x + line.width / 2, y + 2));
+                                const LPARAM at = MAKELPARAM(line.x + line.width / 2, y + 2);
+                                SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                                SendMessageW(dialog, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
                                 break;
                             }
                             y += line.height;
@@ -315,7 +316,7 @@ TEST(SessionSweep, EveryAllocationFailingInTurn)
     EXPECT_EQ(Count(clean.boxes, L"Not Found!"), 1);
     // The steps did what they are there for: 5 bookmarked, 3 chosen in the
     // index, bookmarked and removed again.
-    EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?\n\nCancel - Don't ask again"), 1);
+    EXPECT_EQ(Count(clean.boxes, L"Remove Bookmark?"), 1);
     const uint16_t kept[] = {1, 5, 0};
     EXPECT_TRUE(ReadProductKey()[L"Bookmarks"] ==
                 (StoredValue{REG_BINARY, std::vector<BYTE>((const BYTE*)kept, (const BYTE*)kept + sizeof kept)}));

@@ -320,3 +320,26 @@ TEST(PaintBook, TheFirstPageOfTheFirstSectionReadsRightToLeft)
 }
 
 }  // namespace
+
+namespace {
+
+// Every verse number shows whole inside the pane at every size: nothing of
+// it past the pane's right edge, where the scroll bar lies in the reader.
+TEST(PaintBook, VerseNumbersStayInsideThePaneAtEverySize)
+{
+    for (const WCHAR* face : {TEST_FACE, TEXT("Ezra SIL")}) {
+        for (int size : {10, 14, 17, 24, 32, 52, 72}) {
+            SCOPED_TRACE(testing::Message() << "size " << size);
+            PaneFixture f(300, 2400, RECT{0, 0, 240, 2400}, face, size);
+            BYTE* text = LoadSection(1, nullptr);
+            ASSERT_NE(text, nullptr);
+            ASSERT_EQ(LayoutText(f.pane, text, 1), 0);
+            f.pane->topLine = 10;  // verses 1 to 9 have one letter, the next two
+            ASSERT_EQ(PaintPane(f.pane, 1), 0);
+            const InkBox outside = FindInk(f.surface, RECT{240, 0, 300, 2400});
+            EXPECT_FALSE(outside.found) << "ink from x " << outside.left << ", y " << outside.top;
+        }
+    }
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ RECT PaneRect(const TextPane* pane)
 
 int ScrollBarMax(HWND bar)
 {
-    return ScrollBarValues(bar).nMax;
+    return LastThumbPosition(ScrollBarValues(bar));
 }
 
 // A wheel message over a pane, as the system sends it: screen coordinates.
@@ -59,6 +59,10 @@ TEST_F(Reader, WheelMovesThePaneUnderThePointer)
         TextPane* other = pane == appState.topPane ? splitView.bottomPane : appState.topPane;
         HWND bar = pane == appState.topPane ? splitView.topScrollBar : splitView.bottomScrollBar;
         ASSERT_GT(pane->maxTopLine, 2 * lines);
+        // The pixels compared carry the focus mark the wheel gives the pane.
+        if (FocusedPane() != pane)
+            SendMessageW(window, WM_LBUTTONDOWN, 0, MAKELPARAM(pane->x + pane->width / 2, pane->y + 2));
+        ASSERT_EQ(pane->topLine, 0);
         const std::vector<uint32_t> before = WindowPixels(window, PaneRect(pane));
         Wheel(window, pane, -WHEEL_DELTA);
         EXPECT_EQ(pane->topLine, lines);

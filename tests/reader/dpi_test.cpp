@@ -130,17 +130,10 @@ TEST_F(ReaderAtDpi, ToolButtonsAndTheMenuBarScale)
 // Every control of every dialog lies inside the dialog's client area.
 TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
 {
-    // The search dialog's keyboard picture passes its bottom edge at every
-    // DPI, 96 included; that is the dialog's own fault, mended with its
-    // template, and only its picture's bottom is let pass here till then.
     const struct {
         const char* name;
         UINT command;
-        bool pictureMayPassTheBottom;
-    } dialogs[] = {{"About", CMD_ABOUT, false},
-                   {"Choose Font", CMD_FONT, false},
-                   {"Choose Section", CMD_INDEX, false},
-                   {"Search", CMD_SEARCH, true}};
+    } dialogs[] = {{"About", CMD_ABOUT}, {"Choose Font", CMD_FONT}, {"Choose Section", CMD_INDEX}, {"Search", CMD_SEARCH}};
     for (const auto& d : dialogs) {
         std::vector<std::string> outside;
         int controls = 0;
@@ -161,9 +154,8 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
                     const bool picture = (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_BITMAP;
                     if (picture && d.command == CMD_ABOUT)
                         logo = SIZE{r.right - r.left, r.bottom - r.top};
-                    const int bottom = picture && d.pictureMayPassTheBottom ? r.top : r.bottom;
                     if (r.left < client.left || r.top < client.top || r.right > client.right ||
-                        bottom > client.bottom)
+                        r.bottom > client.bottom)
                         outside.push_back("control " + std::to_string(GetDlgCtrlID(child)) + " at " +
                                           std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
                                           std::to_string(r.right) + "," + std::to_string(r.bottom) + " in " +

@@ -42,6 +42,30 @@ void TapKey(HWND dialog, uint16_t key)
     ADD_FAILURE() << "no listed line of key " << key;
 }
 
+// Double-clicks the first listed line with this key, as a user chooses a section.
+void DoubleClickKey(HWND dialog, uint16_t key)
+{
+    const IndexList* list = List();
+    for (int k = 0; k < list->lineCount; k++) {
+        if (list->lines[k].key == key && (list->lines[k].flags & INDEX_VISIBLE) != 0 && LineTop(k) >= 0) {
+            const IndexLine& line = list->lines[k];
+            const LPARAM at = MAKELPARAM(line.x + line.width / 2, LineTop(k) + 2);
+            SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+            SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+            SendMessageW(dialog, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+            SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no listed line of key " << key;
+}
+
+uint16_t CurrentKey()
+{
+    const int line = IndexEntryFirstLine(List(), List()->currentEntry);
+    return line >= 0 ? List()->lines[line].key : 0;
+}
+
 std::vector<uint16_t> Keys(const IndexList* list)
 {
     std::vector<uint16_t> keys;

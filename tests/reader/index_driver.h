@@ -11,5 +11,9 @@ const IndexList* List();
 int LineTop(int line);
 // Taps the first listed line with this key, on its text.
 void TapKey(HWND dialog, uint16_t key);
+// Double-clicks the first listed line with this key, as a user chooses a section.
+void DoubleClickKey(HWND dialog, uint16_t key);
+// The key of the current entry, or 0.
+uint16_t CurrentKey();
 // The keys of the listed entries, top to bottom.
 std::vector<uint16_t> Keys(const IndexList* list);

@@ -13,6 +13,7 @@
 #include "index_driver.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
+#include "settings/registry_access.h"
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"
 #include "support/message_box_log.h"
@@ -85,7 +86,7 @@ TEST(ChooseSectionTemplate, IsTheFullScreenDialogWithoutControls)
     EXPECT_TRUE(info.controls.empty());
 }
 
-TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
+TEST_F(Reader, EachWayOpensChooseSectionAndADoubleClickGoesThere)
 {
     window = StartTestReader();
     ASSERT_EQ(appState.currentSection, 1);
@@ -100,7 +101,7 @@ TEST_F(Reader, EachWayOpensChooseSectionAndATapGoesThere)
         WCHAR title[64] = {0};
         const DialogRun run = RunIndex(c.how, [&](HWND dialog) {
             GetWindowTextW(dialog, title, 64);
-            TapKey(dialog, c.key);
+            DoubleClickKey(dialog, c.key);
         });
         EXPECT_TRUE(run.scriptRan) << c.name;
         EXPECT_FALSE(run.timedOut) << c.name;
@@ -184,15 +185,15 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
         for (int k = 0; k < List()->lineCount && tappedLine < 0; k++)
             if (List()->lines[k].key == 0x4009)
                 tappedLine = k;
-        TapKey(dialog, 0x4009);
+        DoubleClickKey(dialog, 0x4009);
     });
     ASSERT_TRUE(tap.scriptRan);
     EXPECT_EQ(tappedLine, 3) << "the bookmark's line, not the book's";
     EXPECT_TRUE(ShowsPair(9));
 
-    // Removing asks; Cancel removes and stops the asking for the rest of the run.
+    // Removing asks; Don't Ask Again removes and stops the asking for the rest of the run.
     appState.currentSection = 5;
-    StartMessageBoxLog(IDCANCEL);
+    StartMessageBoxLog(BOOKMARK_REMOVE_ALWAYS);
     SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
     EXPECT_EQ(MessageBoxLogCount(), 1);
     EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
@@ -205,6 +206,76 @@ TEST_F(Reader, BookmarksAreCheckedAndComeBackAsTheChapter)
     window = StartTestReader();
     EXPECT_EQ(appState.bookmarkCount, 1);
     EXPECT_EQ(appState.bookmarks[0], 9);
+}
+
+std::vector<BYTE> StoredBookmarks()
+{
+    DWORD size = 0;
+    BYTE* data = ReadSettingBytes(L"Bookmarks", &size);
+    std::vector<BYTE> out;
+    if (data != nullptr)
+        out.assign(data, data + size);
+    free(data);
+    return out;
+}
+
+// Bookmark on a bookmarked section, answered by script in the question.
+DialogRun AnswerRemoveBookmark(const std::function<void(HWND)>& answer, std::wstring* text = nullptr)
+{
+    return RunDialogScript(
+        [] {
+            SendMessageW(appState.mainWindow, WM_COMMAND, CMD_BOOKMARK, 0);
+            return (INT_PTR)0;
+        },
+        [&](HWND dialog) {
+            WCHAR shown[64] = {0};
+            GetDlgItemTextW(dialog, 0xFFFF, shown, 64);
+            if (text != nullptr)
+                *text = shown;
+            answer(dialog);
+        });
+}
+
+TEST_F(Reader, RemoveBookmarkBacksOutOnEscapeAndEachChangeIsWrittenAtOnce)
+{
+    window = StartTestReader();
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);  // section 1
+    EXPECT_EQ(StoredBookmarks(), (std::vector<BYTE>{1, 0, 0, 0})) << "written when it is made, not at exit";
+
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> answer;
+        bool kept;
+    };
+    const auto click = [](int id) { return [id](HWND dialog) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }; };
+    const Case cases[] = {
+        // Keys come through the dialog manager as a user's would.
+        {"Escape", [](HWND dialog) { PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1); }, true},
+        {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }, true},
+        {"No", click(IDNO), true},
+        {"Yes", click(IDYES), false},
+    };
+    for (const Case& c : cases) {
+        std::wstring text;
+        const DialogRun run = AnswerRemoveBookmark(c.answer, &text);
+        EXPECT_TRUE(run.scriptRan) << c.name;
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(text, L"Remove Bookmark?") << c.name;
+        EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK), c.kept) << c.name;
+        EXPECT_EQ(StoredBookmarks(), c.kept ? (std::vector<BYTE>{1, 0, 0, 0}) : (std::vector<BYTE>{0, 0})) << c.name;
+    }
+
+    // The third answer removes and stops the asking for the run.
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    const DialogRun always = AnswerRemoveBookmark(click(BOOKMARK_REMOVE_ALWAYS));
+    EXPECT_TRUE(always.scriptRan);
+    EXPECT_FALSE(MenuItemChecked(CMD_GO_MENU, CMD_BOOKMARK));
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    StartMessageBoxLog(IDNO);
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    EXPECT_EQ(MessageBoxLogCount(), 0) << "no question";
+    StopMessageBoxLog();
+    EXPECT_EQ(StoredBookmarks(), (std::vector<BYTE>{0, 0}));
 }
 
 TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
@@ -220,7 +291,7 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
     const DialogRun run = RunIndex(BY_MENU, [&](HWND dialog) {
         const IndexList* list = List();
         maxTop = list->maxTopLine;
-        for (WPARAM key : {VK_NEXT, VK_DOWN, VK_UP, VK_PRIOR}) {
+        for (WPARAM key : {VK_NEXT, VK_NEXT, VK_PRIOR, VK_PRIOR}) {
             PostMessageW(dialog, WM_KEYDOWN, key, 1);
             PumpMessages(30);
             tops.push_back(list->topLine);
@@ -243,6 +314,110 @@ TEST_F(Reader, KeysAndTheScrollBarScrollTheList)
     EXPECT_EQ(tops, (std::vector<int>{1, 2, 1, 0, maxTop, 0, 1, pagedTo})) << "the page keys move one line";
     EXPECT_EQ(bar.nMax, maxTop);
     EXPECT_EQ(bar.nPos, maxTop);
+}
+
+TEST_F(Reader, TheIndexWorksFromTheKeyboardWithACurrentEntryKeptInView)
+{
+    StoreDword(L"Software\\Harvelin\\Quillmere", L"FontSize", 40);
+    window = StartTestReader();
+    appState.currentSection = 5;
+    SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    SendMessageW(window, WM_COMMAND, 109, 0);  // to section 7
+    SendMessageW(window, WM_COMMAND, 110, 0);  // back to 5
+    SendMessageW(window, WM_COMMAND, 110, 0);  // and 3
+    ASSERT_TRUE(ShowsPair(3));
+
+    // A click shows its entry as current and chooses nothing; Escape then
+    // leaves the section as it was.
+    uint16_t afterClick = 0;
+    bool openAfterClick = false;
+    RunIndex(BY_SHORTCUT, [&](HWND dialog) {
+        TapKey(dialog, 0x4007);
+        afterClick = CurrentKey();
+        openAfterClick = IsWindow(dialog) != 0;
+        PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+    EXPECT_TRUE(openAfterClick);
+    EXPECT_EQ(afterClick, 0x4007);
+    EXPECT_TRUE(ShowsPair(3));
+
+    std::vector<uint16_t> path, listed;
+    std::vector<bool> inView;
+    bool drawnBlue = false, othersWhite = true;
+    const DialogRun run = RunIndex(BY_SHORTCUT, [&](HWND dialog) {
+        MoveWindow(dialog, 0, 0, 240, 160, TRUE);  // small enough that the list scrolls
+        PumpMessages(50);
+        const auto press = [&](WPARAM key) {
+            PostMessageW(dialog, WM_KEYDOWN, key, 1);
+            PumpMessages(30);
+            path.push_back(CurrentKey());
+            const int line = IndexEntryFirstLine(List(), List()->currentEntry);
+            const int top = LineTop(line);
+            inView.push_back(top >= 0 && top + List()->lines[line].height <= List()->y + List()->height);
+        };
+        path.push_back(CurrentKey());
+        for (WPARAM key : {VK_UP, VK_UP, VK_UP, VK_UP})
+            press(key);
+        press(VK_LEFT);  // the heading closes
+        listed = Keys(List());
+        press(VK_RIGHT);  // and opens
+        press(VK_SUBTRACT);
+        press(VK_ADD);
+        for (int i = 0; i < 6; i++)
+            press(VK_DOWN);
+        // The current entry is drawn white on blue, the others are not.
+        HDC dc = GetDC(dialog);
+        for (int k = 0; k < List()->lineCount; k++) {
+            const IndexLine& line = List()->lines[k];
+            const int top = LineTop(k);
+            if (top < 0)
+                continue;
+            const bool current = k == IndexEntryFirstLine(List(), List()->currentEntry);
+            bool blue = false;
+            for (int y = top; y < top + line.height; y++)
+                for (int x = line.x; x < line.x + line.width; x++)
+                    blue = blue || GetPixel(dc, x, y) == (COLORREF)INDEX_CURRENT_BACK;
+            drawnBlue = drawnBlue || (current && blue);
+            othersWhite = othersWhite && (current || !blue);
+        }
+        ReleaseDC(dialog, dc);
+        PostMessageW(dialog, WM_KEYDOWN, VK_RETURN, 1);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(path, (std::vector<uint16_t>{0x4003, 0x4001, 0x4005, 0x8877, 0x8877, 0x8877, 0x8877, 0x8877,
+                                           0x8877, 0x4005, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009}));
+    EXPECT_EQ(listed, (std::vector<uint16_t>{0x8877, 0x4001, 0x4003, 0x4005, 0x4007, 0x4009})) << "Left closed the heading";
+    EXPECT_EQ(std::count(inView.begin(), inView.end(), false), 0) << "the list scrolls to keep the current entry shown";
+    EXPECT_TRUE(drawnBlue);
+    EXPECT_TRUE(othersWhite);
+    EXPECT_TRUE(ShowsPair(9)) << "Enter chooses the current entry";
+}
+
+TEST_F(Reader, NothingOfAnEntryLiesUnderTheScrollBarOrPastTheEdge)
+{
+    window = StartTestReader();
+    for (int section : {5, 1, 9}) {
+        appState.currentSection = (uint16_t)section;
+        SendMessageW(window, WM_COMMAND, CMD_BOOKMARK, 0);
+    }
+    int widest = 0, room = 0;
+    SCROLLINFO bar = {};
+    RunIndex(BY_MENU, [&](HWND dialog) {
+        bar = ScrollBarValues(dialog, SB_VERT);
+        RECT client;
+        GetClientRect(dialog, &client);
+        room = client.right;
+        if ((GetWindowLongW(dialog, GWL_STYLE) & WS_VSCROLL) == 0)
+            room -= GetSystemMetrics(SM_CXVSCROLL);  // where the bar comes once the list scrolls
+        for (int k = 0; k < List()->lineCount; k++) {
+            const IndexLine& line = List()->lines[k];
+            widest = std::max(widest, line.x + line.width + INDEX_GLYPH_GAP + INDEX_GLYPH_SIZE);
+        }
+        SaveWindowPicture(dialog, QM_SCREENSHOT_DIR "/choose_section_bookmarks.png");
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_LE(widest, room) << "the glyph at the right end of an entry is cut off";
 }
 
 TEST_F(Reader, ResizeKeepsWhatWasListed)

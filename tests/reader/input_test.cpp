@@ -74,6 +74,17 @@ TEST_F(Reader, BottomScrollBarTakesTheFocus)
     EXPECT_EQ(splitView.focusedPane, appState.topPane);
 }
 
+// Whether the pane shows the focus mark: its strip colour down most of its
+// left edge, as a screenshot shows it.
+bool ShowsFocusMark(const TextPane* pane)
+{
+    const RECT column = {pane->x + 1, pane->y, pane->x + 2, pane->y + pane->height};
+    int marked = 0;
+    for (uint32_t pixel : WindowPixels(appState.mainWindow, column))
+        marked += (pixel & 0xFFFFFF) == 0xAAC8E6 ? 1 : 0;  // 0xRRGGBB of light steel blue
+    return marked > pane->height / 2;
+}
+
 TEST_F(Reader, TapsPageInBothHalves)
 {
     window = StartTestReader();
@@ -91,13 +102,27 @@ TEST_F(Reader, TapsPageInBothHalves)
         EXPECT_EQ(top->topLine, expected) << "tap at " << c.y;
     }
 
+    // A click on the other pane gives it the focus and turns no page; the
+    // next one pages it.
     const int topLine = top->topLine;
     TextPane* bottom = splitView.bottomPane;
     const int bottomStep = PageNow(bottom);
+    EXPECT_TRUE(ShowsFocusMark(top));
+    EXPECT_FALSE(ShowsFocusMark(bottom));
+    SendMessageW(window, WM_LBUTTONDOWN, 0, MAKELPARAM(x, bottom->y + bottom->height - 2));
+    EXPECT_EQ(bottom->topLine, 0) << "the click only moved the focus";
+    EXPECT_EQ(splitView.focusedPane, bottom);
+    EXPECT_TRUE(ShowsFocusMark(bottom));
+    EXPECT_FALSE(ShowsFocusMark(top));
     SendMessageW(window, WM_LBUTTONDOWN, 0, MAKELPARAM(x, bottom->y + bottom->height - 2));
     EXPECT_EQ(bottom->topLine, bottomStep);
-    EXPECT_EQ(splitView.focusedPane, bottom);
     EXPECT_EQ(top->topLine, topLine) << "the top pane stays";
+    // The wheel over the top pane moves the mark back.
+    POINT over = {x, top->y + top->height / 2};
+    ClientToScreen(window, &over);
+    SendMessageW(window, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(over.x, over.y));
+    EXPECT_TRUE(ShowsFocusMark(top));
+    EXPECT_FALSE(ShowsFocusMark(bottom));
 }
 
 TEST_F(Reader, OrdinaryWindowChangesDoNotEndTheProgram)

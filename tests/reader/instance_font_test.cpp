@@ -12,11 +12,15 @@ HHOOK commandHook;
 
 LRESULT CALLBACK WatchCommands(int code, WPARAM wParam, LPARAM lParam)
 {
-    const CWPSTRUCT* call = (const CWPSTRUCT*)lParam;
-    if (code == HC_ACTION && call->message == WM_COMMAND && call->hwnd == appState.mainWindow)
-        commandsSeen.push_back(LOWORD(call->wParam));
+    const MSG* message = (const MSG*)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_COMMAND
+        && message->hwnd == appState.mainWindow)
+        commandsSeen.push_back(LOWORD(message->wParam));
     return CallNextHookEx(commandHook, code, wParam, lParam);
 }
+
+// The second start's process while it runs.
+HANDLE secondStart;
 
 // Starts quillmere.exe, pumping our messages while it runs, since it sends
 // to our window; returns its exit code or -1.
@@ -28,6 +32,7 @@ DWORD RunSecondInstance()
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(path, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return (DWORD)-1;
+    secondStart = process.hProcess;
     const DWORD end = GetTickCount() + 30000;
     while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0
            && (int)(end - GetTickCount()) > 0)
@@ -36,12 +41,15 @@ DWORD RunSecondInstance()
     GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    secondStart = nullptr;
     return exitCode;
 }
 
-// Closes the Choose Section dialog when it shows, noting that it did.
+// Closes the Choose Section dialog when it shows, noting that it did and
+// whether the second start had ended by then without waiting for it.
 HHOOK indexHook;
 bool indexShown;
+bool endedWhileIndexOpen;
 
 LRESULT CALLBACK CancelChooseSection(int code, WPARAM wParam, LPARAM lParam)
 {
@@ -50,6 +58,7 @@ LRESULT CALLBACK CancelChooseSection(int code, WPARAM wParam, LPARAM lParam)
         GetWindowTextW((HWND)wParam, title, 64);
         if (UnitCompare(title, L"Choose Section") == 0) {
             indexShown = true;
+            endedWhileIndexOpen = secondStart == nullptr || WaitForSingleObject(secondStart, 10000) == WAIT_OBJECT_0;
             PostMessageW((HWND)wParam, WM_COMMAND, IDCANCEL, 0);
         }
     }
@@ -62,13 +71,16 @@ TEST_F(Reader, SecondStartInFrontOpensTheIndexAndEnds)
     SetForegroundWindow(window);
     PumpMessages();
     commandsSeen.clear();
-    commandHook = SetWindowsHookExW(WH_CALLWNDPROC, WatchCommands, nullptr, GetCurrentThreadId());
+    commandHook = SetWindowsHookExW(WH_GETMESSAGE, WatchCommands, nullptr, GetCurrentThreadId());
     indexShown = false;
+    endedWhileIndexOpen = false;
     indexHook = SetWindowsHookExW(WH_CBT, CancelChooseSection, nullptr, GetCurrentThreadId());
     EXPECT_EQ(RunSecondInstance(), 0u);
+    PumpMessages(500);  // the request it left
     UnhookWindowsHookEx(indexHook);
     UnhookWindowsHookEx(commandHook);
     EXPECT_TRUE(indexShown);
+    EXPECT_TRUE(endedWhileIndexOpen) << "the second start hands its request over and ends";
     ASSERT_EQ(commandsSeen.size(), 1u);
     EXPECT_EQ(commandsSeen[0], 119u);
     EXPECT_EQ(FindWindowExW(nullptr, window, L"Quillmere", L"Quillmere"), nullptr) << "no second window";
@@ -125,9 +137,9 @@ TEST_F(Reader, FontDialogFromTheMenuChangesBothPanes)
     EXPECT_EQ(appState.topPane->fontSpec.size, 32);
     EXPECT_EQ(splitView.bottomPane->fontSpec.size, 32);
     EXPECT_GT(appState.topPane->lineCount, topLines) << "larger letters need more lines";
-    EXPECT_EQ(ScrollBarValues(splitView.topScrollBar).nMax, appState.topPane->maxTopLine)
+    EXPECT_EQ(LastThumbPosition(ScrollBarValues(splitView.topScrollBar)), appState.topPane->maxTopLine)
         << "the scroll bars follow the new layout at once";
-    EXPECT_EQ(ScrollBarValues(splitView.bottomScrollBar).nMax, splitView.bottomPane->maxTopLine);
+    EXPECT_EQ(LastThumbPosition(ScrollBarValues(splitView.bottomScrollBar)), splitView.bottomPane->maxTopLine);
 }
 
 }  // namespace

@@ -53,6 +53,19 @@ TEST_F(Reader, ChangedValuesPersistAcrossRuns)
     EXPECT_EQ(appState.fontSpec.size, 20);
 }
 
+TEST_F(Reader, ThePlaceIsWrittenBeforeTheExit)
+{
+    window = StartTestReader();
+    SendMessageW(window, WM_COMMAND, 109, 0);  // section 3
+    EXPECT_EQ(ReadSettingDword(L"Lesson", 0), 3u) << "on a change of section";
+    SendMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(window, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageW(window, WM_VSCROLL, SB_LINEDOWN, (LPARAM)splitView.bottomScrollBar);
+    SendMessageW(window, WM_ACTIVATE, WA_INACTIVE, 0);  // the user turns to another window
+    EXPECT_EQ(ReadSettingDword(L"LastPosition", 0), 2u);
+    EXPECT_EQ(ReadSettingDword(L"BottomSectionLastPosition", 0), 1u);
+}
+
 TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
 {
     ClearReaderKeys();

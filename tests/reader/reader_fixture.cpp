@@ -116,9 +116,14 @@ SCROLLINFO ScrollBarValues(HWND window, int bar)
 {
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
-    info.fMask = SIF_POS | SIF_RANGE;
+    info.fMask = SIF_POS | SIF_RANGE | SIF_PAGE;
     GetScrollInfo(window, bar, &info);
     return info;
+}
+
+int LastThumbPosition(const SCROLLINFO& values)
+{
+    return values.nMax - (values.nPage > 0 ? (int)values.nPage - 1 : 0);
 }
 
 std::vector<uint32_t> WindowPixels(HWND window, const RECT& r)

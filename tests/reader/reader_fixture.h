@@ -33,6 +33,8 @@ bool PaneShows(const TextPane* pane, int section);
 // The range and position a scroll bar holds: a scroll bar control, or with
 // SB_VERT or SB_HORZ the window's own bar.
 SCROLLINFO ScrollBarValues(HWND window, int bar = SB_CTL);
+// The largest position the thumb can take: the range's end less its page.
+int LastThumbPosition(const SCROLLINFO& values);
 // What a window shows in a rectangle of its client area, read back from its
 // DC as 32-bit pixels, row by row; empty for an empty rectangle.
 std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);

@@ -1,5 +1,5 @@
-// The scroll bars follow both panes, and a bar that is not drawn again
-// after a change looks exactly as if it had been.
+// The scroll bars follow both panes with thumbs sized by the page, and a
+// bar that is not drawn again after a change looks exactly as if it had been.
 #include <vector>
 
 #include "reader_fixture.h"
@@ -41,7 +41,10 @@ TEST_F(Reader, ScrollBarsFollowBothPanesAndLookAsIfRedrawn)
         for (const auto& b : bars) {
             const SCROLLINFO values = ScrollBarValues(b.bar);
             EXPECT_EQ(values.nMin, 0) << s.name;
-            EXPECT_EQ(values.nMax, b.pane->maxTopLine) << s.name;
+            EXPECT_EQ(LastThumbPosition(values), b.pane->maxTopLine) << s.name;
+            // The thumb is as long as the bar's share of the text shown.
+            EXPECT_EQ((int)values.nPage, b.pane->totalLines - b.pane->maxTopLine) << s.name;
+            EXPECT_EQ(values.nMax + 1, b.pane->totalLines) << s.name;
             EXPECT_EQ(values.nPos, b.pane->topLine) << s.name;
             const std::vector<uint32_t> shown = BarPixels(b.bar);
             RedrawWindow(b.bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);

@@ -88,7 +88,7 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
                                               listed = Keys(List());
                                               // Numbers, closed: open it, then choose Naso (portion 35).
                                               TapKey(dialog, 0x8004);
-                                              TapKey(dialog, INDEX_KEY_SECTION | 69);
+                                              DoubleClickKey(dialog, INDEX_KEY_SECTION | 69);
                                           },
                                           20000);
     EXPECT_TRUE(run.scriptRan);

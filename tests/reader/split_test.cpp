@@ -53,3 +53,28 @@ TEST_F(Reader, SplitCodeEndingInZeroIsTheDefault)
 }
 
 }  // namespace
+
+namespace {
+
+// Nothing of a pane lies under its scroll bar, where the bar would hide the
+// right end of a line: the verse numbers hang there.
+TEST_F(Reader, ScrollBarsLieRightOfThePanes)
+{
+    window = StartTestReader();
+    for (SIZE size : {SIZE{1000, 700}, SIZE{300, 400}, SIZE{641, 480}}) {
+        MoveWindow(window, 0, 0, size.cx, size.cy, TRUE);
+        PumpMessages();
+        const struct {
+            const TextPane* pane;
+            HWND bar;
+        } pairs[] = {{appState.topPane, splitView.topScrollBar}, {splitView.bottomPane, splitView.bottomScrollBar}};
+        for (const auto& p : pairs) {
+            RECT bar;
+            GetWindowRect(p.bar, &bar);
+            MapWindowPoints(nullptr, window, (POINT*)&bar, 2);
+            EXPECT_LE(p.pane->x + p.pane->width, bar.left) << size.cx << " x " << size.cy;
+        }
+    }
+}
+
+}  // namespace

@@ -236,7 +236,7 @@ TEST_F(Reader, SearchTypedOnTheKeyboardPictureShowsTheHitAndF3GoesOn)
                                               for (int key : {PE, RESH, QOF})
                                                   ClickKey(dialog, key);
                                               typed = EditText(dialog);
-                                              SaveWindowPicture(dialog, QM_PICTURE_DIR "/search_dialog.png");
+                                              SaveWindowPicture(dialog, QM_PICTURE_DIR "/search_dialog_keys.png");
                                               SendMessageW(dialog, WM_COMMAND, IDOK, 0);
                                           });
     ASSERT_TRUE(run.scriptRan);
@@ -360,6 +360,122 @@ TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogWhichStaysOpen)
     EXPECT_EQ(StoredSearch(), std::vector<BYTE>(tet, tet + 4));
     EXPECT_EQ(appState.topPane->topLine, top);
     EXPECT_EQ(appState.topPane->highlightEnd, 0);
+}
+
+// Where a key of the picture lies in the dialog's client area.
+POINT KeyPoint(HWND dialog, int key)
+{
+    RECT r;
+    GetWindowRect(KeyboardPicture(dialog), &r);
+    MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
+    const int row = (key - 1) / 9;
+    return POINT{r.left + (9 * (row + 1) - key) * KEY_WIDTH + KEY_WIDTH / 2, r.top + row * KEY_HEIGHT + KEY_HEIGHT / 2};
+}
+
+TEST_F(Reader, SearchTakesDoubleClicksAndTypedLatinLettersAndShowsTheWholeKeyboard)
+{
+    window = StartTestReader();
+    std::wstring doubled, typed;
+    RECT picture = {}, client = {};
+    const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
+                                          [&](HWND dialog) {
+                                              SetDlgItemTextW(dialog, SEARCH_EDIT, L"");
+                                              // A quick second click comes as a double click: two taps.
+                                              const POINT p = KeyPoint(dialog, ALEF);
+                                              const LPARAM at = MAKELPARAM(p.x, p.y);
+                                              SendMessageW(dialog, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                                              SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+                                              SendMessageW(dialog, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+                                              SendMessageW(dialog, WM_LBUTTONUP, 0, at);
+                                              doubled = EditText(dialog);
+                                              // b, y, a without a Hebrew layout: bet, resh, alef.
+                                              SetDlgItemTextW(dialog, SEARCH_EDIT, L"");
+                                              HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
+                                              for (WCHAR c : {L'b', L'y', L'a'})
+                                                  SendMessageW(edit, WM_CHAR, c, 1);
+                                              typed = EditText(dialog);
+                                              GetWindowRect(KeyboardPicture(dialog), &picture);
+                                              MapWindowPoints(nullptr, dialog, (POINT*)&picture, 2);
+                                              GetClientRect(dialog, &client);
+                                              SaveWindowPicture(dialog, QM_PICTURE_DIR "/search_dialog.png");
+                                              SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                                          });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_EQ(doubled, L"\x05D0\x05D0");
+    EXPECT_EQ(typed, L"\x05D1\x05E8\x05D0");
+    const BYTE stored[] = {97, 121, 98, 0};  // stored order: alef, resh, bet
+    EXPECT_EQ(StoredSearch(), std::vector<BYTE>(stored, stored + 4));
+    // The space bar along the picture's bottom edge shows whole.
+    EXPECT_EQ(picture.bottom - picture.top, KEYBOARD_HEIGHT);
+    EXPECT_EQ(picture.right - picture.left, KEYBOARD_WIDTH);
+    EXPECT_LE(picture.bottom, client.bottom);
+    EXPECT_LE(picture.right, client.right);
+}
+
+// Presses a key in "Not Found!" as it opens; should the key not close it,
+// OK does after a while, and the test notes that it had to.
+UINT notFoundKey;
+bool notFoundNeededOk;
+HWND notFoundBox;
+HHOOK notFoundHook;
+
+void CALLBACK CloseNotFound(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    if (notFoundBox != nullptr && IsWindow(notFoundBox)) {
+        notFoundNeededOk = true;
+        PostMessageW(notFoundBox, WM_COMMAND, IDOK, 0);
+    }
+}
+
+LRESULT CALLBACK PressKeyInBox(int code, WPARAM wParam, LPARAM lParam)
+{
+    HWND box = (HWND)wParam;
+    if (code == HCBT_ACTIVATE && GetDlgItem(box, 0xFFFF) != nullptr && GetDlgItem(box, SEARCH_EDIT) == nullptr) {
+        notFoundBox = box;
+        PostMessageW(box, WM_KEYDOWN, notFoundKey, 1);
+        PostMessageW(box, WM_KEYUP, notFoundKey, 0xC0000001);
+        SetTimer(nullptr, 0, 3000, CloseNotFound);
+    }
+    return CallNextHookEx(notFoundHook, code, wParam, lParam);
+}
+
+TEST_F(Reader, NotFoundClosesOnEnterOrEscapeAndTheClosingClickTypesNothing)
+{
+    window = StartTestReader();
+    for (UINT key : {(UINT)VK_RETURN, (UINT)VK_ESCAPE}) {
+        SCOPED_TRACE(key == VK_RETURN ? "Enter" : "Escape");
+        notFoundKey = key;
+        notFoundNeededOk = false;
+        notFoundBox = nullptr;
+        bool stillOpen = false;
+        std::wstring afterQuickClick, afterLaterClick;
+        const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
+                                              [&](HWND dialog) {
+                                                  SetDlgItemTextW(dialog, SEARCH_EDIT, L"");
+                                                  for (int k : {TET, TET, TET})
+                                                      ClickKey(dialog, k);
+                                                  notFoundHook = SetWindowsHookExW(WH_CBT, PressKeyInBox, nullptr,
+                                                                                   GetCurrentThreadId());
+                                                  SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                                                  UnhookWindowsHookEx(notFoundHook);
+                                                  stillOpen = IsWindowVisible(dialog) != 0;
+                                                  // The second click of a double click on the box's OK.
+                                                  ClickKey(dialog, ALEF);
+                                                  afterQuickClick = EditText(dialog);
+                                                  Sleep(GetDoubleClickTime() + 50);
+                                                  ClickKey(dialog, ALEF);
+                                                  afterLaterClick = EditText(dialog);
+                                                  SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                                              });
+        ASSERT_TRUE(run.scriptRan);
+        EXPECT_FALSE(run.timedOut);
+        EXPECT_NE(notFoundBox, nullptr);
+        EXPECT_FALSE(notFoundNeededOk) << "the key did not close the message";
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(afterQuickClick, L"\x05D8\x05D8\x05D8");
+        EXPECT_EQ(afterLaterClick, L"\x05D0") << "a later click types over the selected word";
+    }
 }
 
 TEST_F(Reader, CancelKeepsTheStringAndAnEmptyOkSearchesNothing)

@@ -114,3 +114,30 @@ TEST(StoreTypedSearch, NeverWritesPastTheSearchString)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedUnit, LatinLettersShowAsTheHebrewTheyStandFor)
+{
+    struct Case {
+        WCHAR typed;
+        int charBase;
+        WCHAR shown;
+    };
+    const Case cases[] = {
+        {u'a', 1488, 0x05D0}, {u'{', 1488, 0x05EA}, {u'k', 1488, 0x05DA}, {u'a', 224, 0xE0},
+        {u'a', 97, u'a'},     {u'`', 1488, u'`'},   {u'|', 1488, u'|'},   {u'A', 1488, u'A'},
+        {u'*', 1488, u'*'},   {u'?', 1488, u'?'},   {u' ', 1488, u' '},   {0x05D1, 1488, 0x05D1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TypedUnit(c.typed, c.charBase), c.shown) << (int)c.typed << " at " << c.charBase;
+        // And stored as the letter the Latin one stands for.
+        const WCHAR typed[2] = {c.typed, 0}, shown[2] = {TypedUnit(c.typed, c.charBase), 0};
+        BYTE fromTyped[SEARCH_STRING_BYTES], fromShown[SEARCH_STRING_BYTES];
+        StoreTypedSearch(fromTyped, typed, c.charBase, false);
+        StoreTypedSearch(fromShown, shown, c.charBase, false);
+        EXPECT_EQ(fromTyped[0], fromShown[0]) << (int)c.typed;
+    }
+}
+
+}  // namespace

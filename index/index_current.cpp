@@ -1,0 +1,138 @@
+// The current entry of the index: the one the keyboard moves between the
+// listed entries, opens, closes and chooses. It is kept as the entry's
+// place among all entries, which a new layout of the same stream keeps.
+#include "index_list.h"
+
+static bool Listed(const IndexList* list, int line)
+{
+    return (list->lines[line].flags & INDEX_VISIBLE) != 0;
+}
+
+static int LineCount(const IndexList* list)
+{
+    int n = 0;
+    while (n < list->lineCount && list->lines[n].flags != 0)
+        n++;
+    return n;
+}
+
+int IndexEntryFirstLine(const IndexList* list, int entry)
+{
+    if (list == nullptr || list->lines == nullptr || entry < 0)
+        return -1;
+    const int count = LineCount(list);
+    int seen = -1;
+    for (int k = 0; k < count; k++) {
+        if (k == 0 || !SameIndexEntry(list, k - 1, k))
+            seen++;
+        if (seen == entry)
+            return k;
+    }
+    return -1;
+}
+
+int IndexEntryOfLine(const IndexList* list, int line)
+{
+    if (list == nullptr || list->lines == nullptr || line < 0 || line >= LineCount(list))
+        return -1;
+    int entry = 0;
+    for (int k = 1; k <= line; k++)
+        entry += SameIndexEntry(list, k - 1, k) ? 0 : 1;
+    return entry;
+}
+
+int IndexLineAt(const IndexList* list, int y)
+{
+    if (list == nullptr || list->lines == nullptr || y < list->y)
+        return -1;
+    long long bottom = list->y;
+    int room = list->height;
+    const int count = LineCount(list);
+    for (int k = IndexStartLine(list); k < count; k++) {
+        const IndexLine& line = list->lines[k];
+        if (line.height > room)
+            return -1;
+        if (!Listed(list, k))
+            continue;
+        room -= line.height;
+        bottom += line.height;
+        if (y < bottom)
+            return k;
+    }
+    return -1;
+}
+
+int MakeSectionCurrent(IndexList* list, unsigned section)
+{
+    if (list == nullptr || list->lines == nullptr || section == 0)
+        return 0;
+    const int count = LineCount(list);
+    for (int k = 0; k < count; k++) {
+        const uint16_t key = list->lines[k].key;
+        if (Listed(list, k) && (key & INDEX_KEY_SECTION) != 0 && (key & INDEX_KEY_NUMBER) == section) {
+            list->currentEntry = IndexEntryOfLine(list, k);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int StepIndexEntry(IndexList* list, int step)
+{
+    if (list == nullptr || list->lines == nullptr)
+        return 0;
+    const int count = LineCount(list);
+    const int first = IndexEntryFirstLine(list, list->currentEntry);
+    int k;
+    if (first < 0) {
+        k = 0;
+    } else if (step > 0) {
+        k = first;
+        while (k + 1 < count && SameIndexEntry(list, k, k + 1))
+            k++;
+        k++;
+    } else {
+        k = first - 1;
+    }
+    // On to the nearest listed line; backwards, then to its entry's first line.
+    while (k >= 0 && k < count && !Listed(list, k))
+        k += step > 0 || first < 0 ? 1 : -1;
+    if (k < 0 || k >= count)
+        return 0;
+    while (k > 0 && SameIndexEntry(list, k - 1, k) && Listed(list, k - 1))
+        k--;
+    const int entry = IndexEntryOfLine(list, k);
+    if (entry == list->currentEntry)
+        return 0;
+    list->currentEntry = entry;
+    return 1;
+}
+
+int KeepIndexEntryShown(IndexList* list)
+{
+    const int first = IndexEntryFirstLine(list, list != nullptr ? list->currentEntry : -1);
+    if (first < 0)
+        return 0;
+    // The entry's listed lines, as places among the listed lines.
+    int place = 0;
+    for (int k = 0; k < first; k++)
+        place += Listed(list, k) ? 1 : 0;
+    int lines = 0;
+    const int count = LineCount(list);
+    for (int k = first; k < count && (k == first || SameIndexEntry(list, k - 1, k)); k++)
+        lines += Listed(list, k) ? 1 : 0;
+    const int shown = list->linesShown > 0 ? list->linesShown : 1;
+    int top = list->topLine;
+    if (place < top)
+        top = place;
+    else if (place + lines > top + shown)
+        top = place + lines - shown;
+    if (top > list->maxTopLine)
+        top = list->maxTopLine;
+    if (top < 0)
+        top = 0;
+    if (top == list->topLine)
+        return 0;
+    list->topLine = (uint16_t)top;
+    return 1;
+}
