@@ -1,8 +1,8 @@
 #include "about_box.h"
 
 #include "../program/app_state.h"
+#include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
-#include "../shell/prepare_dialog.h"
 #include "link_font.h"
 #include "open_address.h"
 

@@ -7,11 +7,10 @@
 #include "../content/conversion.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../program/prepare_dialog.h"
 #include "../program/split_state.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
-#include "../shell/prepare_dialog.h"
-#include "search_again.h"
 #include "search_banner.h"
 #include "typed_search.h"
 
@@ -20,6 +19,7 @@ struct SearchDialogState {
     int keyboardLeft;   // the keyboard picture's top left corner, client pixels
     int keyboardTop;
     bool hitShown;      // OK showed a hit before the dialog closed
+    SearchCommand search;  // the shell's Search Again, which shows the hit
 };
 
 static SearchDialogState searchDialogState;
@@ -105,7 +105,7 @@ static void SearchTypedText(HWND dialog)
         CloseSearchDialog(dialog, IDOK);
         return;
     }
-    if (SearchAgain(dialog) != 0) {
+    if (searchDialogState.search != nullptr && searchDialogState.search(dialog) != 0) {
         searchDialogState.hitShown = true;
         CloseSearchDialog(dialog, IDOK);
         return;
@@ -152,8 +152,9 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
 }
 
-INT_PTR RunSearchDialog(HWND owner)
+INT_PTR RunSearchDialog(HWND owner, SearchCommand search)
 {
+    searchDialogState.search = search;
     const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_SEARCH);
     if (dialogTemplate == nullptr)
         return -1;

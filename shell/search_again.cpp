@@ -5,11 +5,11 @@
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "../shell/menus.h"
-#include "../shell/navigation.h"
-#include "../shell/split_view.h"
-#include "search_banner.h"
-#include "search_engine.h"
+#include "../search/search_banner.h"
+#include "../search/search_engine.h"
+#include "menus.h"
+#include "navigation.h"
+#include "split_view.h"
 
 static void FocusPane(bool bottom)
 {
