@@ -96,6 +96,10 @@ int IndexStartLine(const IndexList* list);
 void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y);
 // list x + width - line x - line width: the line's right margin.
 int IndexLineIndent(const IndexList* list, const IndexLine* line);
+// Lines a and b (indices) belong to one entry: the same key, the same
+// indent, and no entry's end in the stream between their spans. A bookmark
+// of a section and the book's own entry for it share a key.
+bool SameIndexEntry(const IndexList* list, int a, int b);
 
 // --- Taps, folders and saved state (index_taps.cpp) ---
 

@@ -11,12 +11,6 @@ static bool Listed(const IndexLine& line)
     return (line.flags & INDEX_VISIBLE) != 0;
 }
 
-// Lines a and b belong to one entry: the same key at the same indent.
-static bool SameEntry(const IndexList* list, int a, int b)
-{
-    return list->lines[a].key == list->lines[b].key
-           && IndexLineIndent(list, &list->lines[a]) == IndexLineIndent(list, &list->lines[b]);
-}
 
 int HitTestIndex(IndexList* list, int tapX, int tapY)
 {
@@ -37,7 +31,8 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
             continue;
         room -= line.height;
         bottom += line.height;
-        if (tapY <= bottom) {
+        // A line's rows run from its top to the row before the next line's top.
+        if (tapY < bottom) {
             hit = k;
             break;
         }
@@ -57,23 +52,22 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
     return ToggleIndexFolder(list, hit);
 }
 
-int ToggleIndexFolder(IndexList* list, int tapped)
+// Opens or closes the entry that holds line tapped, listing its direct
+// children or hiding everything it holds. Returns the entry's number.
+static int SwitchFolder(IndexList* list, int tapped, bool open)
 {
-    if (list == nullptr || list->lines == nullptr || tapped < 0 || tapped >= list->lineCount)
-        return 0;
     IndexLine* lines = list->lines;
     // An entry that wraps opens and closes as one, from any of its lines;
     // its own lines stay listed, and what it holds starts after its last.
     int first = tapped;
-    while (first > 0 && SameEntry(list, first - 1, first))
+    while (first > 0 && SameIndexEntry(list, first - 1, first))
         first--;
     int last = tapped;
-    while (last + 1 < list->lineCount && SameEntry(list, last + 1, last))
+    while (last + 1 < list->lineCount && SameIndexEntry(list, last + 1, last))
         last++;
     const int number = lines[tapped].key & INDEX_KEY_NUMBER;
-    const bool wasOpen = (lines[first].flags & INDEX_OPEN) != 0;
     for (int k = first; k <= last; k++)
-        lines[k].flags = (BYTE)(wasOpen ? lines[k].flags & ~INDEX_OPEN : lines[k].flags | INDEX_OPEN);
+        lines[k].flags = (BYTE)(open ? lines[k].flags | INDEX_OPEN : lines[k].flags & ~INDEX_OPEN);
     const uint16_t before = list->visibleCount;
     const int after = last + 1;
     if (after < list->lineCount) {
@@ -82,10 +76,10 @@ int ToggleIndexFolder(IndexList* list, int tapped)
             const int indent = IndexLineIndent(list, &lines[k]);
             if (indent < child)
                 break;
-            if (wasOpen && Listed(lines[k])) {
+            if (!open && Listed(lines[k])) {
                 lines[k].flags &= (BYTE)~INDEX_VISIBLE;
                 list->visibleCount--;
-            } else if (!wasOpen && indent == child && !Listed(lines[k])) {
+            } else if (open && indent == child && !Listed(lines[k])) {
                 lines[k].flags |= INDEX_VISIBLE;
                 list->visibleCount++;
             }
@@ -93,6 +87,17 @@ int ToggleIndexFolder(IndexList* list, int tapped)
     }
     if (list->visibleCount != before)
         ComputeIndexMaxTopLine(list);
+    return number;
+}
+
+int ToggleIndexFolder(IndexList* list, int tapped)
+{
+    if (list == nullptr || list->lines == nullptr || tapped < 0 || tapped >= list->lineCount)
+        return 0;
+    int first = tapped;
+    while (first > 0 && SameIndexEntry(list, first - 1, first))
+        first--;
+    const int number = SwitchFolder(list, tapped, (list->lines[first].flags & INDEX_OPEN) == 0);
     PaintIndexList(list, 1);
     return -number;
 }
@@ -131,12 +136,16 @@ void RevealIndexSection(IndexList* list, unsigned section)
         next++;
     if (next < list->lineCount && lines[next].flags != 0)
         ShowEntryLines(list, next, +1);
+    // The folders that hold it come into view open, with what they hold
+    // listed, as a tap on each would leave them: never a closed folder over
+    // listed lines, nor an open one over hidden ones.
     int threshold = IndexLineIndent(list, &lines[found]);
     for (int k = found - 1; k >= 0; k--) {
         const int indent = IndexLineIndent(list, &lines[k]);
         if (indent < threshold) {
             threshold = indent;
             ShowEntryLines(list, k, -1);
+            SwitchFolder(list, k, true);
         }
     }
     ComputeIndexMaxTopLine(list);
