@@ -26,9 +26,10 @@ static SearchDialogState searchDialogState;
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
-static void InitSearchDialog(HWND dialog)
+static void InitSearchDialog(HWND dialog, SearchCommand search)
 {
     memset(&searchDialogState, 0, sizeof searchDialogState);
+    searchDialogState.search = search;
     HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
     BYTE* codes = appState.searchString;
     const int count = (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1);
@@ -143,7 +144,7 @@ static void ForgetEditFont()
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG: InitSearchDialog(dialog); return TRUE;
+    case WM_INITDIALOG: InitSearchDialog(dialog, (SearchCommand)lParam); return TRUE;
     case WM_LBUTTONDOWN: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return FALSE;
     case WM_COMMAND: return HandleSearchCommand(dialog, wParam);
@@ -154,11 +155,11 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 INT_PTR RunSearchDialog(HWND owner, SearchCommand search)
 {
-    searchDialogState.search = search;
     const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_SEARCH);
     if (dialogTemplate == nullptr)
         return -1;
-    const INT_PTR result = DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, SearchDialogProc, 0);
+    const INT_PTR result =
+        DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, SearchDialogProc, (LPARAM)search);
     // The dialog's place is painted over once it is gone, banner and all:
     // draw the banner of the hit it showed again on the finished panes.
     if (searchDialogState.hitShown && appState.mainWindow != nullptr) {

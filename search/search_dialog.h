@@ -17,6 +17,7 @@ typedef int (*SearchCommand)(HWND window);
 // could not be made.
 INT_PTR RunSearchDialog(HWND owner, SearchCommand search);
 
+// WM_INITDIALOG's lParam is the SearchCommand that OK runs.
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A tap at x, y of the dialog's client area: the key of the keyboard
 // picture under it, if any, is typed.
