@@ -91,10 +91,9 @@ static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append, bool separated)
     HGLOBAL block = AllocateGlobal(GMEM_MOVEABLE, earlierSize + lineEndSize + separatorSize + textSize);
     BYTE* bytes = block != nullptr ? (BYTE*)GlobalLock(block) : nullptr;
     if (bytes != nullptr) {
-        size_t at = 0;
         if (earlierSize > 0)
             memcpy(bytes, earlier, earlierSize);
-        at += earlierSize;
+        size_t at = earlierSize;
         const WCHAR lineEnd[2] = {'\r', '\n'};
         memcpy(bytes + at, lineEnd, lineEndSize);
         at += lineEndSize;

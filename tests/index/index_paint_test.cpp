@@ -3,7 +3,6 @@
 // and the DC as it was.
 #include <stdio.h>
 
-#include "bookmarks/bookmarks.h"
 #include "index_fixture.h"
 #include "pane/text_pane.h"
 #include "program/app_state.h"
@@ -88,13 +87,8 @@ TEST(IndexPaint, GlyphsAndTextWhereTheLinesSay)
 TEST(IndexPaint, EachEntryOfAKeyGetsItsGlyph)
 {
     static uint16_t marks[] = {1, 0};
-    appState.bookmarks = marks;
-    appState.bookmarkCount = 1;
     uint32_t size = 0;
-    BYTE* index = LoadIndexStream(&size);
-    BYTE* joined = PrependBookmarks(index, size, &size);
-    appState.bookmarks = nullptr;
-    appState.bookmarkCount = 0;
+    BYTE* joined = JoinedIndex(marks, 1, &size);
     IndexBuilder twice;
     twice.Entry(0x4001, 0x81, 1, "abc").Entry(0x4001, 0x81, 1, "abc").Entry(0x4003, 0x81, 1, "bcd");
     struct {

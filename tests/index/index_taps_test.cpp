@@ -2,7 +2,6 @@
 // what is listed kept across a new layout.
 #include <stdlib.h>
 
-#include "bookmarks/bookmarks.h"
 #include "index_fixture.h"
 #include "program/app_state.h"
 
@@ -112,13 +111,8 @@ TEST(IndexTaps, HeadingAloneOverTheBookEntries)
     // Bookmarks without index entries: the heading, then the book's level-1 entries.
     IndexFixture f(400, 400, Box(300, 300));
     static uint16_t marks[] = {2, 4, 0};
-    appState.bookmarks = marks;
-    appState.bookmarkCount = 2;
     uint32_t size = 0;
-    BYTE* index = LoadIndexStream(&size);
-    BYTE* stream = PrependBookmarks(index, size, &size);
-    appState.bookmarks = nullptr;
-    appState.bookmarkCount = 0;
+    BYTE* stream = JoinedIndex(marks, 2, &size);
     ASSERT_EQ(LayoutIndex(f.list, stream, size), 0);
     EXPECT_EQ(Listing(f.list), "-ooooo");
     EXPECT_EQ(ToggleIndexFolder(f.list, 0), -2167);

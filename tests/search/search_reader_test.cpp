@@ -292,20 +292,26 @@ TEST_F(Reader, SearchTypedOnTheKeyboardPictureShowsTheHitAndF3GoesOn)
     ExpectHitShown(splitView.bottomPane, "search_hit_after_restart");
 }
 
-TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
+// "קין" is only in section 4: Search Again shows 3 above and 4 below, with
+// the hit and the focus below.
+void SearchCainInPairThreeAndFour(HWND window, const char* what)
 {
-    window = StartTestReader();
-    // "קין" is only in section 4: from section 1 the pair becomes 3 and 4,
-    // with the hit and the focus below.
     const BYTE cain[] = {112, 106, 120, 0};
     memcpy(appState.searchString, cain, sizeof cain);
     SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
-    EXPECT_EQ(appState.currentSection, 3);
-    EXPECT_TRUE(PaneShows(appState.topPane, 3));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4));
-    EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+    EXPECT_EQ(appState.currentSection, 3) << what;
+    EXPECT_TRUE(PaneShows(appState.topPane, 3)) << what;
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4)) << what;
+    EXPECT_EQ(FocusedPane(), splitView.bottomPane) << what;
+    ExpectHitShown(splitView.bottomPane, what);
+}
+
+TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
+{
+    window = StartTestReader();
+    // From section 1 the pair becomes 3 and 4, with the hit and the focus below.
+    SearchCainInPairThreeAndFour(window, "search_hit_even_section");
     EXPECT_EQ(appState.topPane->highlightEnd, 0);
-    ExpectHitShown(splitView.bottomPane, "search_hit_even_section");
 
     // The bottom pane closed while it has the focus, the reader on 9 and 10:
     // "נחש" (in sections 3 and 4) is found in 3, the even sections skipped.
@@ -365,15 +371,7 @@ TEST_F(Reader, FromAnEvenCurrentSectionTheHitsPairIsCurrentAndNext)
     ShowSection(window, 2);
     ASSERT_EQ(appState.currentSection, 2);
     ASSERT_TRUE(PaneShows(appState.topPane, 2));
-    // "קין" is only in section 4: 3 above, 4 below with the hit.
-    const BYTE cain[] = {112, 106, 120, 0};
-    memcpy(appState.searchString, cain, sizeof cain);
-    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
-    EXPECT_EQ(appState.currentSection, 3);
-    EXPECT_TRUE(PaneShows(appState.topPane, 3));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4));
-    EXPECT_EQ(FocusedPane(), splitView.bottomPane);
-    ExpectHitShown(splitView.bottomPane, "search_hit_from_even_current");
+    SearchCainInPairThreeAndFour(window, "search_hit_from_even_current");
 
     // The bottom pane closed while it has the focus: its hidden section 4 is
     // not searched, so "קין" is nowhere to be shown.
