@@ -1,6 +1,7 @@
 // Searching the whole book for a word that is not in it, as Search Again
-// does from the top of section 1 (the other nine sections loaded and
-// decompressed, all ten searched), against decompressing every section once.
+// does from the top of section 1 (every other section loaded and
+// decompressed, all of them searched), against decompressing every section
+// once.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,7 +11,7 @@
 static void DecompressBook(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (int s = 1; s <= SECTION_COUNT; s++) {
+        for (int s = 1; s <= BookSectionCount(); s++) {
             BYTE* text = LoadSection(s, nullptr);
             benchmark::DoNotOptimize(text);
             free(text);

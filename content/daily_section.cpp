@@ -26,7 +26,9 @@ int DailySection(int year, int month, int day)
 {
     if (!DateExists(year, month, day))
         return 1;
-    const int pairs = SECTION_COUNT / 2;
+    const int pairs = (BookSectionCount() + 1) / 2;
+    if (pairs < 1)
+        return 1;
     long n = (DaysSinceEpoch(year, month, day) - DaysSinceEpoch(2026, 1, 1)) % pairs;
     if (n < 0)
         n += pairs;

@@ -101,7 +101,7 @@ TEST_F(CopyPaneTest, TheRichTextReadsBackAsTheText)
 {
     for (const uint32_t flags : {FLAGS_DEFAULT & ~FLAG_REVERSE, FLAGS_DEFAULT | FLAG_REVERSE}) {
         appState.Flags = flags;
-        for (int section = 1; section <= SECTION_COUNT; section++) {
+        for (int section = 1; section <= BookSectionCount(); section++) {
             TextPane pane = TextPane();
             pane.text = LoadSection(section, nullptr);
             ASSERT_NE(pane.text, nullptr);

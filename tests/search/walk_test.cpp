@@ -78,7 +78,7 @@ TEST(SearchStartOffset, EveryHitOfEachSectionInTurnIsShownHighlighted)
     const COLORREF YELLOW = RGB(255, 255, 0);
     const std::vector<BYTE> pattern = Pattern("a");
     int hitsInHangingWords = 0;
-    for (int section = 1; section <= SECTION_COUNT; section++) {
+    for (int section = 1; section <= BookSectionCount(); section++) {
         PaneFixture f(240, 320, RECT{0, 0, 240, 320}, TEST_FACE, -17);
         BYTE* text = LoadSection(section, nullptr);
         ASSERT_NE(text, nullptr);
