@@ -10,7 +10,7 @@ BENCH := $(BUILD)/bench
 FUZZ := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-host test-win test-oom bench fuzz deps host win win-book clean check-rtf
+.PHONY: all run test test-host test-win test-oom bench fuzz deps host win win-book clean check-rtf check-run
 
 all: win
 
@@ -50,6 +50,10 @@ test-oom: win
 # Not part of test: installs LibreOffice and opens the copied Rich Text in it.
 check-rtf: win
 	tools/check-rtf $(BUILD)
+
+# Not part of test: make run's first start without a display, in a prefix of its own.
+check-run: win
+	tools/check-run $(BUILD)
 
 # `make run BOOK=DIR` builds the reader with another book (book.txt and one
 # .tsv in DIR) in a build of its own, so that `make test` keeps the default.

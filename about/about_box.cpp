@@ -1,9 +1,9 @@
 #include "about_box.h"
 
 #include "../program/app_state.h"
+#include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
-#include "../shell/dialog_picture.h"
-#include "../shell/prepare_dialog.h"
+#include "../program/dialog_picture.h"
 #include "link_font.h"
 #include "open_address.h"
 #include "version_text.h"

@@ -61,9 +61,22 @@ void* ReadClipboardData(UINT format, size_t* size, bool* noMemory)
     return copy;
 }
 
+// Between appended chapters of the text form, as the Rich Text's separator
+// stands between them there.
+static const WCHAR TEXT_SEPARATOR[] = TEXT("*  *  *  *  *\r\n\r\n");
+
+static bool EndsWithLineEnd(const void* data, size_t size)
+{
+    WCHAR last = 0;
+    if (size >= sizeof(WCHAR))
+        memcpy(&last, (const BYTE*)data + size - sizeof(WCHAR), sizeof last);
+    return last == '\n';
+}
+
 // A moveable global block, as SetClipboardData takes it, holding the
-// earlier text and then units with its terminator; null when none could be had.
-static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
+// earlier text, with separated the separator on a line of its own, and then
+// units with its terminator; null when none could be had.
+static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append, bool separated)
 {
     size_t earlierSize = 0;
     bool noMemory = false;
@@ -71,13 +84,22 @@ static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
     // Without the earlier text an append would replace it.
     if (noMemory)
         return nullptr;
+    const bool withSeparator = separated && earlierSize > 0;
+    const size_t lineEndSize = withSeparator && !EndsWithLineEnd(earlier, earlierSize) ? 2 * sizeof(WCHAR) : 0;
+    const size_t separatorSize = withSeparator ? UnitLength(TEXT_SEPARATOR) * sizeof(WCHAR) : 0;
     const size_t textSize = (UnitLength(units) + 1) * sizeof(WCHAR);
-    HGLOBAL block = AllocateGlobal(GMEM_MOVEABLE, earlierSize + textSize);
+    HGLOBAL block = AllocateGlobal(GMEM_MOVEABLE, earlierSize + lineEndSize + separatorSize + textSize);
     BYTE* bytes = block != nullptr ? (BYTE*)GlobalLock(block) : nullptr;
     if (bytes != nullptr) {
         if (earlierSize > 0)
             memcpy(bytes, earlier, earlierSize);
-        memcpy(bytes + earlierSize, units, textSize);
+        size_t at = earlierSize;
+        const WCHAR lineEnd[2] = {'\r', '\n'};
+        memcpy(bytes + at, lineEnd, lineEndSize);
+        at += lineEndSize;
+        memcpy(bytes + at, TEXT_SEPARATOR, separatorSize);
+        at += separatorSize;
+        memcpy(bytes + at, units, textSize);
         GlobalUnlock(block);
     } else if (block != nullptr) {
         block = GlobalFree(block);
@@ -86,11 +108,44 @@ static HGLOBAL MakeUnicodeBlock(const WCHAR* units, int append)
     return block;
 }
 
+// A whole Rich Text document of units (from CheckedAlloc), or null.
+// @param[out] length  its length, terminator not counted
+static char* RtfDocumentOf(const WCHAR* units, size_t* length)
+{
+    size_t bodyLength = 0;
+    char* body = BuildRtfBody(units, &bodyLength);
+    if (body == nullptr)
+        return nullptr;
+    char* document = (char*)CheckedAlloc(RtfDocumentSize(nullptr, 0, bodyLength));
+    if (document != nullptr)
+        *length = WriteRtfDocument(document, nullptr, 0, body, bodyLength);
+    free(body);
+    return document;
+}
+
+// What the new Rich Text is added to: the clipboard's Rich Text, or when it
+// holds only plain text (another program's), a document of that text, so
+// that the two forms hold the same. Null with *size 0 when there is none.
+static char* EarlierRtf(size_t* size, bool* noMemory)
+{
+    char* earlier = (char*)ReadClipboardData(RtfFormat(), size, noMemory);
+    if (earlier != nullptr || *noMemory)
+        return earlier;
+    size_t textSize = 0;
+    WCHAR* text = (WCHAR*)ReadClipboardData(CLIPBOARD_UNICODE_TEXT, &textSize, noMemory);
+    if (text != nullptr && textSize > 0) {
+        earlier = RtfDocumentOf(text, size);
+        *noMemory = earlier == nullptr;
+    }
+    free(text);
+    return earlier;
+}
+
 static HGLOBAL MakeRtfBlock(const WCHAR* units, int append)
 {
     size_t earlierSize = 0;
     bool noMemory = false;
-    char* earlier = append ? (char*)ReadClipboardData(RtfFormat(), &earlierSize, &noMemory) : nullptr;
+    char* earlier = append ? EarlierRtf(&earlierSize, &noMemory) : nullptr;
     if (noMemory)
         return nullptr;
     size_t bodyLength = 0;
@@ -141,14 +196,14 @@ static bool PlaceOnClipboard(const UINT* formats, HGLOBAL* blocks, int count)
 bool PutRtf(const WCHAR* units, int append)
 {
     const UINT formats[2] = {RtfFormat(), CF_UNICODETEXT};
-    HGLOBAL blocks[2] = {MakeRtfBlock(units, append), MakeUnicodeBlock(units, append)};
+    HGLOBAL blocks[2] = {MakeRtfBlock(units, append), MakeUnicodeBlock(units, append, true)};
     return PlaceOnClipboard(formats, blocks, 2);
 }
 
 bool PutUnicodeText(const WCHAR* units, int append)
 {
     const UINT formats[1] = {CF_UNICODETEXT};
-    HGLOBAL blocks[1] = {MakeUnicodeBlock(units, append)};
+    HGLOBAL blocks[1] = {MakeUnicodeBlock(units, append, false)};
     return PlaceOnClipboard(formats, blocks, 1);
 }
 
@@ -169,11 +224,14 @@ void CopyPane(TextPane* pane, int append)
         appState.Flags ^= FLAG_REVERSE;
     const int failed = WriteCopyText(pane->text, units, size);
     appState.Flags = flags;
-    if (!failed) {
-        if (unicodeFont)
-            PutRtf(units, append);
-        else
-            PutUnicodeText(units, append);
+    if (!failed && unicodeFont) {
+        // Both forms hold each point after its letter, never a presentation form.
+        WCHAR* decomposed = DecomposedUnits(units);
+        if (decomposed != nullptr)
+            PutRtf(decomposed, append);
+        free(decomposed);
+    } else if (!failed) {
+        PutUnicodeText(units, append);
     }
     free(units);
 }

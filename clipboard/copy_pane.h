@@ -20,7 +20,9 @@ void* ReadClipboardData(UINT format, size_t* size, bool* noMemory = nullptr);
 
 // Puts units (zero-terminated text form) on the clipboard as the Rich Text
 // document and, beside it, as Unicode text; with append, each after the
-// clipboard's earlier data of its format. Returns true when both were placed.
+// clipboard's earlier data of its format and a row of asterisks (plain text
+// alone before is taken into the document too). Returns true when both were
+// placed.
 bool PutRtf(const WCHAR* units, int append);
 
 // Puts units on the clipboard as Unicode text, after the earlier Unicode

@@ -5,6 +5,7 @@
 #include "../content/paragraph_stream.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
+#include "rtf_body.h"
 
 enum { CR = 0x0D, LF = 0x0A };
 
@@ -122,4 +123,28 @@ int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
     }
     block[at] = 0;
     return 0;
+}
+
+WCHAR* DecomposedUnits(const WCHAR* units)
+{
+    size_t count = 1;
+    for (size_t i = 0; units[i] != 0; i++) {
+        const WCHAR* row = FindDecomposition(units[i]);
+        count += row == nullptr ? 1 : row[3] != 0 ? 3 : 2;
+    }
+    WCHAR* out = (WCHAR*)CheckedAlloc(count * sizeof(WCHAR));
+    if (out == nullptr)
+        return nullptr;
+    size_t at = 0;
+    for (size_t i = 0; units[i] != 0; i++) {
+        const WCHAR* row = FindDecomposition(units[i]);
+        if (row == nullptr) {
+            out[at++] = units[i];
+            continue;
+        }
+        for (int k = 1; k < 4 && row[k] != 0; k++)
+            out[at++] = row[k];
+    }
+    out[at] = 0;
+    return out;
 }

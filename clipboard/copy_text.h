@@ -25,3 +25,9 @@ WCHAR* WriteRuleDashes(const BYTE* record, WCHAR* position);
 // "(obuf > (start + size))") or a paragraph could not be converted. After 1
 // the block holds no usable text.
 int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size);
+
+// units (zero-terminated) with every Hebrew presentation form written as its
+// letter and points, as the Rich Text holds them: so pasted plain text reads
+// and searches like any other Hebrew text. A new block from CheckedAlloc, or
+// null.
+WCHAR* DecomposedUnits(const WCHAR* units);

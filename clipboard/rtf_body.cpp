@@ -51,7 +51,8 @@ static size_t EmitBody(const WCHAR* units, char* out)
         const WCHAR u = units[i];
         if (u == ' ') {
             // The first space after a control word ends it; one more keeps every space.
-            put(' ');
+            if (afterEscape)
+                put(' ');
             while (units[i] == ' ') {
                 put(' ');
                 i++;

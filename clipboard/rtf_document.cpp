@@ -2,11 +2,21 @@
 
 #include <string.h>
 
+// What the body's runs need, at the start and again after every join: right
+// to left, Hebrew, the header's face and size also as the associated (right
+// to left) font and size that word processors take Hebrew's from, and \u
+// escapes without a fallback character.
+#define RTF_RUN "\\rtlch\\lang1037\\alang1037\\f0\\af0\\fs20\\afs20\\uc0"
+
 const char RTF_HEADER[] =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset177\\cpg1255 David;}}"
     "{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green0\\blue0;}"
-    "\\rtldoc\\pard\\rtlpar\\qr\\lang1033\\f0\\fs20\\uc0\r\n";
-const char RTF_SEPARATOR[] = "\\qc\\cf2\\fs72\\b*  *  *  *  *\\b0\\par\\par\\qr\\fs20\\cf0\r\n";
+    "\\rtldoc\\pard\\rtlpar\\qr" RTF_RUN "\r\n";
+// The earlier document may be another program's, with its own \uc, paragraph
+// and character settings: the separator sets again everything the body needs.
+const char RTF_SEPARATOR[] =
+    "\\pard\\plain\\rtlpar\\qc" RTF_RUN "\\cf2\\fs72\\afs72\\b\\ab*  *  *  *  *\\b0\\ab0\\par\\par"
+    "\\pard\\rtlpar\\qr" RTF_RUN "\\cf0\r\n";
 const char RTF_TRAILER[] = "}\r\n";
 
 // What of the earlier document is kept: without trailing blanks and line

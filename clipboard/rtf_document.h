@@ -4,9 +4,11 @@
 
 #include "../platform/platform.h"
 
-// Right to left, Hebrew code page, colour 2 red, 10-point text; CR LF ends it.
+// Right to left, Hebrew code page, colour 2 red, 10-point Hebrew runs; CR LF
+// ends it.
 extern const char RTF_HEADER[];
-// A centred red row of five asterisks, a blank line, then back to the text's style.
+// A centred red row of five asterisks, a blank line, then back to the text's
+// paragraph and run settings, whatever the document before set.
 extern const char RTF_SEPARATOR[];
 extern const char RTF_TRAILER[];
 

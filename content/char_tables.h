@@ -13,7 +13,8 @@ enum {
     LAST_POINT_CODE = 31,
     HOLAM_CODE = 31,
     SPACE_CODE = 0x20,
-    HYPHEN_CODE = 0x2D,
+    HYPHEN_CODE = 0x2D,  // also the maqaf
+    COLON_CODE = 0x3A,   // the sof pasuq
     ALEF_CODE = 97,
 };
 

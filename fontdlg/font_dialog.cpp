@@ -1,10 +1,10 @@
 #include "font_dialog.h"
 
 #include "../program/app_state.h"
+#include "../program/prepare_dialog.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
 #include "../settings/settings_parse.h"
-#include "../shell/prepare_dialog.h"
 #include "font_choice.h"
 #include "font_dialog_state.h"
 #include "hebrew_face.h"

@@ -4,8 +4,8 @@
 #include <string.h>
 
 #include "../bookmarks/bookmarks.h"
+#include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
-#include "../shell/prepare_dialog.h"
 #include "index_list.h"
 
 // The whole screen, the input panel down, no menu bar.

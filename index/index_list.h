@@ -106,6 +106,10 @@ int IndexStartLine(const IndexList* list);
 void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y);
 // list x + width - line x - line width: the line's right margin.
 int IndexLineIndent(const IndexList* list, const IndexLine* line);
+// Lines a and b (indices) belong to one entry: the same key, the same
+// indent, and no entry's end in the stream between their spans. A bookmark
+// of a section and the book's own entry for it share a key.
+bool SameIndexEntry(const IndexList* list, int a, int b);
 
 // --- Taps, folders and saved state (index_taps.cpp) ---
 
@@ -129,8 +133,6 @@ void OpenSectionFolder(IndexList* list, unsigned section);
 IndexStateRecord* SaveIndexState(const IndexList* list);
 // Lists again what was saved (bits are only set). 0, or -1.
 int RestoreIndexState(IndexList* list, const IndexStateRecord* records);
-// Whether lines a and b belong to one entry: the same key at the same indent.
-bool SameIndexEntry(const IndexList* list, int a, int b);
 
 // --- The current entry (index_current.cpp) ---
 

@@ -14,6 +14,23 @@ int IndexLineIndent(const IndexList* list, const IndexLine* line)
     return list->x + list->width - (int16_t)line->x - line->width;
 }
 
+bool SameIndexEntry(const IndexList* list, int a, int b)
+{
+    const IndexLine& la = list->lines[a];
+    const IndexLine& lb = list->lines[b];
+    if (la.key != lb.key || IndexLineIndent(list, &la) != IndexLineIndent(list, &lb))
+        return false;
+    // An entry's lines are spans of its one text; between two entries lies
+    // at least the first one's terminating 0.
+    const IndexLine& low = la.offset <= lb.offset ? la : lb;
+    const IndexLine& high = la.offset <= lb.offset ? lb : la;
+    const uint32_t end = high.offset < list->streamSize ? high.offset : list->streamSize;
+    for (uint32_t at = (uint32_t)low.offset + low.length; at < end; at++)
+        if (list->stream[at] == 0)
+            return false;
+    return true;
+}
+
 int IndexStartLine(const IndexList* list)
 {
     if (list->topLine == 0)
@@ -89,8 +106,7 @@ int PaintIndexList(IndexList* list, int clearFirst)
         FillBox(list->dc, list->x, list->y, list->width, list->height, WHITE_BRUSH);
     int y = list->y;
     int room = list->height;
-    bool first = true;
-    uint16_t lastKey = 0;
+    int lastDrawn = -1;
     const int current = IndexEntryFirstLine(list, list->currentEntry);
     int currentLast = current;
     while (current >= 0 && currentLast + 1 < list->lineCount && list->lines[currentLast + 1].flags != 0 &&
@@ -106,11 +122,10 @@ int PaintIndexList(IndexList* list, int clearFirst)
             style = line->flags & ATTR_STYLE_MASK;
             SelectIndexStyle(list, style | INDEX_WITH_COLOUR);
         }
-        if (first || line->key != lastKey) {
+        // Each entry's glyph on its first drawn line.
+        if (lastDrawn < 0 || !SameIndexEntry(list, lastDrawn, k))
             DrawIndexGlyph(list, line, y);
-            lastKey = line->key;
-            first = false;
-        }
+        lastDrawn = k;
         DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
         y += line->height;
         room -= line->height;

@@ -12,11 +12,6 @@ static bool Listed(const IndexLine& line)
     return (line.flags & INDEX_VISIBLE) != 0;
 }
 
-bool SameIndexEntry(const IndexList* list, int a, int b)
-{
-    return list->lines[a].key == list->lines[b].key
-           && IndexLineIndent(list, &list->lines[a]) == IndexLineIndent(list, &list->lines[b]);
-}
 
 int HitTestIndex(IndexList* list, int tapX, int tapY)
 {
@@ -37,7 +32,8 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
             continue;
         room -= line.height;
         bottom += line.height;
-        if (tapY <= bottom) {
+        // A line's rows run from its top to the row before the next line's top.
+        if (tapY < bottom) {
             hit = k;
             break;
         }
@@ -160,12 +156,17 @@ void RevealIndexSection(IndexList* list, unsigned section)
         next++;
     if (next < list->lineCount && lines[next].flags != 0)
         ShowEntryLines(list, next, +1);
+    // The folders that hold it come into view open, with what they hold
+    // listed, as a tap on each would leave them: never a closed folder over
+    // listed lines, nor an open one over hidden ones.
     int threshold = IndexLineIndent(list, &lines[found]);
     for (int k = found - 1; k >= 0; k--) {
         const int indent = IndexLineIndent(list, &lines[k]);
         if (indent < threshold) {
             threshold = indent;
             ShowEntryLines(list, k, -1);
+            if ((lines[k].flags & INDEX_OPEN) == 0)
+                FlipFolder(list, k);
         }
     }
     ComputeIndexMaxTopLine(list);

@@ -375,13 +375,34 @@ int ComputeMaxTopLine(TextPane* pane)
     return pane->maxTopLine;
 }
 
+unsigned LineTextEnd(const BYTE* text, const LineRecord* line)
+{
+    const unsigned spanEnd = (unsigned)line->offset + line->length;
+    if (text == nullptr || line->hangWidth == 0 || IsRuleParagraph(line->flags))
+        return spanEnd;
+    const BYTE* at = text + line->offset;
+    if ((line->flags & ATTR_REVERSED) != 0) {
+        // The spaces after the body, then the word up to the paragraph's end.
+        at = text + spanEnd;
+        while (*at != 0)
+            at++;
+        return (unsigned)(at - text);
+    }
+    // The word, its spaces, then the body.
+    while (*at != 0 && *at != SPACE_CODE)
+        at++;
+    while (*at == SPACE_CODE)
+        at++;
+    return (unsigned)(at - text) + line->length;
+}
+
 int ScrollToOffset(TextPane* pane, uint16_t offset)
 {
     if (pane == nullptr || pane->lines == nullptr)
         return 0;
     int units = 0;
     for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
-        if (line->offset <= offset && offset <= line->offset + line->length) {
+        if (line->offset <= offset && offset <= LineTextEnd(pane->text, line)) {
             pane->topLine = (uint16_t)(units <= pane->maxTopLine ? units : pane->maxTopLine);
             return 1;
         }

@@ -183,7 +183,7 @@ int PaintHighlight(TextPane* pane)
         if (room < line->height)
             break;
         const bool meets = !IsRuleParagraph(line->flags) && pane->highlightEnd >= line->offset
-                           && pane->highlightStart <= line->offset + line->length;
+                           && pane->highlightStart <= LineTextEnd(pane->text, line);
         if (meets) {
             if (((line->flags ^ style) & ATTR_STYLE_MASK) != 0) {
                 SelectStyleFont(pane, line->flags);

@@ -129,7 +129,14 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld);
 // Sets maxTopLine from the lines that fit the pane's height at the end of
 // the text and returns it; -1 (nothing set) for an empty layout.
 int ComputeMaxTopLine(TextPane* pane);
-// Makes the line that holds a text offset the top line (at most maxTopLine).
+// One past the last stored code of a line's text in text (the pane's text):
+// the body's span, and with it the hanging word, which a reversed line holds
+// after its body in storage and a plain line before it. Painting, the
+// highlight, ScrollToOffset and where Search Again starts all go by it, so a
+// hit in a verse number belongs to the verse's first line.
+unsigned LineTextEnd(const BYTE* text, const LineRecord* line);
+// Makes the line that holds a text offset (from its offset to its
+// LineTextEnd, both included) the top line (at most maxTopLine).
 // 1 when a line holds it, 0 when none does.
 int ScrollToOffset(TextPane* pane, uint16_t offset);
 

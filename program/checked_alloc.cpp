@@ -7,13 +7,17 @@
 
 void (*outOfMemoryShutdown)();
 
-void* CheckedAlloc(size_t size)
+void ReportOutOfMemory()
 {
-    void* block = Allocate(size);
-    if (block != nullptr)
-        return block;
     MessageBoxW(nullptr, TEXT("There is not enough memory, aborting"), TEXT("Error"), MB_ICONHAND);
     if (outOfMemoryShutdown != nullptr)
         outOfMemoryShutdown();
-    return nullptr;
+}
+
+void* CheckedAlloc(size_t size)
+{
+    void* block = Allocate(size);
+    if (block == nullptr)
+        ReportOutOfMemory();
+    return block;
 }

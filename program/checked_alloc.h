@@ -7,6 +7,9 @@
 // aborting" and the out-of-memory shut-down; then null, and the caller
 // abandons what it was doing.
 void* CheckedAlloc(size_t size);
+// The message and the shut-down alone, for memory that another allocator
+// (the section loader's) could not have.
+void ReportOutOfMemory();
 
 // What the shut-down does: the main window saves the settings, destroys the
 // panes and posts the quit message. Unset (as in the engine's own tests),

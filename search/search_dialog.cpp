@@ -7,12 +7,11 @@
 #include "../content/conversion.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../program/prepare_dialog.h"
 #include "../program/split_state.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
-#include "../shell/dialog_picture.h"
-#include "../shell/prepare_dialog.h"
-#include "search_again.h"
+#include "../program/dialog_picture.h"
 #include "search_banner.h"
 #include "typed_search.h"
 
@@ -26,6 +25,7 @@ struct SearchDialogState {
     WNDPROC editProc;   // the edit box's own procedure, under ours
     DWORD boxClosedAt;  // when a try that found nothing returned, its message closed
     bool boxClosed;
+    SearchCommand search;  // the shell's Search Again, which shows the hit
 };
 
 static SearchDialogState searchDialogState;
@@ -61,9 +61,10 @@ static void FitKeyboard(HWND dialog, int margin)
 
 // The edit box shows the stored string in the panes' face and size, in the
 // units of the current character base.
-static void InitSearchDialog(HWND dialog)
+static void InitSearchDialog(HWND dialog, SearchCommand search)
 {
     memset(&searchDialogState, 0, sizeof searchDialogState);
+    searchDialogState.search = search;
     HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
     BYTE* codes = appState.searchString;
     const int count = (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1);
@@ -154,7 +155,7 @@ static void SearchTypedText(HWND dialog)
         CloseSearchDialog(dialog, IDOK);
         return;
     }
-    if (SearchAgain(dialog) != 0) {
+    if (searchDialogState.search != nullptr && searchDialogState.search(dialog) != 0) {
         searchDialogState.hitShown = true;
         CloseSearchDialog(dialog, IDOK);
         return;
@@ -207,7 +208,7 @@ static void ForgetEditFont()
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG: InitSearchDialog(dialog); return TRUE;
+    case WM_INITDIALOG: InitSearchDialog(dialog, (SearchCommand)lParam); return TRUE;
     // A quick second click on a key comes as a double click: it is a tap too.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
@@ -218,12 +219,13 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
 }
 
-INT_PTR RunSearchDialog(HWND owner)
+INT_PTR RunSearchDialog(HWND owner, SearchCommand search)
 {
     const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(appState.instance, IDD_SEARCH);
     if (dialogTemplate == nullptr)
         return -1;
-    const INT_PTR result = DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, SearchDialogProc, 0);
+    const INT_PTR result =
+        DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, SearchDialogProc, (LPARAM)search);
     // The dialog's place is painted over once it is gone, banner and all:
     // draw the banner of the hit it showed again on the finished panes.
     if (searchDialogState.hitShown && appState.mainWindow != nullptr) {

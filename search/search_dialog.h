@@ -6,13 +6,18 @@
 
 enum { SEARCH_EDIT = 1013 };
 
+// Finds and shows the next hit of the stored string; window owns the "Not
+// Found!" box. Returns nonzero when a hit was shown.
+typedef int (*SearchCommand)(HWND window);
+
 // Runs the dialog modally over owner. OK stores the typed text as the search
-// string and searches at once: the dialog closes on a hit (or an empty
+// string and searches at once through search: the dialog closes on a hit (or an empty
 // text) and stays open, its text selected, when nothing is found. Cancel
 // keeps the stored string. Returns IDOK, IDCANCEL, or -1 when the dialog
 // could not be made.
-INT_PTR RunSearchDialog(HWND owner);
+INT_PTR RunSearchDialog(HWND owner, SearchCommand search);
 
+// WM_INITDIALOG's lParam is the SearchCommand that OK runs.
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // A tap at x, y of the dialog's client area: the key of the keyboard
 // picture under it, if any, is typed.

@@ -76,17 +76,18 @@ struct SearchHit {
 // pane's text from its start.
 SearchHit FindNextHit(const SearchWalk* walk);
 
-// Which pane shows a hit and what has to be loaded for it.
+// Which pane shows a hit and what has to be loaded for it. The panes always
+// show the current section above and the one after it below.
 struct HitFocus {
     unsigned currentSection;  // the new current (top) section
-    bool focusBottom;         // the hit's section is even: it shows in the bottom pane
+    bool focusBottom;         // the hit shows in the bottom pane
     bool loadBottom;          // the bottom pane needs currentSection + 1
     bool loadTop;             // the top pane needs currentSection
 };
 
-// @param currentSection  the current section before the hit is shown (after
-//                        the hit's own section was made current, for a hit
-//                        in another section)
-// @param focusOnBottom   the bottom pane has the focus
+// @param shownTop        the current section, shown in the top pane
+// @param hitSection      the hit's section
+// @param bottomOpen      the bottom pane is shown
+// @param focusOnBottom   the bottom pane has the focus (and is open)
 // @param samePane        the hit lies in the focused pane's text
-HitFocus PlanHitFocus(unsigned currentSection, bool focusOnBottom, unsigned startSection, bool samePane);
+HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane);

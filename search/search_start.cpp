@@ -16,13 +16,13 @@ uint16_t SearchStartOffset(const TextPane* pane)
         line++;
     }
     const unsigned lineStart = line->offset;
-    const unsigned lineEnd = lineStart + line->length;
+    const unsigned lineEnd = LineTextEnd(pane->text, line);
     if ((pane->highlightEnd < lineStart || pane->highlightEnd > lineEnd) && pane->topLine < pane->maxTopLine)
         return (uint16_t)(lineEnd - 1);
     if (pane->highlightStart == lineStart) {
         if (line->flags == 0 || line[1].flags == 0)
             return 0;
-        return (uint16_t)(line[1].offset + line[1].length);
+        return (uint16_t)LineTextEnd(pane->text, line + 1);
     }
     return (uint16_t)(pane->highlightStart - 1);
 }

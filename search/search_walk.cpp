@@ -4,6 +4,7 @@
 
 #include "../content/paragraph_stream.h"
 #include "../content/section_loader.h"
+#include "../program/checked_alloc.h"
 #include "search_engine.h"
 
 // Whether SearchSection from start already covers the whole stream: so it
@@ -48,10 +49,11 @@ SearchHit FindNextHit(const SearchWalk* walk)
             continue;
         int error = 0;
         BYTE* text = walk->load((int)s, &error);
-        // A section without memory to decompress it into ends the walk:
-        // skipping it would show a later hit as the next one, or "Not
-        // Found!" for a word that is there.
+        // A section without memory to decompress it into ends the walk, and
+        // says so: skipping it would show a later hit as the next one, or
+        // "Not Found!" for a word that is there.
         if (text == nullptr && error == SECTION_LOAD_FAILED) {
+            ReportOutOfMemory();
             result.noMemory = true;
             return result;
         }
@@ -81,20 +83,28 @@ SearchHit FindNextHit(const SearchWalk* walk)
     return result;
 }
 
-HitFocus PlanHitFocus(unsigned currentSection, bool focusOnBottom, unsigned startSection, bool samePane)
+HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane)
 {
-    HitFocus focus = {currentSection, focusOnBottom, false, false};
+    HitFocus focus = {shownTop, focusOnBottom, false, false};
     // A hit in the focused pane's own text stays where it is.
     if (samePane)
         return focus;
-    const unsigned h = currentSection;
-    if (h % 2 == 1) {
-        focus.focusBottom = false;
-        focus.loadBottom = startSection != h && startSection != h + 1;
-    } else {
+    focus.focusBottom = false;
+    if (hitSection == shownTop)
+        return focus;
+    if (bottomOpen && hitSection == shownTop + 1) {
         focus.focusBottom = true;
-        focus.currentSection = h - 1;
-        focus.loadTop = startSection != h - 1 && startSection != h;
+        return focus;
+    }
+    // Another pair: the book's pairs start at odd sections, and a closed
+    // bottom pane leaves the hit above, over the section after it.
+    if (!bottomOpen || hitSection % 2 == 1) {
+        focus.currentSection = hitSection;
+        focus.loadBottom = true;
+    } else {
+        focus.currentSection = hitSection - 1;
+        focus.focusBottom = true;
+        focus.loadTop = true;
     }
     return focus;
 }

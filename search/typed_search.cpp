@@ -14,6 +14,8 @@ enum : WCHAR {
     LAST_HEBREW_MARK = 0x05C7,
     FIRST_PRESENTATION_FORM = 0xFB1D,
     LAST_PRESENTATION_FORM = 0xFB4F,
+    HEBREW_MAQAF = 0x05BE,
+    HEBREW_SOF_PASUQ = 0x05C3,
 };
 
 int KeyboardKeyAt(int x, int y, int left, int top)
@@ -52,7 +54,7 @@ static bool IsHebrewMark(WCHAR u)
 {
     if (u < FIRST_HEBREW_MARK || u > LAST_HEBREW_MARK)
         return false;
-    return u != 0x05BE && u != 0x05C0 && u != 0x05C3 && u != 0x05C6;
+    return u != HEBREW_MAQAF && u != 0x05C0 && u != HEBREW_SOF_PASUQ && u != 0x05C6;
 }
 
 // The plain letter of a presentation form, or 0.
@@ -92,6 +94,11 @@ void StoreTypedSearch(BYTE* searchString, const WCHAR* typed, int charBase, bool
             continue;
         if (LetterOfForm(u) != 0)
             u = LetterOfForm(u);
+        // The book keeps the maqaf as its hyphen and the sof pasuq as a colon.
+        if (u == HEBREW_MAQAF)
+            u = HYPHEN_CODE;
+        else if (u == HEBREW_SOF_PASUQ)
+            u = COLON_CODE;
         if (charBase > 0 && u >= charBase && u < charBase + KEYBOARD_KEYS)
             searchString[n++] = (BYTE)(u - charBase + ALEF_CODE);
         else if (u >= HEBREW_ALEF && u <= HEBREW_TAV)

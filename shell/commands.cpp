@@ -10,7 +10,7 @@
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"
-#include "../search/search_again.h"
+#include "search_again.h"
 #include "../search/search_dialog.h"
 #include "menus.h"
 #include "navigation.h"
@@ -61,7 +61,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_INDEX_AGAIN: ChooseSectionFromIndex(window); return 0;
     case CMD_NEXT: NextSection(window); return 0;
     case CMD_PREVIOUS: PreviousSection(window); return 0;
-    case CMD_SEARCH: RunSearchDialog(window); return 0;
+    case CMD_SEARCH: RunSearchDialog(window, SearchAgain); return 0;
     case CMD_SEARCH_AGAIN: SearchAgain(appState.mainWindow); return 0;
     case CMD_REVERSE: ToggleReverse(window); return 0;
     case CMD_BOOKMARK: ToggleBookmark(IsBookmarked(), AskRemoveBookmark); UpdateBookmarkCheck(true); return 0;

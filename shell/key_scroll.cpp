@@ -2,7 +2,7 @@
 
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "../search/search_again.h"
+#include "search_again.h"
 #include "navigation.h"
 #include "split_view.h"
 

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "program/app_state.h"
 #include "settings/flags.h"
 #include "support/clipboard_contents.h"
+#include "support/rtf_text.h"
 #include "support/message_box_log.h"
 #if !defined(_WIN32)
 #include "host/host_test_hooks.h"
@@ -65,9 +67,11 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
     // Reading order: the first line of the book's reversed title begins with
-    // its first letter, bet with dagesh, decomposed.
-    EXPECT_EQ(text.substr(0, 1), u"\uFB31");
+    // its first letter, bet with dagesh, decomposed in both forms.
+    EXPECT_EQ(text.substr(0, 2), u"\u05D1\u05BC");
     EXPECT_EQ(rtf.compare(strlen(RTF_HEADER), 12, "\\u1489\\u1468"), 0);
+    for (char16_t u : ClipboardText())
+        ASSERT_FALSE(u >= 0xFB1D && u <= 0xFB4F) << std::hex << (unsigned)u << ": a presentation form";
     // The flip was temporary.
     EXPECT_EQ(appState.Flags, FLAGS_DEFAULT & ~FLAG_REVERSE);
 }
@@ -78,7 +82,7 @@ TEST_F(CopyPaneTest, AppendAddsToBothFormsAndCopyReplacesAgain)
     const std::string first = ClipboardRtf();
     CopyPane(&panes[1], 1);
     const std::string joined = ClipboardRtf();
-    const std::u16string text = CopiedTextForm(panes[0].text) + CopiedTextForm(panes[1].text);
+    const std::u16string text = CopiedTextForm(panes[0].text) + APPEND_SEPARATOR + CopiedTextForm(panes[1].text);
     EXPECT_EQ(ClipboardText(), text);
     const size_t kept = first.size() - 3;  // less "}\r\n"
     EXPECT_EQ(joined.compare(0, kept, first, 0, kept), 0);
@@ -88,6 +92,93 @@ TEST_F(CopyPaneTest, AppendAddsToBothFormsAndCopyReplacesAgain)
     CopyPane(&panes[1], 0);
     EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[1].text));
     EXPECT_EQ(ClipboardRtf().find(RTF_SEPARATOR), std::string::npos);
+}
+
+// What a word processor pastes is what a text editor pastes: the Rich Text
+// read back paragraph by paragraph equals the text form's lines, for every
+// section and for an appended pair.
+TEST_F(CopyPaneTest, TheRichTextReadsBackAsTheText)
+{
+    for (const uint32_t flags : {FLAGS_DEFAULT & ~FLAG_REVERSE, FLAGS_DEFAULT | FLAG_REVERSE}) {
+        appState.Flags = flags;
+        for (int section = 1; section <= BookSectionCount(); section++) {
+            TextPane pane = TextPane();
+            pane.text = LoadSection(section, nullptr);
+            ASSERT_NE(pane.text, nullptr);
+            CopyPane(&pane, 0);
+            free(pane.text);
+            const std::u16string text = ClipboardText();
+            ASSERT_GT(text.size(), 100u) << section;
+            EXPECT_EQ(NonEmpty(RtfParagraphs(ClipboardRtf())), NonEmpty(TextLines(text)))
+                << "section " << section << " flags " << flags;
+        }
+        CopyPane(&panes[0], 0);
+        CopyPane(&panes[1], 1);
+        const std::vector<std::u16string> lines = NonEmpty(TextLines(ClipboardText()));
+        EXPECT_EQ(NonEmpty(RtfParagraphs(ClipboardRtf())), lines) << "the pair, flags " << flags;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), u"*  *  *  *  *"), 1) << "one separator";
+    }
+}
+
+// Another program's clipboard: its Rich Text may set \uc1 (or leave the
+// default), its own paragraph and run settings, or there is plain text
+// only. Either way both forms read the earlier text, the separator and
+// the chapter.
+TEST_F(CopyPaneTest, AppendOntoAnotherProgramsTextKeepsBothFormsAlike)
+{
+    const std::u16string chapter = CopiedTextForm(panes[0].text);
+    std::vector<std::u16string> expected = {u"hello", u"*  *  *  *  *"};
+    for (const std::u16string& line : NonEmpty(TextLines(chapter)))
+        expected.push_back(line);
+    const std::string foreign[] = {"{\\rtf1\\ansi\\uc1 hello\\par}", "{\\rtf1\\ansi\\ltrpar\\ql\\f1\\fs40 hello\\par}",
+                                   ""};
+    for (const std::string& earlier : foreign) {
+#if defined(_WIN32)
+        const WCHAR hello[] = L"hello\r\n";
+#else
+        const WCHAR hello[] = u"hello\r\n";
+#endif
+        // Both formats at once, as a word processor leaves them, or text alone.
+        if (!earlier.empty())
+            SetClipboardBytes(RtfClipboardFormat(), earlier.c_str(), earlier.size() + 1);
+        SetClipboardBytes(CF_UNICODETEXT, hello, sizeof hello, !earlier.empty());
+        CopyPane(&panes[0], 1);
+        EXPECT_EQ(NonEmpty(RtfParagraphs(ClipboardRtf())), expected) << earlier;
+        EXPECT_EQ(ClipboardText(), u"hello\r\n" + APPEND_SEPARATOR + chapter) << earlier;
+    }
+}
+
+// Copy with each character base and Reverse, to literal units: "(" alef
+// bet, then a qamats with final kaf (a pair code) and shin with dagesh and
+// its dot (a presentation form), stored as the book stores them.
+TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
+{
+    const BYTE stream[] = {0x01, 0, 40, 97, 98, 0, 0x01, 0, 16, 67, 0, 0, 0, 0, 0, 0};
+    const struct {
+        int base;
+        bool reverse;
+        std::u16string text;
+    } cases[] = {
+        // A Unicode font copies in reading order: the stored order turned round
+        // unless Reverse already turns the panes' codes; each point follows
+        // its letter.
+        {1488, false, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
+        {1488, true, u"(\u05D0\u05D1\r\n\u05B8\u05DA\u05E9\u05BC\u05C1\r\n"},
+        // An 8-bit font copies as the panes draw: its Latin-1 letters, no points.
+        {224, false, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
+        {224, true, u"\u00E1\u00E0)\r\n\u00F9\u00EA\r\n"},
+        {97, false, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
+        {97, true, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
+    };
+    for (const auto& c : cases) {
+        appState.fontSpec.charBase = c.base;
+        appState.Flags = c.reverse ? FLAGS_DEFAULT | FLAG_REVERSE : FLAGS_DEFAULT & ~FLAG_REVERSE;
+        TextPane pane = TextPane();
+        pane.text = (BYTE*)stream;
+        ClearClipboard();
+        CopyPane(&pane, 0);
+        EXPECT_EQ(ClipboardText(), c.text) << "base " << c.base << (c.reverse ? " with" : " without") << " Reverse";
+    }
 }
 
 TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)

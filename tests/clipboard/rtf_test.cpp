@@ -43,8 +43,8 @@ const BodyCase bodyCases[] = {
     {"digit after an escape is set apart", u"\u05D012", "\\u1488 12" + END},
     {"digit after a letter is not", u"a1", "a1" + END},
     {"one space becomes two", u"\u05D0 \u05D1", "\\u1488  \\u1489" + END},
-    {"two spaces become three", u"a  b", "a   b" + END},
-    {"leading space doubled too", u" a", "  a" + END},
+    {"spaces after a letter stay as they are", u"a  b", "a  b" + END},
+    {"a leading space stays one", u" a", " a" + END},
     {"braces and backslash escaped", u"{\\}", "\\{\\\\\\}" + END},
     {"a run of line ends is one paragraph end", u"a\r\n\r\nb\r\n", "a" + END + "b" + END + END},
     {"empty text", u"", END},
@@ -90,8 +90,12 @@ TEST(FindDecomposition, FindsOnlyListedFormsAboveTheLetters)
 
 const std::string HEADER =
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset177\\cpg1255 David;}}{\\colortbl\\red0\\green0\\blue0;"
-    "\\red255\\green255\\blue255;\\red255\\green0\\blue0;}\\rtldoc\\pard\\rtlpar\\qr\\lang1033\\f0\\fs20\\uc0\r\n";
-const std::string SEPARATOR = "\\qc\\cf2\\fs72\\b*  *  *  *  *\\b0\\par\\par\\qr\\fs20\\cf0\r\n";
+    "\\red255\\green255\\blue255;\\red255\\green0\\blue0;}\\rtldoc\\pard\\rtlpar\\qr"
+    "\\rtlch\\lang1037\\alang1037\\f0\\af0\\fs20\\afs20\\uc0\r\n";
+const std::string SEPARATOR =
+    "\\pard\\plain\\rtlpar\\qc\\rtlch\\lang1037\\alang1037\\f0\\af0\\fs20\\afs20\\uc0"
+    "\\cf2\\fs72\\afs72\\b\\ab*  *  *  *  *\\b0\\ab0\\par\\par"
+    "\\pard\\rtlpar\\qr\\rtlch\\lang1037\\alang1037\\f0\\af0\\fs20\\afs20\\uc0\\cf0\r\n";
 
 std::string Document(const std::string& earlier, const std::string& body)
 {
@@ -106,8 +110,9 @@ std::string Document(const std::string& earlier, const std::string& body)
 
 TEST(RtfDocument, NewDocumentIsHeaderBodyTrailer)
 {
-    ASSERT_EQ(HEADER.size(), 180u);
-    ASSERT_EQ(SEPARATOR.size(), 52u);
+    ASSERT_EQ(HEADER.size(), 206u);
+    ASSERT_EQ(SEPARATOR.size(), 184u);
+    EXPECT_EQ(std::string(RTF_SEPARATOR), SEPARATOR);
     EXPECT_EQ(std::string(RTF_HEADER), HEADER);
     EXPECT_EQ(Document("", "B" + END), HEADER + "B" + END + "}\r\n");
 }

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "bookmarks/bookmarks.h"
 #include "content/paragraph_stream.h"
 #include "pane/text_runs.h"
 #include "program/app_state.h"
@@ -140,4 +141,15 @@ std::string Listing(const IndexList* list)
             s.push_back('o');
     }
     return s;
+}
+
+BYTE* JoinedIndex(uint16_t* marks, uint16_t count, uint32_t* size)
+{
+    appState.bookmarks = marks;
+    appState.bookmarkCount = count;
+    BYTE* index = LoadIndexStream(size);
+    BYTE* joined = PrependBookmarks(index, *size, size);
+    appState.bookmarks = nullptr;
+    appState.bookmarkCount = 0;
+    return joined;
 }

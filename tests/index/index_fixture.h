@@ -46,6 +46,10 @@ struct IndexFixture {
     int LineHeight(BYTE style = 1);
 };
 
+// The book's index with the bookmarks chapter of marks (count of them)
+// before it, as the dialog opens it; *size receives its bytes.
+BYTE* JoinedIndex(uint16_t* marks, uint16_t count, uint32_t* size);
+
 // The lines up to the closing record.
 std::vector<IndexLine> Lines(const IndexList* list);
 // "offset,length,x,width,height,key,flags", for failure messages.

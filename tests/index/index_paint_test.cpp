@@ -81,6 +81,42 @@ TEST(IndexPaint, GlyphsAndTextWhereTheLinesSay)
     EXPECT_FALSE(FindInk(f.surface, RECT{0, y, 320, 240}).found) << "the hidden line is not drawn";
 }
 
+// A bookmark of a section as the bookmarks chapter's last line, then the
+// book's own entry for it: the same key, but two entries, each with its
+// glyph; so too two entries of one key at one level.
+TEST(IndexPaint, EachEntryOfAKeyGetsItsGlyph)
+{
+    static uint16_t marks[] = {1, 0};
+    uint32_t size = 0;
+    BYTE* joined = JoinedIndex(marks, 1, &size);
+    IndexBuilder twice;
+    twice.Entry(0x4001, 0x81, 1, "abc").Entry(0x4001, 0x81, 1, "abc").Entry(0x4003, 0x81, 1, "bcd");
+    struct {
+        const char* name;
+        BYTE* stream;
+        uint32_t size;
+        std::vector<int> glyphs;  // per listed line
+    } cases[] = {
+        {"bookmark then the book's entry", joined, size, {1, 2, 2, 2, 2, 2, 2}},
+        {"one key twice at one level", twice.Finish(), twice.Size(), {2, 2, 2}},
+    };
+    for (auto& c : cases) {
+        IndexFixture f(320, 400, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 380}, -20);
+        ASSERT_EQ(LayoutIndex(f.list, c.stream, c.size), 0) << c.name;
+        ASSERT_EQ(PaintIndexList(f.list, 1), 0) << c.name;
+        const std::vector<IndexLine> lines = Lines(f.list);
+        ASSERT_EQ(lines.size(), c.glyphs.size()) << c.name;
+        int y = BOX_Y;
+        for (size_t i = 0; i < lines.size(); i++) {
+            const IndexLine& line = lines[i];
+            const int glyphY = y + (line.height - INDEX_GLYPH_SIZE) / 2;
+            EXPECT_EQ(GlyphAt(f.surface, line.x + line.width + INDEX_GLYPH_GAP, glyphY, BLACK), Expected(c.glyphs[i]))
+                << c.name << ": line " << i;
+            y += line.height;
+        }
+    }
+}
+
 TEST(IndexPaint, BlueStyleIsBlueAndOthersBlack)
 {
     IndexFixture f(320, 200, RECT{BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 160}, -20);

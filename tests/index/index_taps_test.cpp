@@ -2,7 +2,6 @@
 // what is listed kept across a new layout.
 #include <stdlib.h>
 
-#include "bookmarks/bookmarks.h"
 #include "index_fixture.h"
 #include "program/app_state.h"
 
@@ -40,8 +39,9 @@ TEST(IndexTaps, HitTestCases)
         {"13 pixels right of the text", textRight + 13, BOX_Y + h - 1, 1},
         {"14 pixels right of the text", textRight + 14, BOX_Y + h / 2, 0},
         {"left of the text", first.x - 1, BOX_Y + h / 2, 0},
-        {"a line's bottom pixel row is its own", first.x + 1, BOX_Y + h, 1},
+        {"a line's bottom pixel row is its own", first.x + 1, BOX_Y + h - 1, 1},
         {"third line", f.list->lines[2].x + 1, BOX_Y + 2 * h + 2, 7},
+        {"the third line's top pixel row is the third line's", f.list->lines[2].x + 1, BOX_Y + 2 * h, 7},
         {"where a line does not fit whole", first.x + 1, BOX_Y + 3 * h + 2, INDEX_HIT_BELOW},
         {"left of the box", BOX_X - 1, BOX_Y + 2, 0},
         {"right of the box", BOX_X + 301, BOX_Y + 2, 0},
@@ -111,13 +111,8 @@ TEST(IndexTaps, HeadingAloneOverTheBookEntries)
     // Bookmarks without index entries: the heading, then the book's level-1 entries.
     IndexFixture f(400, 400, Box(300, 300));
     static uint16_t marks[] = {2, 4, 0};
-    appState.bookmarks = marks;
-    appState.bookmarkCount = 2;
     uint32_t size = 0;
-    BYTE* index = LoadIndexStream(&size);
-    BYTE* stream = PrependBookmarks(index, size, &size);
-    appState.bookmarks = nullptr;
-    appState.bookmarkCount = 0;
+    BYTE* stream = JoinedIndex(marks, 2, &size);
     ASSERT_EQ(LayoutIndex(f.list, stream, size), 0);
     EXPECT_EQ(Listing(f.list), "-ooooo");
     EXPECT_EQ(ToggleIndexFolder(f.list, 0), -2167);
@@ -160,15 +155,22 @@ TEST(IndexTaps, RevealListsTheEntryItsFollowerAndItsFolders)
     ASSERT_EQ(f.Lay(b), 0);
     ASSERT_EQ(Listing(f.list), "+....o");
     RevealIndexSection(f.list, 3);
-    // The enclosing folder comes into view closed; the top one stays as it was.
-    EXPECT_EQ(Listing(f.list), "++oo.o");
-    EXPECT_EQ(f.list->visibleCount, 5);
+    // The folders that hold it come into view open, with all they hold.
+    EXPECT_EQ(Listing(f.list), "--oooo");
+    EXPECT_EQ(f.list->visibleCount, 6);
     EXPECT_EQ(f.list->topLine, 0) << "no scrolling";
     RevealIndexSection(f.list, 4);
-    EXPECT_EQ(Listing(f.list), "++oo.o") << "already listed: nothing";
+    EXPECT_EQ(Listing(f.list), "--oooo") << "already listed: nothing";
     RevealIndexSection(f.list, 9);
     RevealIndexSection(f.list, 0);
-    EXPECT_EQ(Listing(f.list), "++oo.o");
+    EXPECT_EQ(Listing(f.list), "--oooo");
+    // As the dialog keeps it across its first resize.
+    IndexStateRecord* records = SaveIndexState(f.list);
+    ASSERT_NE(records, nullptr);
+    ASSERT_EQ(ResizeIndexList(f.list, 250, 300), 0);
+    ASSERT_EQ(RestoreIndexState(f.list, records), 0);
+    free(records);
+    EXPECT_EQ(Listing(f.list), "--oooo") << "after a resize";
 }
 
 TEST(IndexTaps, OpeningTheSectionsFolderLeavesTheOthersAndTheBookmarks)

@@ -297,7 +297,7 @@ TEST_F(AllocationSweep, EveryEngineOperation)
              CopyPane(&copied, 1);
              const std::u16string now = ClipboardText();
              const std::string rtf = ClipboardRtf();
-             if (now == earlier + copy && rtf != earlierRtf)
+             if (now == earlier + APPEND_SEPARATOR + copy && rtf != earlierRtf)
                  return 0;
              return now == earlier && rtf == earlierRtf ? 1 : 2;
          },

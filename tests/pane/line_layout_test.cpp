@@ -232,6 +232,9 @@ TEST_F(Layout, HangingWordOfAPlainParagraphStartsItsFirstLine)
     EXPECT_EQ(lines[1].hangWidth, 0);
     EXPECT_EQ(lines[1].x, hang);
     EXPECT_EQ(BodyText(f.pane, lines[1]), "efg");
+    // "a  bcd": the word, its spaces and the body end at 8; "efg" at 12.
+    EXPECT_EQ(LineTextEnd(f.pane->text, &lines[0]), 8u);
+    EXPECT_EQ(LineTextEnd(f.pane->text, &lines[1]), 12u);
 }
 
 TEST_F(Layout, HangingWordOfAReversedParagraphLiesAfterTheBodyInStorage)
@@ -257,6 +260,11 @@ TEST_F(Layout, HangingWordOfAReversedParagraphLiesAfterTheBodyInStorage)
         EXPECT_EQ(first.length, 5) << factor;
         EXPECT_EQ(first.flags, RIGHT_REVERSED_BLANK) << factor;
         EXPECT_EQ(f.pane->totalLines, 3) << factor;
+        // The line holds its word: a hit in it scrolls to the line.
+        EXPECT_EQ(LineTextEnd(f.pane->text, &first), 10u) << factor;
+        f.pane->topLine = 99;
+        EXPECT_EQ(ScrollToOffset(f.pane, 9), 1) << factor;
+        EXPECT_EQ(f.pane->topLine, 0) << factor;
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(Painting, TheHighlightIsBlueOnAYellowBoxThatLinesUpWithTheCodes)
     DestroyTestSurface(&plain);
 }
 
-TEST_F(Painting, AReversedHangingWordIsHighlightedWholeWhenItsLineMeetsTheHighlight)
+TEST_F(Painting, AReversedHangingWordIsHighlightedWholeWhenItsLineOrItselfMeetsTheHighlight)
 {
     StreamBuilder stream;
     stream.Text(LINE, 0x40, Stored("ab gdhw"));  // stored "whdg ba": body 2..5, word 7..8
@@ -249,7 +249,8 @@ TEST_F(Painting, AReversedHangingWordIsHighlightedWholeWhenItsLineMeetsTheHighli
     } cases[] = {
         {2, 3, true},   // the body's first code
         {6, 6, true},   // the span's end meets it
-        {7, 9, false},  // only the word's own offsets: the body's span does not meet them
+        {7, 9, true},   // only the word's own offsets: the line holds its word
+        {10, 11, false},  // past the paragraph's end
     };
     for (const auto& c : cases) {
         f.pane->highlightStart = (uint16_t)c.start;

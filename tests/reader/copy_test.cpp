@@ -79,7 +79,7 @@ TEST_F(ReaderCopy, CopyAndAppendFollowTheFocusedPane)
     EXPECT_EQ(Count(appended, "\\rtf1"), 1u);
     EXPECT_EQ(Count(appended, RTF_SEPARATOR), 1u);
     EXPECT_EQ(appended.substr(appended.size() - 3), "}\r\n");
-    EXPECT_EQ(ClipboardText(), first + second);
+    EXPECT_EQ(ClipboardText(), first + APPEND_SEPARATOR + second);
 
     // Copy after Append replaces, with the bottom chapter alone.
     PressCtrl(window, 'C');

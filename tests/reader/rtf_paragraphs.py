@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Checks a document that LibreOffice converted from the copied Rich Text
-(flat ODF, .fodt): every paragraph with text is right to left, and the
+(flat ODF, .fodt): every paragraph with text is right to left, the
 paragraphs equal the book's source for the given sections, a row of five
-asterisks between two sections.
+asterisks between two sections, and every run of Hebrew reads in the Rich
+Text header's face and size (the right-to-left, "complex" font a word
+processor takes Hebrew's from).
 
-    rtf_paragraphs.py SOURCE_DIR FODT SECTION..."""
+    rtf_paragraphs.py SOURCE_DIR FODT SECTION...
+
+The Rich Text is the FODT's name with .rtf."""
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -16,6 +21,7 @@ NS = {
     "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
     "style": "urn:oasis:names:tc:opendocument:xmlns:style:1.0",
     "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+    "svg": "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0",
 }
 SEPARATOR = "*  *  *  *  *"
 
@@ -58,12 +64,82 @@ def writing_modes(root):
     return mode_of
 
 
+def header_face_and_size(rtf_path):
+    """The face of font 0 and the size in points of the Rich Text header."""
+    with open(rtf_path, "rb") as f:
+        header = f.read(1000).decode("latin-1")
+    face = re.search(r"\\f0\\fcharset\d+(?:\\cpg\d+)? ([^;]+);", header)
+    size = re.search(r"\\fs(\d+)", header)
+    if face is None or size is None:
+        return None, None
+    return face.group(1), "%gpt" % (int(size.group(1)) / 2)
+
+
+def complex_fonts(root):
+    """The complex face and size of a text run from its span's style and its
+    paragraph's, each following its parents, then the paragraphs' default."""
+    faces = {f.get(q("style", "name")): f.get(q("svg", "font-family"), "").strip("'")
+             for f in root.iter(q("style", "font-face"))}
+    styles = {}
+    for s in root.iter(q("style", "style")):
+        props = s.find(q("style", "text-properties"))
+        values = {} if props is None else {
+            "face": props.get(q("style", "font-name-complex")),
+            "size": props.get(q("style", "font-size-complex")),
+        }
+        styles[s.get(q("style", "name"))] = (values, s.get(q("style", "parent-style-name")))
+    default = {}
+    for d in root.iter(q("style", "default-style")):
+        props = d.find(q("style", "text-properties"))
+        if d.get(q("style", "family")) == "paragraph" and props is not None:
+            default = {"face": props.get(q("style", "font-name-complex")),
+                       "size": props.get(q("style", "font-size-complex"))}
+
+    def lookup(key, names):
+        for name in names:
+            seen = set()
+            while name in styles and name not in seen:
+                seen.add(name)
+                values, parent = styles[name]
+                if values.get(key) is not None:
+                    return values[key]
+                name = parent
+        return default.get(key)
+
+    def of(span_style, paragraph_style):
+        names = [n for n in (span_style, paragraph_style) if n]
+        name = lookup("face", names)
+        return faces.get(name, name), lookup("size", names)
+
+    return of
+
+
+def hebrew_runs(paragraph):
+    """(span style or None, text) of each piece of the paragraph with Hebrew."""
+    runs = []
+    if re.search("[\u0590-\u05FF]", paragraph.text or ""):
+        runs.append((None, paragraph.text))
+    for child in paragraph:
+        if child.tag == q("text", "span"):
+            text = paragraph_text(child)
+            if re.search("[\u0590-\u05FF]", text):
+                runs.append((child.get(q("text", "style-name")), text))
+        if re.search("[\u0590-\u05FF]", child.tail or ""):
+            runs.append((None, child.tail))
+    return runs
+
+
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
     source, path, sections = sys.argv[1], sys.argv[2], [int(s) for s in sys.argv[3:]]
     root = ET.parse(path).getroot()
     mode_of = writing_modes(root)
+    fonts_of = complex_fonts(root)
+    face, size = header_face_and_size(os.path.splitext(path)[0] + ".rtf")
+    if face is None:
+        print("rtf_paragraphs: no face and size in the Rich Text's header")
+        return 1
     body = root.find(q("office", "body"))
     paragraphs = []
     for p in body.iter(q("text", "p")):
@@ -76,6 +152,12 @@ def main():
         if mode != "rl-tb":
             print("rtf_paragraphs: paragraph %d is not right to left (%s): %s" % (len(paragraphs) + 1, mode, text))
             return 1
+        for span_style, run in hebrew_runs(p):
+            got = fonts_of(span_style, p.get(q("text", "style-name")))
+            if got != (face, size):
+                print("rtf_paragraphs: paragraph %d reads its Hebrew in %s at %s, not the header's %s at %s: %s"
+                      % (len(paragraphs) + 1, got[0], got[1], face, size, run))
+                return 1
         paragraphs.append(fold(text))
     expected = []
     for i, section in enumerate(sections):
@@ -84,8 +166,8 @@ def main():
         expected += expected_paragraphs(source, section)
     if not same_paragraphs("rtf_paragraphs", "converted", paragraphs, expected):
         return 1
-    print("rtf_paragraphs: sections %s, %d paragraphs right to left and equal to the source"
-          % (", ".join(map(str, sections)), len(expected)))
+    print("rtf_paragraphs: sections %s, %d paragraphs right to left and equal to the source, Hebrew in %s at %s"
+          % (", ".join(map(str, sections)), len(expected), face, size))
     return 0
 
 

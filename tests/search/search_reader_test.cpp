@@ -18,6 +18,7 @@
 #include "search/search_engine.h"
 #include "search/typed_search.h"
 #include "settings/registry_access.h"
+#include "shell/navigation.h"
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"
 #include "support/test_surface.h"
@@ -291,20 +292,26 @@ TEST_F(Reader, SearchTypedOnTheKeyboardPictureShowsTheHitAndF3GoesOn)
     ExpectHitShown(splitView.bottomPane, "search_hit_after_restart");
 }
 
-TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
+// "קין" is only in section 4: Search Again shows 3 above and 4 below, with
+// the hit and the focus below.
+void SearchCainInPairThreeAndFour(HWND window, const char* what)
 {
-    window = StartTestReader();
-    // "קין" is only in section 4: from section 1 the pair becomes 3 and 4,
-    // with the hit and the focus below.
     const BYTE cain[] = {112, 106, 120, 0};
     memcpy(appState.searchString, cain, sizeof cain);
     SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
-    EXPECT_EQ(appState.currentSection, 3);
-    EXPECT_TRUE(PaneShows(appState.topPane, 3));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4));
-    EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+    EXPECT_EQ(appState.currentSection, 3) << what;
+    EXPECT_TRUE(PaneShows(appState.topPane, 3)) << what;
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, 4)) << what;
+    EXPECT_EQ(FocusedPane(), splitView.bottomPane) << what;
+    ExpectHitShown(splitView.bottomPane, what);
+}
+
+TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
+{
+    window = StartTestReader();
+    // From section 1 the pair becomes 3 and 4, with the hit and the focus below.
+    SearchCainInPairThreeAndFour(window, "search_hit_even_section");
     EXPECT_EQ(appState.topPane->highlightEnd, 0);
-    ExpectHitShown(splitView.bottomPane, "search_hit_even_section");
 
     // The bottom pane closed while it has the focus, the reader on 9 and 10:
     // "נחש" (in sections 3 and 4) is found in 3, the even sections skipped.
@@ -320,6 +327,64 @@ TEST_F(Reader, HitInAnotherPairsEvenSectionAndWithTheBottomPaneClosed)
     EXPECT_EQ(FocusedPane(), appState.topPane);
     EXPECT_TRUE(PaneShows(appState.topPane, 3));
     EXPECT_NE(appState.topPane->highlightEnd, 0);
+}
+
+// The panes' pixels, to tell one screen from another.
+std::vector<uint32_t> ScreenPixels(HWND window)
+{
+    WindowPicture picture(window);
+    const TestSurface& s = picture.surface;
+    return std::vector<uint32_t>(s.bits, s.bits + (size_t)s.width * s.height);
+}
+
+TEST_F(Reader, SearchAgainForAlefGoesOnThroughTitleAndVerseNumbers)
+{
+    // Alef is in section 1's title and in verse 1's number, which hangs
+    // beside the verse's first line: each press shows a new place, marked.
+    const BYTE alef[] = {97, 0};
+    WriteSettingByteString(L"SearchString", alef);
+    window = StartTestReader();
+    ASSERT_EQ(appState.currentSection, 1);
+    std::vector<std::vector<uint32_t>> screens;
+    std::vector<uint16_t> hits;
+    for (int press = 1; press <= 4; press++) {
+        SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+        const std::string what = "search_alef_" + std::to_string(press);
+        ASSERT_EQ(FocusedPane(), appState.topPane) << what;
+        ASSERT_TRUE(PaneShows(appState.topPane, 1)) << what;
+        ExpectHitShown(appState.topPane, what.c_str());
+        hits.push_back(appState.topPane->highlightStart);
+        screens.push_back(ScreenPixels(window));
+        for (size_t earlier = 0; earlier + 1 < screens.size(); earlier++)
+            EXPECT_NE(screens[earlier], screens.back()) << what << " shows what press " << earlier + 1 << " showed";
+    }
+    // Forward through the book's text: every hit is a new one.
+    for (size_t i = 0; i < hits.size(); i++)
+        for (size_t j = i + 1; j < hits.size(); j++)
+            EXPECT_NE(hits[i], hits[j]) << "presses " << i + 1 << " and " << j + 1;
+}
+
+TEST_F(Reader, FromAnEvenCurrentSectionTheHitsPairIsCurrentAndNext)
+{
+    window = StartTestReader();
+    // The index (or a stored "Lesson") can make 2 current: 2 above, 3 below.
+    ShowSection(window, 2);
+    ASSERT_EQ(appState.currentSection, 2);
+    ASSERT_TRUE(PaneShows(appState.topPane, 2));
+    SearchCainInPairThreeAndFour(window, "search_hit_from_even_current");
+
+    // The bottom pane closed while it has the focus: its hidden section 4 is
+    // not searched, so "קין" is nowhere to be shown.
+    SendMessageW(window, WM_COMMAND, CMD_BOTTOM_NONE, 0);
+    ASSERT_EQ(FocusedPane(), splitView.bottomPane);
+    splitView.bottomPane->highlightStart = splitView.bottomPane->highlightEnd = 0;
+    WatchBoxesOf(window);
+    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+    StopWatchingBoxes();
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], L"Not Found!");
+    EXPECT_EQ(splitView.bottomPane->highlightEnd, 0) << "nothing shown in the hidden pane";
+    EXPECT_EQ(appState.currentSection, 3);
 }
 
 TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogWhichStaysOpen)

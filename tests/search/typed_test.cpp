@@ -2,11 +2,15 @@
 // and the typed text stored as the search string.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include <vector>
 
+#include "content/char_tables.h"
+#include "content/section_loader.h"
 #include "program/app_state.h"
+#include "search/search_engine.h"
 #include "search/typed_search.h"
 
 namespace {
@@ -73,7 +77,8 @@ const StoreCase STORE_CASES[] = {
     {"a Hebrew layout's letters in any base", 224, {0x05D1, 0x05EA}, {98, 123}},
     {"wildcards and digits as their bytes", 1488, {'*', 0x05D0, '?', '1'}, {42, 97, 63, '1'}},
     {"vowel points and accents left out", 1488, {0x05D1, 0x05BC, 0x05B0, 0x0591, 0x05D0}, {98, 97}},
-    {"maqaf is no point", 1488, {0x05D0, 0x05BE}, {97, 0xBE}},
+    {"maqaf and sof pasuq as the book's codes", 1488, {0x05C3, 0x05D0, 0x05BE}, {':', 97, '-'}},
+    {"maqaf and sof pasuq in the 8-bit base", 224, {0x05BE, 0x05C3}, {'-', ':'}},
     {"a presentation form is its letter", 1488, {0xFB31, 0xFB2A}, {98, 122}},
     {"a unit whose low byte is 0 is left out", 1488, {0x0100, 'a'}, {97}},
     {"nothing typed", 1488, {}, {}},
@@ -89,6 +94,25 @@ TEST(StoreTypedSearch, Table)
         StoreTypedSearch(stored, units.data(), c.base, c.reversed);
         EXPECT_EQ(std::vector<BYTE>(stored, stored + strlen((const char*)stored)), c.codes) << c.name;
     }
+}
+
+// Typed as a reader reads them (the box holds reading order): words joined
+// by a maqaf, and the last word of a verse with its sof pasuq, are found in
+// the first section.
+TEST(StoreTypedSearch, MaqafAndSofPasuqFindTheBooksText)
+{
+    const std::vector<WCHAR> typed[] = {
+        {0x05D5, 0x05D9, 0x05D4, 0x05D9, 0x05BE, 0x05D0, 0x05D5, 0x05E8, 0},  // ויהי־אור
+        {0x05D4, 0x05D0, 0x05E8, 0x05E5, 0x05C3, 0},                          // הארץ׃
+    };
+    BYTE* text = LoadSection(1, nullptr);
+    ASSERT_NE(text, nullptr);
+    for (const std::vector<WCHAR>& units : typed) {
+        BYTE stored[SEARCH_STRING_BYTES];
+        StoreTypedSearch(stored, units.data(), CHAR_BASE_UNICODE, true);
+        EXPECT_NE(SearchSection(text, 0, stored, nullptr), NO_HIT) << units.size() - 1 << " units";
+    }
+    free(text);
 }
 
 TEST(SearchBoxReversed, HebrewUnitsAreInReadingOrderUnlessReverseTurnsThem)

@@ -4,14 +4,18 @@
 
 #include <stdlib.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
+#include "program/app_state.h"
 #include "search/search_engine.h"
 #include "search_codes.h"
+#include "support/message_box_log.h"
+#include "pane/pane_fixture.h"
 
 namespace {
 
@@ -63,6 +67,48 @@ TEST(SearchStartOffset, Table)
         EXPECT_EQ(SearchStartOffset(&pane), c.expected) << c.name;
     }
     EXPECT_EQ(SearchStartOffset(nullptr), 0xFFFF);
+}
+
+// Search Again within each section of the book, as the reader makes it:
+// from the top, every alef (verse numbers included, which hang beside the
+// first line of their verse) is found once, in turn, scrolled to and painted
+// highlighted, and the section's last hit ends the walk through it.
+TEST(SearchStartOffset, EveryHitOfEachSectionInTurnIsShownHighlighted)
+{
+    const COLORREF YELLOW = RGB(255, 255, 0);
+    const std::vector<BYTE> pattern = Pattern("a");
+    int hitsInHangingWords = 0;
+    for (int section = 1; section <= BookSectionCount(); section++) {
+        PaneFixture f(240, 320, RECT{0, 0, 240, 320}, TEST_FACE, -17);
+        BYTE* text = LoadSection(section, nullptr);
+        ASSERT_NE(text, nullptr);
+        ASSERT_EQ(LayoutText(f.pane, text, 1), 0);
+        size_t alefs = 0;
+        ParagraphWalk w = StartParagraphWalk(text);
+        Paragraph p;
+        while (NextParagraph(&w, &p))
+            for (int i = 0; i < p.textLength && !IsRuleParagraph(p.attribute); i++)
+                alefs += FoldCode(text[p.textOffset + i]) == FoldCode('a');
+        std::set<uint16_t> seen;
+        for (size_t step = 0; step <= alefs; step++) {
+            int length = 0;
+            const uint16_t hit = SearchSection(text, SearchStartOffset(f.pane), pattern.data(), &length);
+            if (hit == NO_HIT)
+                break;
+            ASSERT_TRUE(seen.insert(hit).second) << "section " << section << ": offset " << hit << " again";
+            ASSERT_EQ(ScrollToOffset(f.pane, hit), 1) << "section " << section << ": offset " << hit;
+            f.pane->highlightStart = (uint16_t)(hit - length + 1);
+            f.pane->highlightEnd = (uint16_t)(hit + 1);
+            ASSERT_EQ(PaintPane(f.pane, 1), 0);
+            ASSERT_GT(CountPixels(f.surface, RECT{0, 0, 240, 320}, YELLOW), 0)
+                << "section " << section << ": offset " << hit << " not highlighted";
+            for (const LineRecord* line = f.pane->lines; line->flags != 0; line++)
+                if (line->hangWidth != 0 && hit >= line->offset + line->length && hit < LineTextEnd(text, line))
+                    hitsInHangingWords++;
+        }
+        EXPECT_EQ(seen.size(), alefs) << "section " << section;
+    }
+    EXPECT_GT(hitsInHangingWords, 0) << "no verse number was met";
 }
 
 // ---- The walk over the book -------------------------------------------------
@@ -160,7 +206,7 @@ TEST(FindNextHit, PaneParagraphsBeforeTheStartAreSearchedLast)
 }
 
 // Section 3 fails to load: damaged data is skipped, but a section without
-// memory to decompress it into ends the walk, which reports no memory.
+// memory to decompress it into ends the walk with the out-of-memory message.
 TEST(FindNextHit, SectionThatDoesNotLoad)
 {
     struct {
@@ -189,10 +235,17 @@ TEST(FindNextHit, SectionThatDoesNotLoad)
                                *error = failure;
                                return nullptr;
                            }};
+        StartMessageBoxLog();
         SearchHit hit = FindNextHit(&walk);
+        StopMessageBoxLog();
         EXPECT_EQ(hit.section, c.section) << "error " << c.error;
         EXPECT_EQ(hit.noMemory, c.noMemory) << "error " << c.error;
         EXPECT_EQ(Sections(loaded), c.loaded) << "error " << c.error;
+        // Never a silent nothing: the end for want of memory is said.
+        ASSERT_EQ(MessageBoxLogCount(), c.noMemory ? 1 : 0) << "error " << c.error;
+        if (c.noMemory) {
+            EXPECT_EQ(MessageBoxLogAt(0).text, u"There is not enough memory, aborting");
+        }
         free(hit.text);
     }
 }
@@ -201,32 +254,41 @@ TEST(FindNextHit, SectionThatDoesNotLoad)
 
 struct FocusCase {
     const char* name;
-    unsigned current;  // after the hit's section was made current
+    unsigned shownTop;
+    unsigned hit;
+    bool bottomOpen;
     bool onBottom;
-    unsigned start;
     bool samePane;
     unsigned newCurrent;
     bool focusBottom, loadBottom, loadTop;
 };
 
 const FocusCase FOCUS_CASES[] = {
-    {"a hit in 4 from the top pane on 1: 3 above, 4 below", 4, false, 1, false, 3, true, false, true},
-    {"a hit in 2 from 1: the pair stays", 2, false, 1, false, 1, true, false, false},
-    {"a hit in 3 from the bottom pane on 2: 4 is loaded below", 3, true, 2, false, 3, false, true, false},
-    {"a hit in 3 from the bottom pane on 4: it already shows 4", 3, true, 4, false, 3, false, false, false},
-    {"a hit in 5 from an even top section 4", 5, false, 4, false, 5, false, true, false},
-    {"a hit in the focused bottom pane itself", 1, true, 2, true, 1, true, false, false},
-    {"a hit in the top pane of an even pair stays there", 4, false, 4, true, 4, false, false, false},
+    {"a hit in 4 from the pair 1, 2: 3 above, 4 below", 1, 4, true, false, false, 3, true, false, true},
+    {"a hit in 2 from 1: the pair stays", 1, 2, true, false, false, 1, true, false, false},
+    {"a hit in 3 from the bottom pane on 2: 4 is loaded below", 1, 3, true, true, false, 3, false, true, false},
+    {"a hit in 1 from the bottom pane on 2: the top pane", 1, 1, true, true, false, 1, false, false, false},
+    {"a hit in 5 from an even top section 4", 4, 5, true, false, false, 4, true, false, false},
+    {"a hit in 6 from an even top section 2: 5 above, 6 below", 2, 6, true, false, false, 5, true, false, true},
+    {"a hit in 7 from an even top section 2: 7 above, 8 below", 2, 7, true, true, false, 7, false, true, false},
+    {"a hit in the focused bottom pane itself", 1, 2, true, true, true, 1, true, false, false},
+    {"a hit in the top pane of an even pair stays there", 4, 4, true, false, true, 4, false, false, false},
+    {"bottom closed, even top 2: a hit in 3 shows above", 2, 3, false, false, false, 3, false, true, false},
+    {"bottom closed: a hit in 5 from 1", 1, 5, false, false, false, 5, false, true, false},
 };
 
-TEST(PlanHitFocus, Table)
+TEST(PlanHitFocus, TheCurrentSectionAboveAndTheOneAfterItBelow)
 {
     for (const FocusCase& c : FOCUS_CASES) {
-        const HitFocus f = PlanHitFocus(c.current, c.onBottom, c.start, c.samePane);
+        const HitFocus f = PlanHitFocus(c.shownTop, c.hit, c.bottomOpen, c.onBottom, c.samePane);
         EXPECT_EQ(f.currentSection, c.newCurrent) << c.name;
         EXPECT_EQ(f.focusBottom, c.focusBottom) << c.name;
         EXPECT_EQ(f.loadBottom, c.loadBottom) << c.name;
         EXPECT_EQ(f.loadTop, c.loadTop) << c.name;
+        // Whatever the case, the hit's pane shows the hit's section.
+        if (!c.samePane) {
+            EXPECT_EQ(f.currentSection + (f.focusBottom ? 1u : 0u), c.hit) << c.name;
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include "program/switches.h"
 #include "resources/resource_ids.h"
 #include "shell/menu_bar.h"
-#include "shell/prepare_dialog.h"
+#include "program/prepare_dialog.h"
 #include "support/dialog_driver.h"
 #include "test_window.h"
 

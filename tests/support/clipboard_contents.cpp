@@ -48,14 +48,15 @@ std::u16string ClipboardText()
     return units.substr(0, units.find(u'\0'));
 }
 
-void SetClipboardBytes(UINT format, const void* bytes, size_t size)
+void SetClipboardBytes(UINT format, const void* bytes, size_t size, bool keepOthers)
 {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
     ASSERT_NE(block, nullptr);
     memcpy(GlobalLock(block), bytes, size);
     GlobalUnlock(block);
     ASSERT_TRUE(OpenClipboard(appState.mainWindow));
-    EmptyClipboard();
+    if (!keepOthers)
+        EmptyClipboard();
     EXPECT_NE(SetClipboardData(format, block), nullptr);
     CloseClipboard();
 }
@@ -76,7 +77,14 @@ std::u16string CopiedTextForm(const BYTE* stream)
     size_t size = 0;
     WCHAR* block = SizeCopyText(stream, &size);
     std::u16string text = block != nullptr && WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
+    if (appState.fontSpec.charBase > 256 && text != u"<failed>") {
+        WCHAR* decomposed = DecomposedUnits(block);
+        text = decomposed != nullptr ? Units(decomposed) : u"<failed>";
+        free(decomposed);
+    }
     free(block);
     appState.Flags = flags;
     return text;
 }
+
+const std::u16string APPEND_SEPARATOR = u"*  *  *  *  *\r\n\r\n";

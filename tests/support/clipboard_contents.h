@@ -11,9 +11,12 @@ UINT RtfClipboardFormat();
 std::string ClipboardRtf();
 // The Unicode text up to its first zero unit, or u"<none>".
 std::u16string ClipboardText();
-// Replaces the clipboard's contents with one block holding bytes.
-void SetClipboardBytes(UINT format, const void* bytes, size_t size);
+// Replaces the clipboard's contents with one block holding bytes; with
+// keepOthers the block joins the formats already there.
+void SetClipboardBytes(UINT format, const void* bytes, size_t size, bool keepOthers = false);
 void ClearClipboard();
 // The text form of stream as Copy makes it for the current font (reversed
-// once more for a Unicode font), or u"<failed>".
+// once more and decomposed for a Unicode font), or u"<failed>".
 std::u16string CopiedTextForm(const BYTE* stream);
+// What Append puts between two chapters' text with a Unicode font.
+extern const std::u16string APPEND_SEPARATOR;

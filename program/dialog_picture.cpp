@@ -1,6 +1,6 @@
 #include "dialog_picture.h"
 
-#include "../program/app_state.h"
+#include "app_state.h"
 
 DialogPicture ShowPictureForDpi(HWND dialog, int id150, int id200)
 {

@@ -1,6 +1,6 @@
 #include "prepare_dialog.h"
 
-#include "../program/switches.h"
+#include "switches.h"
 
 void KeepTaskBarHidden(WPARAM activateParam)
 {

@@ -5,11 +5,11 @@
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "../shell/menus.h"
-#include "../shell/navigation.h"
-#include "../shell/split_view.h"
-#include "search_banner.h"
-#include "search_engine.h"
+#include "../search/search_banner.h"
+#include "../search/search_engine.h"
+#include "menus.h"
+#include "navigation.h"
+#include "split_view.h"
 
 static void FocusPane(bool bottom)
 {
@@ -44,12 +44,12 @@ static void KeepShownPair(HWND window, uint16_t section, uint32_t flags)
     RepaintPanes(nullptr, REPAINT_ALL);
 }
 
-// Makes the pane of the hit's section the focused one, with the pair of
-// sections around it loaded. Returns that pane, or null when it is missing.
-static TextPane* FocusHitSection(HWND window, unsigned startSection, bool onBottom, bool samePane)
+// Makes the pane of the hit's section the focused one, with the current
+// section above and the one after it below. Returns that pane, or null when
+// it is missing.
+static TextPane* FocusHitSection(HWND window, const HitFocus& focus)
 {
-    const HitFocus focus = PlanHitFocus(appState.currentSection, onBottom, startSection, samePane);
-    appState.currentSection = (uint16_t)focus.currentSection;
+    SetCurrentSection(focus.currentSection, 1);
     TextPane* pane = focus.focusBottom ? splitView.bottomPane : appState.topPane;
     if (pane == nullptr)
         return nullptr;
@@ -79,13 +79,17 @@ int SearchAgain(HWND window)
 {
     if (appState.searchString[0] == 0)
         return 0;
-    const bool onBottom = splitView.focusedPane != nullptr && splitView.focusedPane == splitView.bottomPane;
+    // A closed bottom pane is searched and shown in no more, even while it
+    // still has the focus: the search goes on from the top pane.
+    const bool bottomOpen = splitView.bottomSection >= 10;
+    const bool onBottom = bottomOpen && splitView.focusedPane != nullptr
+                          && splitView.focusedPane == splitView.bottomPane;
     const unsigned startSection = appState.currentSection + (onBottom ? 1u : 0u);
-    const TextPane* focused = FocusedPane();
+    const TextPane* focused = onBottom ? splitView.bottomPane : appState.topPane;
     SearchWalk walk = {};
     walk.pattern = appState.searchString;
     walk.startSection = startSection;
-    walk.bottomOpen = splitView.bottomSection >= 10;
+    walk.bottomOpen = bottomOpen;
     walk.paneText = focused != nullptr ? focused->text : nullptr;
     walk.startOffset = SearchStartOffset(focused);
     walk.load = LoadSection;
@@ -102,9 +106,8 @@ int SearchAgain(HWND window)
     }
     const uint16_t shownSection = appState.currentSection;
     const uint32_t shownFlags = appState.Flags;
-    if (!hit.samePane)
-        SetCurrentSection(hit.section, 1);
-    TextPane* pane = FocusHitSection(window, startSection, onBottom, hit.samePane);
+    const HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane);
+    TextPane* pane = FocusHitSection(window, focus);
     if (!hit.samePane && pane == nullptr) {
         free(hit.text);
         return 0;
