@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "../calendar/week_notice.h"
 #include "font_spec.h"
 
 struct TextPane;
@@ -26,6 +27,11 @@ struct AppState {
     uint16_t* bookmarks;
     uint16_t bookmarkFlags;  // BOOKMARK_NO_QUESTION; never stored
     int todayRequested;
+    int israelSchedule;    // the weekly portions' schedule: 1 Israel's, 0 the diaspora's
+    int scheduleChosen;    // stored, or chosen in the menu: written at exit
+    uint16_t weekSection;  // this week's portion once opened, else 0
+    uint16_t weekHaftarah; // the section the bottom pane shows under it
+    WeekNotice weekNotice; // empty unless the week reads two portions
 };
 
 extern AppState appState;

@@ -2,28 +2,20 @@
 
 #include <stdlib.h>
 
-#include "../content/daily_section.h"
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "menus.h"
 #include "split_view.h"
-
-// The pair of sections the local date reads.
-static unsigned TodaysSection()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return (unsigned)DailySection(now.wYear, now.wMonth, now.wDay);
-}
+#include "this_week.h"
 
 void SetCurrentSection(unsigned section, int today)
 {
-    // Only the start passes 0; with "/today" it opens the day's pair, at the
-    // saved lines when that pair was open at exit.
+    // Only the start passes 0; with "/today" it opens this week's portion,
+    // at the saved lines when that portion was open at exit.
     if (section == 0 && today) {
-        section = TodaysSection();
-        if (section != appState.currentSection)
+        section = PrepareThisWeek();
+        if (section != appState.currentSection || BottomSectionToShow() != section + 1)
             splitView.bottomLastPosition = 0;
     }
     if (section == 0) {
@@ -105,7 +97,7 @@ int ShowSection(HWND window, unsigned section)
 int LoadBottomSection(HWND window)
 {
     int error = 0;
-    BYTE* text = LoadSection(appState.currentSection + 1, &error);
+    BYTE* text = LoadSection((int)BottomSectionToShow(), &error);
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
     if (splitView.bottomPane == nullptr) {

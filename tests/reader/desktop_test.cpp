@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "content/daily_section.h"
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
@@ -219,21 +218,6 @@ TEST_F(Reader, MainWindowHasTheArrowCursor)
 {
     window = StartTestReader();
     EXPECT_EQ((HCURSOR)GetClassLongPtrW(window, GCLP_HCURSOR), LoadCursorW(nullptr, IDC_ARROW));
-}
-
-TEST_F(Reader, TodayOpensTheDaysPair)
-{
-    StoreDword(L"Software\\Harvelin\\Quillmere", L"Lesson", 7);
-    StoreDword(L"Software\\Harvelin\\Quillmere", L"LastPosition", 5);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const int expected = DailySection(now.wYear, now.wMonth, now.wDay);
-    window = StartReader(GetModuleHandleW(nullptr), L"/ToDay", SW_SHOW);
-    PumpMessages();
-    EXPECT_EQ(appState.currentSection, expected);
-    EXPECT_TRUE(PaneShows(appState.topPane, expected));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, expected + 1));
-    EXPECT_EQ(appState.topPane->topLine, expected == 7 ? 5 : 0);
 }
 
 TEST_F(Reader, StoredValuesOutOfRangeFallBackAndAreWrittenSound)

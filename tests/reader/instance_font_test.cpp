@@ -18,27 +18,6 @@ LRESULT CALLBACK WatchCommands(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(commandHook, code, wParam, lParam);
 }
 
-// Starts quillmere.exe, pumping our messages while it runs, since it sends
-// to our window; returns its exit code or -1.
-DWORD RunSecondInstance()
-{
-    WCHAR path[MAX_PATH] = L"" QM_READER_EXE;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(path, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return (DWORD)-1;
-    const DWORD end = GetTickCount() + 30000;
-    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0
-           && (int)(end - GetTickCount()) > 0)
-        PumpMessages(50);
-    DWORD exitCode = (DWORD)-1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return exitCode;
-}
-
 // Closes the Choose Section dialog when it shows, noting that it did.
 HHOOK indexHook;
 bool indexShown;

@@ -1,0 +1,79 @@
+#include "this_week.h"
+
+#include "../calendar/portion_schedule.h"
+#include "../calendar/week_notice.h"
+#include "../content/section_loader.h"
+#include "../pane/text_pane.h"
+#include "../program/app_state.h"
+#include "../resources/resource_ids.h"
+#include "../search/search_banner.h"
+#include "menus.h"
+#include "navigation.h"
+
+enum { GEO_ISRAEL = 117 };
+
+void (*readLocalTime)(SYSTEMTIME* now) = GetLocalTime;
+
+int LocationSchedule()
+{
+    return GetUserGeoID(GEOCLASS_NATION) == GEO_ISRAEL ? 1 : 0;
+}
+
+unsigned PrepareThisWeek()
+{
+    SYSTEMTIME now = {};
+    readLocalTime(&now);
+    SabbathReading reading = WeeklyPortion(now.wYear, now.wMonth, now.wDay,
+                                           appState.israelSchedule ? SCHEDULE_ISRAEL : SCHEDULE_DIASPORA);
+    const int haftarah = HaftarahPortion(reading);
+    // A book without the week's portions opens its first.
+    if (2 * reading.first > SECTION_COUNT || 2 * haftarah > SECTION_COUNT || 2 * reading.second > SECTION_COUNT)
+        reading = SabbathReading{1, 0};
+    appState.weekSection = (uint16_t)(2 * reading.first - 1);
+    appState.weekHaftarah = (uint16_t)(2 * HaftarahPortion(reading));
+    MakeWeekNotice(reading, &appState.weekNotice);
+    return appState.weekSection;
+}
+
+void ShowThisWeek(HWND window)
+{
+    ShowSection(window, PrepareThisWeek());
+}
+
+unsigned BottomSectionToShow()
+{
+    if (appState.weekSection != 0 && appState.currentSection == appState.weekSection)
+        return appState.weekHaftarah;
+    return appState.currentSection + 1u;
+}
+
+void UpdateScheduleCheck()
+{
+    SetMenuCheck(MenuPopup(CMD_GO_MENU), true, CMD_ISRAEL_SCHEDULE, appState.israelSchedule != 0);
+}
+
+void ToggleIsraelSchedule(HWND window)
+{
+    appState.israelSchedule = appState.israelSchedule ? 0 : 1;
+    appState.scheduleChosen = 1;
+    UpdateScheduleCheck();
+    // The week's portion on the screen follows the schedule now chosen.
+    if (appState.weekSection != 0 && appState.currentSection == appState.weekSection)
+        ShowThisWeek(window);
+}
+
+static BannerText NoticeLine(const BYTE* line)
+{
+    int count = 0;
+    while (count < WEEK_NOTICE_BYTES && line[count] != 0)
+        ++count;
+    return BannerText{count, count > 0 ? line : nullptr};
+}
+
+void DrawWeekNotice()
+{
+    if (appState.topPane == nullptr || appState.weekSection == 0 || appState.currentSection != appState.weekSection
+        || appState.weekNotice.title[0] == 0)
+        return;
+    DrawBanner(appState.topPane, NoticeLine(appState.weekNotice.title), NoticeLine(appState.weekNotice.subtitle));
+}
