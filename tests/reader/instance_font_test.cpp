@@ -4,6 +4,7 @@
 #include <string>
 
 #include "reader_fixture.h"
+#include "second_instance.h"
 
 namespace {
 

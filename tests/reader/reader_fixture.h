@@ -37,10 +37,6 @@ std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 
-// Starts quillmere.exe with arguments (when given), pumping our messages
-// while it runs, since it sends to our window; returns its exit code or -1.
-DWORD RunSecondInstance(const WCHAR* arguments = nullptr);
-
 // A Hebrew face with vowel points that the tests read in.
 extern const WCHAR TEST_FACE[];
 

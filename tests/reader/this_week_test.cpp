@@ -6,6 +6,7 @@
 
 #include "content/section_loader.h"
 #include "reader_fixture.h"
+#include "second_instance.h"
 #include "resources/resource_ids.h"
 #include "search/search_banner.h"
 #include "settings/registry_access.h"
