@@ -24,7 +24,7 @@ static bool LoadLongest()
     if (longest != nullptr)
         return true;
     size_t best = 0;
-    for (int s = 1; s <= SECTION_COUNT; s++) {
+    for (int s = 1; s <= BookSectionCount(); s++) {
         BYTE* text = LoadSection(s, nullptr);
         if (text == nullptr)
             return false;

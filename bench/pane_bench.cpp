@@ -24,12 +24,13 @@ enum {
     FONT_SIZE = -17,
 };
 
-static std::vector<BYTE> sections[SECTION_COUNT + 1];  // each with its end marker and guard
+static std::vector<std::vector<BYTE>> sections;  // by number, each with its end marker and guard
 static std::vector<BYTE> bookRecords;                  // every section's records, no end markers
 
 static bool LoadBook()
 {
-    for (int s = 1; s <= SECTION_COUNT; s++) {
+    sections.resize((size_t)BookSectionCount() + 1);
+    for (int s = 1; s <= BookSectionCount(); s++) {
         BYTE* text = LoadSection(s, nullptr);
         if (text == nullptr)
             return false;
@@ -154,7 +155,12 @@ int main(int argc, char** argv)
     }
     FreePane(&probe);
 
-    for (int s = 1; s <= SECTION_COUNT; s++)
+    // The first pair and the longest section stand for the book.
+    int longest = 1;
+    for (size_t s = 1; s < sections.size(); s++)
+        if (sections[s].size() > sections[(size_t)longest].size())
+            longest = (int)s;
+    for (int s : {1, 2, longest})
         benchmark::RegisterBenchmark(("Layout/section_" + std::to_string(s)).c_str(),
                                      [s](benchmark::State& state) { RunLayout(state, &sections[s]); })
             ->Unit(benchmark::kMicrosecond);

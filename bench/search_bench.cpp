@@ -10,7 +10,7 @@
 static void DecompressBook(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (int s = 1; s <= SECTION_COUNT; s++) {
+        for (int s = 1; s <= BookSectionCount(); s++) {
             BYTE* text = LoadSection(s, nullptr);
             benchmark::DoNotOptimize(text);
             free(text);

@@ -18,6 +18,25 @@ SectionResourceHeader ReadSectionHeader(const BYTE* data)
     return header;
 }
 
+int BookSectionCount()
+{
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(BOOK_COUNT_RESOURCE), RT_RCDATA);
+    if (found == nullptr)
+        return 0;
+    const DWORD size = SizeofResource(nullptr, found);
+    HGLOBAL loaded = size >= 2 ? LoadResource(nullptr, found) : nullptr;
+    const BYTE* data = loaded != nullptr ? (const BYTE*)LockResource(loaded) : nullptr;
+    if (data == nullptr)
+        return 0;
+    const int count = ReadBigEndian16(data);
+    return count <= MAX_SECTION_COUNT ? count : 0;
+}
+
+int LastPairSection(int sectionCount)
+{
+    return sectionCount % 2 == 0 ? sectionCount - 1 : sectionCount;
+}
+
 static BYTE* Refuse(int* error, int code)
 {
     if (error)

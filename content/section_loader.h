@@ -13,8 +13,12 @@ enum {
 };
 
 enum {
-    SECTION_COUNT = 10,
     SECTION_RESOURCE_BASE = 1000,
+    // Resource 1000 (the place of a section 0) records how many sections the
+    // book has: a big-endian u16 written by the book compiler.
+    BOOK_COUNT_RESOURCE = SECTION_RESOURCE_BASE,
+    // Section resources lie below the index's: 1001..32766.
+    MAX_SECTION_COUNT = 31766,
     INDEX_SECTION_NUMBER = 31767,  // 1000 + this is resource 32767
     SECTION_HEADER_BYTES = 10,
     // Zero bytes after the data of every decompressed buffer: the first ends
@@ -34,6 +38,12 @@ struct SectionResourceHeader {
 
 // Reads the header from the first SECTION_HEADER_BYTES of data.
 SectionResourceHeader ReadSectionHeader(const BYTE* data);
+
+// The number of sections the book holds, from its count resource; 0 when
+// the resource is missing, shorter than two bytes or out of range.
+int BookSectionCount();
+// The last odd section: where a step back from the first pair lands.
+int LastPairSection(int sectionCount);
 
 // Finds resource 1000 + section, checks its header and decompresses it.
 // Returns a malloc'd buffer of expandedLength + STREAM_GUARD_BYTES bytes, the

@@ -52,6 +52,7 @@ static void OpenIndexList()
         return;
     }
     LayoutIndex(state.list, stream, size);
+    OpenSectionFolder(state.list, state.chosenSection);
     RevealIndexSection(state.list, state.chosenSection);
     UpdateIndexScrollBar();
 }

@@ -110,6 +110,10 @@ int ToggleIndexFolder(IndexList* list, int line);
 void ShowEntryLines(IndexList* list, int line, int step);
 // Lists a section's entry, the entry after it and what encloses it.
 void RevealIndexSection(IndexList* list, unsigned section);
+// Opens the listed, closed folder that directly holds the book's own entry
+// of a section (not its bookmark), listing what it holds; other folders
+// stay as they are. Neither paints nor scrolls.
+void OpenSectionFolder(IndexList* list, unsigned section);
 // The listed entries and their open bits, ended by a key of 0; null when
 // nothing is listed. The caller releases it.
 IndexStateRecord* SaveIndexState(const IndexList* list);

@@ -57,24 +57,21 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
     return ToggleIndexFolder(list, hit);
 }
 
-int ToggleIndexFolder(IndexList* list, int tapped)
+// Opens or closes the entry of a line: an entry that wraps opens and closes
+// as one, from any of its lines; its own lines stay listed, and what it
+// holds starts after its last. Neither paints nor scrolls.
+static void FlipFolder(IndexList* list, int tapped)
 {
-    if (list == nullptr || list->lines == nullptr || tapped < 0 || tapped >= list->lineCount)
-        return 0;
     IndexLine* lines = list->lines;
-    // An entry that wraps opens and closes as one, from any of its lines;
-    // its own lines stay listed, and what it holds starts after its last.
     int first = tapped;
     while (first > 0 && SameEntry(list, first - 1, first))
         first--;
     int last = tapped;
     while (last + 1 < list->lineCount && SameEntry(list, last + 1, last))
         last++;
-    const int number = lines[tapped].key & INDEX_KEY_NUMBER;
     const bool wasOpen = (lines[first].flags & INDEX_OPEN) != 0;
     for (int k = first; k <= last; k++)
         lines[k].flags = (BYTE)(wasOpen ? lines[k].flags & ~INDEX_OPEN : lines[k].flags | INDEX_OPEN);
-    const uint16_t before = list->visibleCount;
     const int after = last + 1;
     if (after < list->lineCount) {
         const int child = IndexLineIndent(list, &lines[after]);
@@ -91,10 +88,42 @@ int ToggleIndexFolder(IndexList* list, int tapped)
             }
         }
     }
+}
+
+int ToggleIndexFolder(IndexList* list, int tapped)
+{
+    if (list == nullptr || list->lines == nullptr || tapped < 0 || tapped >= list->lineCount)
+        return 0;
+    const uint16_t before = list->visibleCount;
+    FlipFolder(list, tapped);
     if (list->visibleCount != before)
         ComputeIndexMaxTopLine(list);
     PaintIndexList(list, 1);
-    return -number;
+    return -(list->lines[tapped].key & INDEX_KEY_NUMBER);
+}
+
+void OpenSectionFolder(IndexList* list, unsigned section)
+{
+    if (list == nullptr || list->stream == nullptr || list->lines == nullptr || section == 0)
+        return;
+    const IndexLine* lines = list->lines;
+    // The book's own entry is the last with the number: the bookmarks
+    // chapter lies in front of the book.
+    int found = -1;
+    for (int k = 0; k < list->lineCount && lines[k].flags != 0; k++)
+        if ((lines[k].key & INDEX_KEY_FOLDER) == 0 && (lines[k].key & INDEX_KEY_NUMBER) == section)
+            found = k;
+    if (found < 0)
+        return;
+    const int indent = IndexLineIndent(list, &lines[found]);
+    int folder = found - 1;
+    while (folder >= 0 && IndexLineIndent(list, &lines[folder]) >= indent)
+        folder--;
+    if (folder < 0 || (lines[folder].key & INDEX_KEY_FOLDER) == 0 || !Listed(lines[folder])
+        || (lines[folder].flags & INDEX_OPEN) != 0)
+        return;
+    FlipFolder(list, folder);
+    ComputeIndexMaxTopLine(list);
 }
 
 void ShowEntryLines(IndexList* list, int line, int step)

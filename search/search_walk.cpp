@@ -38,9 +38,10 @@ SearchHit FindNextHit(const SearchWalk* walk)
     }
     // One full cycle at most: a start section that the walk skips (an even
     // one while the bottom pane is closed) is never met again.
+    const unsigned count = (unsigned)BookSectionCount();
     unsigned s = walk->startSection;
-    for (int step = 0; step < SECTION_COUNT; step++) {
-        s = s < SECTION_COUNT ? s + 1 : 1;
+    for (unsigned step = 0; step < count; step++) {
+        s = s < count ? s + 1 : 1;
         if (s == walk->startSection)
             break;
         if ((!walk->bottomOpen && s % 2 == 0) || walk->load == nullptr)

@@ -42,7 +42,7 @@ uint16_t SectionFromStored(StoredNumber stored)
     if (stored.kind != STORED_DWORD)
         return 0;
     const uint16_t section = Low16(stored.value);
-    return section >= 1 && section <= SECTION_COUNT ? section : 0;
+    return section >= 1 && section <= BookSectionCount() ? section : 0;
 }
 
 int32_t FontSizeFromStored(StoredNumber stored)

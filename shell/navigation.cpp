@@ -109,11 +109,12 @@ int LoadBottomSection(HWND window)
 
 int StepSection(HWND window, int step)
 {
+    const int count = BookSectionCount();
     int n = appState.currentSection + step;
-    if (n > SECTION_COUNT)
+    if (n > count)
         n = 1;
     else if (n < 1)
-        n = SECTION_COUNT - 1;
+        n = LastPairSection(count);
     return ShowSection(window, (unsigned)n);
 }
 

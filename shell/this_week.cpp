@@ -27,7 +27,8 @@ unsigned PrepareThisWeek()
                                            appState.israelSchedule ? SCHEDULE_ISRAEL : SCHEDULE_DIASPORA);
     const int haftarah = HaftarahPortion(reading);
     // A book without the week's portions opens its first.
-    if (2 * reading.first > SECTION_COUNT || 2 * haftarah > SECTION_COUNT || 2 * reading.second > SECTION_COUNT)
+    const int count = BookSectionCount();
+    if (2 * reading.first > count || 2 * haftarah > count || 2 * reading.second > count)
         reading = SabbathReading{1, 0};
     appState.weekSection = (uint16_t)(2 * reading.first - 1);
     appState.weekHaftarah = (uint16_t)(2 * HaftarahPortion(reading));

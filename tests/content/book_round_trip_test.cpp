@@ -162,7 +162,8 @@ TEST(BookRoundTrip, ParagraphsConvertBackToTheSourceText)
     }
 
     int checked = 0;
-    for (int section = 1; section <= SECTION_COUNT; section++) {
+    ASSERT_EQ(BookSectionCount(), 10) << "the fixture book records its ten sections";
+    for (int section = 1; section <= BookSectionCount(); section++) {
         BYTE* text = LoadSection(section, nullptr);
         ASSERT_NE(text, nullptr);
         ParagraphWalk walk = StartParagraphWalk(text);

@@ -1,5 +1,6 @@
-// This week's portion: "/today", the menu item, its shortcut and a second
-// start, on dates the test's clock gives; the schedule item and its value.
+// This week's portion in the reader with the shipped book: "/today", the
+// menu item, its shortcut and a second start, on dates the test's clock
+// gives; the schedule item and its stored value.
 #include <string.h>
 
 #include <string>
@@ -140,7 +141,7 @@ void ExpectWeek(const Week& w)
 
 TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
 {
-    ASSERT_GE(SECTION_COUNT, 108) << "the book of the weekly portions";
+    ASSERT_EQ(BookSectionCount(), 108) << "the book of the weekly portions";
     for (const Week& w : WEEKS) {
         ClearReaderKeys();
         StoreFace(TEST_FACE);
@@ -158,7 +159,7 @@ TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
 
 TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
 {
-    ASSERT_GE(SECTION_COUNT, 108) << "the book of the weekly portions";
+    ASSERT_EQ(BookSectionCount(), 108) << "the book of the weekly portions";
     const Week& joined = WEEKS[2];
     SetTestDate(joined.year, joined.month, joined.day);
     window = StartTestReader();
@@ -205,9 +206,7 @@ TEST_F(ThisWeek, ScheduleItemTogglesAndIsRemembered)
     SendMessageW(window, WM_COMMAND, CMD_ISRAEL_SCHEDULE, 0);
     PumpMessages();
     EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE), located);
-    if (SECTION_COUNT >= 108) {
-        EXPECT_NE(appState.currentSection, before) << "Nasso abroad, Beha'alotcha in Israel";
-    }
+    EXPECT_NE(appState.currentSection, before) << "Nasso abroad, Beha'alotcha in Israel";
     EXPECT_EQ(ExitTestReader(), 0);
     stored = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
     EXPECT_EQ(stored.value, located ? 1u : 0u);

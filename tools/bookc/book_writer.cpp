@@ -7,7 +7,7 @@
 
 #include "hebrew_mapping.h"
 
-static std::vector<std::string> SplitTabs(const std::string& line)
+std::vector<std::string> SplitTabs(const std::string& line)
 {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -20,7 +20,7 @@ static std::vector<std::string> SplitTabs(const std::string& line)
     }
 }
 
-static bool ParseNumber(const std::string& s, int* out)
+bool ParseNumber(const std::string& s, int* out)
 {
     if (s.empty() || s.size() > 6)
         return false;
@@ -41,8 +41,7 @@ static int CharacterColumn(const std::string& line, size_t byteOffset)
     return column;
 }
 
-// The place of field n of a tab-separated line.
-static SourcePlace FieldPlace(const std::string& path, int lineNumber, const std::string& line, size_t field)
+SourcePlace FieldPlace(const std::string& path, int lineNumber, const std::string& line, size_t field)
 {
     size_t offset = 0;
     for (size_t n = 0; n < field; n++) {
@@ -180,8 +179,7 @@ std::string HebrewNumeral(int n)
     return s + tens[rest / 10] + units[rest % 10];
 }
 
-// A record with its text stored last code first, as the book's paragraphs are.
-static void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
+void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
                            const std::vector<uint8_t>& readingOrder)
 {
     out->push_back(attribute);
@@ -190,8 +188,8 @@ static void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t
     out->push_back(0);
 }
 
-static bool Map(const std::string& text, const SourcePlace& place, std::vector<uint8_t>* codes, StreamStats* stats,
-                std::string* error)
+bool MapText(const std::string& text, const SourcePlace& place, std::vector<uint8_t>* codes, StreamStats* stats,
+             std::string* error)
 {
     const MappingResult r = MapHebrew(text);
     if (!r.ok) {
@@ -203,8 +201,53 @@ static bool Map(const std::string& text, const SourcePlace& place, std::vector<u
         return false;
     }
     *codes = r.codes;
-    if (stats)
+    if (stats) {
         stats->droppedMarks += r.droppedMarks;
+        AddTally(&stats->tally, r.tally);
+    }
+    return true;
+}
+
+bool AppendParagraph(std::vector<uint8_t>* out, uint8_t attribute, const std::string& text, const SourcePlace& place,
+                     StreamStats* stats, std::string* error)
+{
+    std::vector<uint8_t> codes;
+    if (!MapText(text, place, &codes, stats, error))
+        return false;
+    AppendReversed(out, attribute, 0, codes);
+    stats->paragraphs++;
+    return true;
+}
+
+bool AppendVerse(std::vector<uint8_t>* out, const Verse& v, StreamStats* stats, std::string* error)
+{
+    if (v.verse == "pe" || v.verse == "samekh")
+        return AppendParagraph(out, SECTION_MARK_ATTRIBUTE, v.verse == "pe" ? "פ" : "ס", v.textPlace, stats, error);
+    const std::string number = HebrewNumeral(atoi(v.verse.c_str()));
+    std::vector<uint8_t> numberCodes, codes;
+    if (!MapText(number, v.textPlace, &numberCodes, stats, error) || !MapText(v.text, v.textPlace, &codes, stats, error))
+        return false;
+    // The number hangs in a column of (factor + 1) / 2 of the widest
+    // character: one letter takes one width, two take one and a half,
+    // three take two.
+    const uint8_t hangFactor = (uint8_t)(numberCodes.size() < 3 ? numberCodes.size() : 3);
+    std::vector<uint8_t> line = numberCodes;
+    line.push_back(' ');
+    line.insert(line.end(), codes.begin(), codes.end());
+    AppendReversed(out, VERSE_ATTRIBUTE, (uint8_t)(hangFactor << 6), line);
+    stats->paragraphs++;
+    return true;
+}
+
+bool CloseSectionStream(std::vector<uint8_t>* out, const SourcePlace& place, const std::string& what,
+                        std::string* error)
+{
+    out->insert(out->end(), 3, 0);
+    if (out->size() > 0xFFFF) {
+        *error = Where(place) + what + ": its stream of " + std::to_string(out->size())
+                 + " bytes passes the limit of 65535";
+        return false;
+    }
     return true;
 }
 
@@ -212,51 +255,24 @@ bool BuildSectionStream(const BookSection& section, const std::vector<Verse>& ve
                         StreamStats* stats, std::string* error)
 {
     out->clear();
-    *stats = StreamStats{0, 0};
-    std::vector<uint8_t> codes;
-    if (!Map(section.title, section.titlePlace, &codes, stats, error))
+    *stats = StreamStats{};
+    if (!AppendParagraph(out, TITLE_ATTRIBUTE, section.title, section.titlePlace, stats, error))
         return false;
-    AppendReversed(out, TITLE_ATTRIBUTE, 0, codes);
-    stats->paragraphs++;
-
     int verseCount = 0;
     for (const Verse& v : verses) {
         if (v.chapter != section.chapter)
             continue;
-        if (v.verse == "pe" || v.verse == "samekh") {
-            if (!Map(v.verse == "pe" ? "פ" : "ס", v.textPlace, &codes, stats, error))
-                return false;
-            AppendReversed(out, SECTION_MARK_ATTRIBUTE, 0, codes);
-        } else {
-            const std::string number = HebrewNumeral(atoi(v.verse.c_str()));
-            std::vector<uint8_t> numberCodes;
-            if (!Map(number, v.textPlace, &numberCodes, stats, error) || !Map(v.text, v.textPlace, &codes, stats, error))
-                return false;
-            // The number hangs in a column of (factor + 1) / 2 of the widest
-            // character: one letter takes one width, two take one and a half,
-            // three take two.
-            const uint8_t hangFactor = (uint8_t)(numberCodes.size() < 3 ? numberCodes.size() : 3);
-            std::vector<uint8_t> line = numberCodes;
-            line.push_back(' ');
-            line.insert(line.end(), codes.begin(), codes.end());
-            AppendReversed(out, VERSE_ATTRIBUTE, (uint8_t)(hangFactor << 6), line);
+        if (!AppendVerse(out, v, stats, error))
+            return false;
+        if (v.verse != "pe" && v.verse != "samekh")
             verseCount++;
-        }
-        stats->paragraphs++;
     }
     if (verseCount == 0) {
         *error = Where(section.line) + "section " + std::to_string(section.number) + ": chapter "
                  + std::to_string(section.chapter) + " has no verses";
         return false;
     }
-    // The end marker and two more zero bytes close a section.
-    out->insert(out->end(), 3, 0);
-    if (out->size() > 0xFFFF) {
-        *error = Where(section.line) + "section " + std::to_string(section.number) + ": its stream of "
-                 + std::to_string(out->size()) + " bytes passes the limit of 65535";
-        return false;
-    }
-    return true;
+    return CloseSectionStream(out, section.line, "section " + std::to_string(section.number), error);
 }
 
 bool BuildIndexStream(const BookDescription& book, std::vector<uint8_t>* out, std::string* error)
@@ -264,7 +280,7 @@ bool BuildIndexStream(const BookDescription& book, std::vector<uint8_t>* out, st
     out->clear();
     for (const BookIndexEntry& e : book.index) {
         std::vector<uint8_t> codes;
-        if (!Map(e.text, e.textPlace, &codes, nullptr, error))
+        if (!MapText(e.text, e.textPlace, &codes, nullptr, error))
             return false;
         const unsigned key = 0x4000u | (unsigned)e.section;  // a section entry
         out->push_back((uint8_t)key);

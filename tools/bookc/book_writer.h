@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "hebrew_mapping.h"
+
 // Where a piece of the source stands, for messages: "file:line:column: ".
 // The column counts characters (code points) from 1.
 struct SourcePlace {
@@ -36,6 +38,7 @@ struct BookDescription {
 };
 
 struct Verse {
+    std::string book;   // the book's code in a text of several books, else empty
     int chapter;
     std::string verse;  // a number, or "pe" / "samekh" for a section break
     std::string text;
@@ -62,7 +65,31 @@ enum : uint8_t {
 struct StreamStats {
     int paragraphs;
     int droppedMarks;
+    CharacterTally tally;
 };
+
+// Helpers that the ten-section form and the portions form share.
+std::vector<std::string> SplitTabs(const std::string& line);
+bool ParseNumber(const std::string& s, int* out);
+// The place of field n of a tab-separated line.
+SourcePlace FieldPlace(const std::string& path, int lineNumber, const std::string& line, size_t field);
+// Maps text to codes; false with *error at the place of a character without
+// a code, or of an empty text. Counts what was dropped or substituted.
+bool MapText(const std::string& text, const SourcePlace& place, std::vector<uint8_t>* codes, StreamStats* stats,
+             std::string* error);
+// A paragraph record with its text stored last code first.
+void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
+                    const std::vector<uint8_t>& readingOrder);
+// A text paragraph of attribute, mapped from UTF-8.
+bool AppendParagraph(std::vector<uint8_t>* out, uint8_t attribute, const std::string& text, const SourcePlace& place,
+                     StreamStats* stats, std::string* error);
+// One line of a text: an open or closed section mark, or a verse with its
+// number hanging at the right.
+bool AppendVerse(std::vector<uint8_t>* out, const Verse& verse, StreamStats* stats, std::string* error);
+// The end marker and two more zero bytes; false with *error at place when
+// the stream passes 65535 bytes.
+bool CloseSectionStream(std::vector<uint8_t>* out, const SourcePlace& place, const std::string& what,
+                        std::string* error);
 
 // The paragraph stream of one section; false with *error naming the file,
 // line and column of a character without a code, of the section when its

@@ -1,7 +1,12 @@
-// The book compiler: pointed Hebrew source and a book description in, the
-// eleven RCDATA resources out (ID.bin), each beside the exact stream it
-// decompresses to (ID.stream).
+// The book compiler: pointed Hebrew source in, the book's RCDATA resources
+// out (ID.bin), each section and the index beside the exact stream it
+// decompresses to (ID.stream), with resource 1000 recording the number of
+// sections, book.rc naming every resource for windres and book.list giving
+// ID=FILE lines for the host build's embedding. Two forms of source:
 //   bookc --tsv FILE --description FILE --out DIR
+//       ten sections, each a chapter of one text, as book.txt describes;
+//   bookc --portions FILE --torah FILE --prophets FILE --out DIR
+//       the weekly portions, each followed by its haftarah.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,6 +19,7 @@
 #include "content/section_loader.h"
 #include "content/uncompress.h"
 #include "palmdoc_compress.h"
+#include "portion_book.h"
 
 static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -52,60 +58,129 @@ static bool WriteResource(const std::string& dir, int id, const std::vector<uint
     return true;
 }
 
+// Resource 1000: the number of sections, big-endian.
+static bool WriteCount(const std::string& dir, int count)
+{
+    const std::vector<uint8_t> bytes = {(uint8_t)(count >> 8), (uint8_t)count};
+    return WriteFile(dir + "/" + std::to_string(BOOK_COUNT_RESOURCE) + ".bin", bytes);
+}
+
+// book.rc and book.list over the count, the sections and the index.
+static bool WriteResourceLists(const std::string& dir, int count)
+{
+    std::vector<int> ids = {BOOK_COUNT_RESOURCE};
+    for (int n = 1; n <= count; n++)
+        ids.push_back(SECTION_RESOURCE_BASE + n);
+    ids.push_back(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER);
+    std::string rc = "// The book, made by tools/bookc: its section count, sections and index.\n", list;
+    for (int id : ids) {
+        rc += std::to_string(id) + " RCDATA \"" + std::to_string(id) + ".bin\"\n";
+        list += std::to_string(id) + "=" + dir + "/" + std::to_string(id) + ".bin\n";
+    }
+    return WriteFile(dir + "/book.list", std::vector<uint8_t>(list.begin(), list.end()))
+           && WriteFile(dir + "/book.rc", std::vector<uint8_t>(rc.begin(), rc.end()));
+}
+
+static void PrintTally(const CharacterTally& tally)
+{
+    for (const auto& s : tally.substituted)
+        printf("bookc: U+%04X written as %s: %ld\n", (unsigned)s.first,
+               s.first == 0x05BE ? "'-'" : s.first == 0x05C3 ? "':'" : "U+05B9 (holam)", s.second);
+    for (const auto& d : tally.dropped)
+        printf("bookc: U+%04X has no code, dropped: %ld\n", (unsigned)d.first, d.second);
+}
+
+// The streams of the sections (section n at [n - 1]) and of the index, from
+// either form of source.
+static bool BuildBook(const std::string& tsv, const std::string& description, const std::string& portionsPath,
+                      const std::string& torahPath, const std::string& prophetsPath,
+                      std::vector<std::vector<uint8_t>>* sections, std::vector<uint8_t>* index, StreamStats* stats,
+                      std::string* error)
+{
+    if (!portionsPath.empty()) {
+        std::vector<Portion> portions;
+        std::vector<Verse> torah, prophets;
+        PortionBook book;
+        if (!ReadPortions(portionsPath, &portions, error) || !ReadBookVerses(torahPath, &torah, error)
+            || !ReadBookVerses(prophetsPath, &prophets, error)
+            || !BuildPortionBook(portions, torah, prophets, &book, error))
+            return false;
+        *sections = book.sections;
+        *index = book.index;
+        *stats = book.stats;
+        return true;
+    }
+    BookDescription book;
+    std::vector<Verse> verses;
+    if (!ReadBookDescription(description, &book, error) || !ReadVerses(tsv, &verses, error))
+        return false;
+    sections->assign(book.sections.size(), {});
+    for (const BookSection& section : book.sections) {
+        StreamStats one;
+        if (!BuildSectionStream(section, verses, &(*sections)[(size_t)section.number - 1], &one, error))
+            return false;
+        stats->droppedMarks += one.droppedMarks;
+        AddTally(&stats->tally, one.tally);
+    }
+    return BuildIndexStream(book, index, error);
+}
+
 int main(int argc, char** argv)
 {
-    std::string tsv, description, outDir;
+    std::string tsv, description, portions, torah, prophets, outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--tsv") == 0)
             tsv = argv[i + 1];
         else if (strcmp(argv[i], "--description") == 0)
             description = argv[i + 1];
+        else if (strcmp(argv[i], "--portions") == 0)
+            portions = argv[i + 1];
+        else if (strcmp(argv[i], "--torah") == 0)
+            torah = argv[i + 1];
+        else if (strcmp(argv[i], "--prophets") == 0)
+            prophets = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
     }
-    if (tsv.empty() || description.empty() || outDir.empty()) {
-        fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n");
+    const bool tenSections = !tsv.empty() && !description.empty();
+    const bool portionForm = !portions.empty() && !torah.empty() && !prophets.empty();
+    if (tenSections == portionForm || outDir.empty()) {
+        fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
+                        "       bookc --portions FILE --torah FILE --prophets FILE --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);
 
-    BookDescription book;
-    std::vector<Verse> verses;
+    std::vector<std::vector<uint8_t>> sections;
+    std::vector<uint8_t> index;
+    StreamStats stats{};
     std::string error;
-    if (!ReadBookDescription(description, &book, &error) || !ReadVerses(tsv, &verses, &error)) {
+    if (!BuildBook(tsv, description, portions, torah, prophets, &sections, &index, &stats, &error)) {
         fprintf(stderr, "bookc: %s\n", error.c_str());
         return 1;
     }
 
     size_t expandedTotal = 0, compressedTotal = 0;
-    int dropped = 0;
-    for (const BookSection& section : book.sections) {
-        std::vector<uint8_t> stream;
-        StreamStats stats;
+    for (size_t n = 1; n <= sections.size(); n++) {
         size_t compressed = 0;
-        if (!BuildSectionStream(section, verses, &stream, &stats, &error)) {
-            fprintf(stderr, "bookc: %s\n", error.c_str());
+        if (!WriteResource(outDir, SECTION_RESOURCE_BASE + (int)n, sections[n - 1], (uint16_t)n, (uint16_t)n,
+                           &compressed))
             return 1;
-        }
-        if (!WriteResource(outDir, SECTION_RESOURCE_BASE + section.number, stream, (uint16_t)section.number,
-                           (uint16_t)section.number, &compressed))
-            return 1;
-        expandedTotal += stream.size();
+        expandedTotal += sections[n - 1].size();
         compressedTotal += compressed;
-        dropped += stats.droppedMarks;
     }
-    std::vector<uint8_t> index;
     size_t compressed = 0;
-    if (!BuildIndexStream(book, &index, &error)) {
-        fprintf(stderr, "bookc: %s\n", error.c_str());
-        return 1;
-    }
     if (!WriteResource(outDir, SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER, index, 1, 255, &compressed))
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
+    if (!WriteCount(outDir, (int)sections.size()) || !WriteResourceLists(outDir, (int)sections.size())) {
+        fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
+        return 1;
+    }
 
-    printf("bookc: %zu bytes of streams compressed to %zu (%.1f%%), %d points without a code dropped\n",
-           expandedTotal, compressedTotal, 100.0 * (double)compressedTotal / (double)expandedTotal, dropped);
+    printf("bookc: %zu sections, %zu bytes of streams compressed to %zu (%.1f%%)\n", sections.size(), expandedTotal,
+           compressedTotal, 100.0 * (double)compressedTotal / (double)expandedTotal);
+    PrintTally(stats.tally);
     return 0;
 }

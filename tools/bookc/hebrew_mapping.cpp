@@ -26,6 +26,14 @@ bool DecodeUtf8(const std::string& text, std::vector<uint32_t>* out)
     return true;
 }
 
+void AddTally(CharacterTally* into, const CharacterTally& more)
+{
+    for (const auto& d : more.dropped)
+        into->dropped[d.first] += d.second;
+    for (const auto& d : more.substituted)
+        into->substituted[d.first] += d.second;
+}
+
 static bool IsHebrewLetter(uint32_t cp)
 {
     return cp >= 0x05D0 && cp <= 0x05EA;
@@ -70,8 +78,10 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
     // Holam haser for vav is a holam written on a consonantal vav: keep it as
     // a holam point rather than lose it, but never fold it into "vav with holam".
     bool holamHaser = Contains(marks, 0x05BA);
-    if (holamHaser)
+    if (holamHaser) {
         Remove(&marks, 0x05BA);
+        result->tally.substituted[0x05BA]++;
+    }
 
     // The presentation form that takes in the most of the marks.
     uint32_t unit = letter;
@@ -115,16 +125,18 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
         marks.push_back(0x05B9);
     for (uint32_t mark : marks) {
         const int point = CodeForUnits(mark, 0);
-        if (point >= 0)
+        if (point >= 0) {
             result->codes.push_back((uint8_t)point);
-        else
+        } else {
             result->droppedMarks++;
+            result->tally.dropped[mark]++;
+        }
     }
 }
 
 MappingResult MapHebrew(const std::string& utf8)
 {
-    MappingResult result = {false, {}, {}, 0, 0};
+    MappingResult result = {false, {}, {}, 0, 0, {}};
     std::vector<uint32_t> cps;
     if (!DecodeUtf8(utf8, &cps)) {
         result.error = "malformed UTF-8";
@@ -142,9 +154,11 @@ MappingResult MapHebrew(const std::string& utf8)
             i = j;
         } else if (cp == 0x05BE) {
             result.codes.push_back('-');
+            result.tally.substituted[cp]++;
             i++;
         } else if (cp == 0x05C3) {
             result.codes.push_back(':');
+            result.tally.substituted[cp]++;
             i++;
         } else if (cp >= 0x20 && cp <= 0x7A && cp != 0x5C && CodeForUnits(cp, 0) == (int)cp) {
             result.codes.push_back((uint8_t)cp);

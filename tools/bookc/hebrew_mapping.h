@@ -4,8 +4,17 @@
 
 #include <stdint.h>
 
+#include <map>
 #include <string>
 #include <vector>
+
+// Per source character, how many times the mapping dropped it (a point
+// without a code) or wrote another character for it.
+struct CharacterTally {
+    std::map<uint32_t, long> dropped;
+    std::map<uint32_t, long> substituted;
+};
+void AddTally(CharacterTally* into, const CharacterTally& more);
 
 struct MappingResult {
     bool ok;
@@ -13,6 +22,7 @@ struct MappingResult {
     std::string error;           // what could not be mapped, when !ok
     int droppedMarks;            // points that have no code of their own
     size_t errorCharacter;       // 0-based character (code point) the error is at
+    CharacterTally tally;
 };
 
 // Decodes UTF-8 into code points; false on malformed input.

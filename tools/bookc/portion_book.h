@@ -1,0 +1,77 @@
+// The book of weekly portions: a table of the Torah's portions, each with
+// its haftarah, over the texts of the Torah and of the Prophets. Portion n
+// becomes section 2n - 1, its haftarah section 2n.
+#pragma once
+
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+#include "book_writer.h"
+
+// A verse named in the table: a book's code, chapter and verse.
+struct VerseRef {
+    std::string book;
+    int chapter;
+    int verse;
+    SourcePlace place;  // where the table names it
+};
+
+struct VerseRange {
+    VerseRef first;
+    VerseRef last;
+};
+
+enum { READINGS_AFTER_FIRST = 6 };  // readings 2 to 7 begin inside a portion
+
+struct Portion {
+    int number;                            // 1.. in reading order
+    std::string hebrewName;                // UTF-8, unpointed
+    SourcePlace line;                      // the table's line
+    SourcePlace hebrewNamePlace;
+    VerseRange range;                      // in the Torah
+    VerseRef readings[READINGS_AFTER_FIRST];  // first verses of readings 2..7
+    bool hasMaftir;                        // false when it is read from elsewhere
+    VerseRef maftir;
+    std::vector<VerseRange> haftarah;      // parts in reading order
+    SourcePlace haftarahPlace;
+    std::vector<VerseRange> sephardi;      // empty when it is the same
+};
+
+// Reads the table; false with *error ("file:line:column: what") for a
+// malformed line or verse, or an unknown book.
+bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::string* error);
+// Reads a text of several books: book, chapter, verse, text.
+bool ReadBookVerses(const std::string& path, std::vector<Verse>* out, std::string* error);
+
+// The Hebrew name of a book's code ("Gen" -> "בראשית"); "" when unknown.
+std::string HebrewBookName(const std::string& code);
+
+// Paragraph attributes of the portions form beside the ten-section ones.
+enum : uint8_t {
+    RANGE_ATTRIBUTE = 0xD1,          // centred, reversed, blank after
+    SEPHARDI_ATTRIBUTE = 0xD2,       // smaller, centred, reversed, blank after
+    CHAPTER_ATTRIBUTE = 0xD4,        // larger, centred, reversed, blank after
+    READING_MARK_ATTRIBUTE = 0x5A,   // smaller, bold, centred, reversed
+    PART_SEPARATOR_ATTRIBUTE = 0xC7, // a centred rule, blank after
+    PART_SEPARATOR_LENGTH = 175,     // 30% of the pane's width
+};
+
+// The names of the reading marks: readings 1..7 and the maftir (index 7).
+extern const char* const READING_MARK_NAMES[8];
+
+struct PortionBook {
+    std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
+    std::vector<uint8_t> index;
+    StreamStats stats;
+};
+
+// Builds every section and the index: five folders of the Torah's books,
+// each holding its portions. Checks that the portions take every verse of
+// the Torah once, in order, that each reading begins inside its portion,
+// and that every range names verses the texts hold; false with *error
+// naming the table's place of what is wrong, or of a section whose stream
+// passes 65535 bytes.
+bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
+                      const std::vector<Verse>& prophets, PortionBook* out, std::string* error);
