@@ -27,6 +27,15 @@ static bool AppendCodes(BYTE* out, int* used, const wchar_t* text)
     return true;
 }
 
+static void Reverse(BYTE* line, int length)
+{
+    for (int i = 0, j = length - 1; i < j; ++i, --j) {
+        const BYTE c = line[i];
+        line[i] = line[j];
+        line[j] = c;
+    }
+}
+
 bool MakeWeekNotice(SabbathReading reading, WeekNotice* notice)
 {
     notice->title[0] = 0;
@@ -43,6 +52,9 @@ bool MakeWeekNotice(SabbathReading reading, WeekNotice* notice)
     if (!fits) {
         notice->title[0] = 0;
         notice->subtitle[0] = 0;
+        return false;
     }
-    return fits;
+    Reverse(notice->title, title);
+    Reverse(notice->subtitle, subtitle);
+    return true;
 }

@@ -1,5 +1,7 @@
 // The two lines that tell a reader of a week of joined portions what the
-// week reads, in the book's character codes (see content/char_tables.h).
+// week reads, in the book's character codes (see content/char_tables.h)
+// and, as the book stores its lines, in the order they are drawn: left to
+// right, the last letter first.
 #pragma once
 
 #include "../platform/platform.h"

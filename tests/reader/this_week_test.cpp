@@ -35,11 +35,12 @@ void SetTestDate(int year, int month, int day)
     readLocalTime = TestClock;
 }
 
-// The Hebrew letters and spaces of codes, the points left out.
+// The Hebrew letters and spaces of codes stored as they are drawn, in
+// reading order, the points left out.
 std::wstring Letters(const BYTE* codes, int count)
 {
     std::wstring letters;
-    for (int i = 0; i < count; ++i) {
+    for (int i = count - 1; i >= 0; --i) {
         if (codes[i] >= 97 && codes[i] <= 123)
             letters += (wchar_t)(0x05D0 + codes[i] - 97);
         else if (codes[i] == ' ' || codes[i] == '-')
