@@ -213,6 +213,36 @@ TEST_F(ThisWeek, ScheduleItemTogglesAndIsRemembered)
     EXPECT_EQ(stored.value, located ? 1u : 0u);
 }
 
+// The location decides when nothing is stored: Israel (nation 117) reads
+// Israel's schedule.
+TEST_F(ThisWeek, LocationInIsraelChoosesIsraelsSchedule)
+{
+    const WCHAR GEO[] = L"Control Panel\\International\\Geo";
+    WCHAR saved[16] = {0};
+    DWORD size = sizeof saved - sizeof(WCHAR);
+    const bool hadNation = RegGetValueW(HKEY_CURRENT_USER, GEO, L"Nation", RRF_RT_REG_SZ, nullptr, saved, &size)
+                           == ERROR_SUCCESS;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, GEO, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(key, L"Nation", 0, REG_SZ, (const BYTE*)L"117", 8);
+    SetTestDate(2026, 5, 30);
+    window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
+    PumpMessages();
+    const bool checked = MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE);
+    const uint16_t section = appState.currentSection;
+    const int exitCode = ExitTestReader();
+    if (hadNation)
+        RegSetValueExW(key, L"Nation", 0, REG_SZ, (const BYTE*)saved, (DWORD)((wcslen(saved) + 1) * sizeof(WCHAR)));
+    else
+        RegDeleteValueW(key, L"Nation");
+    RegCloseKey(key);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(section, 71) << "Beha'alotcha, Israel's portion that week";
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule").kind, STORED_NONE) << "the location is not stored";
+}
+
 // A clock outside the calendar's years and a schedule value of another
 // type: the start opens the first portion with the location's schedule,
 // says nothing, and leaves the stored values as they were.
