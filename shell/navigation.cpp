@@ -25,6 +25,10 @@ void SetCurrentSection(unsigned section, int today)
         }
         return;
     }
+    // Stepping or choosing another section leaves the week's haftarah and
+    // notice behind; coming back to the section shows the usual pair.
+    if (section != appState.weekSection)
+        appState.weekSection = 0;
     if (section == appState.currentSection)
         return;
     appState.currentSection = (uint16_t)section;

@@ -169,10 +169,17 @@ TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
     PumpMessages();
     ExpectWeek(joined);
 
-    SetTestDate(2026, 12, 12);
+    // Stepping away and back shows the usual pair, without the notice.
     SendMessageW(window, WM_COMMAND, CMD_NEXT, 0);
     PumpMessages();
     EXPECT_FALSE(NoticeShown()) << "the notice belongs to the week's portion only";
+    SendMessageW(window, WM_COMMAND, CMD_PREVIOUS, 0);
+    PumpMessages();
+    EXPECT_EQ(appState.currentSection, joined.top);
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, joined.top + 1));
+    EXPECT_FALSE(NoticeShown());
+
+    SetTestDate(2026, 12, 12);
     PressCtrl(window, 'T');
     ExpectWeek(WEEKS[0]);
 
