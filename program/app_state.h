@@ -2,7 +2,6 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../calendar/week_notice.h"
 #include "font_spec.h"
 
 struct TextPane;
@@ -31,7 +30,6 @@ struct AppState {
     int scheduleChosen;    // stored, or chosen in the menu: written at exit
     uint16_t weekSection;  // this week's portion once opened, else 0
     uint16_t weekHaftarah; // the section the bottom pane shows under it
-    WeekNotice weekNotice; // empty unless the week reads two portions
 };
 
 extern AppState appState;

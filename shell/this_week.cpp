@@ -14,6 +14,13 @@ enum { GEO_ISRAEL = 117 };
 
 void (*readLocalTime)(SYSTEMTIME* now) = GetLocalTime;
 
+static WeekNotice weekNotice;
+
+const WeekNotice& ThisWeeksNotice()
+{
+    return weekNotice;
+}
+
 int LocationSchedule()
 {
     return GetUserGeoID(GEOCLASS_NATION) == GEO_ISRAEL ? 1 : 0;
@@ -32,7 +39,7 @@ unsigned PrepareThisWeek()
         reading = SabbathReading{1, 0};
     appState.weekSection = (uint16_t)(2 * reading.first - 1);
     appState.weekHaftarah = (uint16_t)(2 * HaftarahPortion(reading));
-    MakeWeekNotice(reading, &appState.weekNotice);
+    MakeWeekNotice(reading, &weekNotice);
     return appState.weekSection;
 }
 
@@ -74,7 +81,7 @@ static BannerText NoticeLine(const BYTE* line)
 void DrawWeekNotice()
 {
     if (appState.topPane == nullptr || appState.weekSection == 0 || appState.currentSection != appState.weekSection
-        || appState.weekNotice.title[0] == 0)
+        || weekNotice.title[0] == 0)
         return;
-    DrawBanner(appState.topPane, NoticeLine(appState.weekNotice.title), NoticeLine(appState.weekNotice.subtitle));
+    DrawBanner(appState.topPane, NoticeLine(weekNotice.title), NoticeLine(weekNotice.subtitle));
 }

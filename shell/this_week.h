@@ -2,6 +2,7 @@
 // its haftarah in the panes.
 #pragma once
 
+#include "../calendar/week_notice.h"
 #include "../platform/platform.h"
 
 // Where the local date comes from; tests put a clock of their own here.
@@ -22,3 +23,5 @@ void UpdateScheduleCheck();
 // Over the top pane, while it shows a week of two portions, the notice
 // naming both and the haftarah.
 void DrawWeekNotice();
+// The notice of the week last opened; empty unless it reads two portions.
+const WeekNotice& ThisWeeksNotice();

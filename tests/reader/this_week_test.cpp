@@ -82,22 +82,6 @@ bool NoticeShown()
     return false;
 }
 
-void PressCtrl(HWND window, UINT key)
-{
-    BYTE keys[256] = {};
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    SetKeyboardState(keys);
-    HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
-    MSG message = {};
-    message.hwnd = window;
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    EXPECT_TRUE(TranslateAcceleratorW(window, table, &message)) << "Ctrl+" << (char)key;
-    memset(keys, 0, sizeof keys);
-    SetKeyboardState(keys);
-    PumpMessages();
-}
-
 class ThisWeek : public Reader {
 protected:
     void TearDown() override
@@ -135,8 +119,8 @@ void ExpectWeek(const Week& w)
     EXPECT_TRUE(PaneShows(appState.topPane, w.top)) << date;
     EXPECT_TRUE(PaneShows(splitView.bottomPane, w.bottom)) << date;
     EXPECT_EQ(PaneTitle(appState.topPane), w.title) << date << ": " << Narrow(PaneTitle(appState.topPane));
-    EXPECT_EQ(NoticeLine(appState.weekNotice.title), w.notice ? w.notice : L"") << date;
-    EXPECT_EQ(NoticeLine(appState.weekNotice.subtitle), w.haftarah ? w.haftarah : L"") << date;
+    EXPECT_EQ(NoticeLine(ThisWeeksNotice().title), w.notice ? w.notice : L"") << date;
+    EXPECT_EQ(NoticeLine(ThisWeeksNotice().subtitle), w.haftarah ? w.haftarah : L"") << date;
     EXPECT_EQ(NoticeShown(), w.notice != nullptr) << date;
 }
 
@@ -181,6 +165,7 @@ TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
 
     SetTestDate(2026, 12, 12);
     PressCtrl(window, 'T');
+    PumpMessages();
     ExpectWeek(WEEKS[0]);
 
     // A second start with "/today" moves the running reader and ends.
