@@ -13,6 +13,7 @@
 #include "settings/registry_access.h"
 #include "shell/reader_main.h"
 #include "shell/this_week.h"
+#include "support/dialog_driver.h"
 #include "support/message_box_log.h"
 
 namespace {
@@ -134,10 +135,12 @@ TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
         SetTestDate(w.year, w.month, w.day);
         StartMessageBoxLog();
         window = StartReader(GetModuleHandleW(nullptr), L"/ToDay", SW_SHOW);
-        PumpMessages();
+        PumpMessages(200);
         EXPECT_EQ(MessageBoxLogCount(), 0);
         StopMessageBoxLog();
         ExpectWeek(w);
+        if (w.notice != nullptr && w.year == 2026 && w.month == 3)  // a picture of the notice, for a look
+            SaveWindowPicture(window, QM_SCREENSHOT_DIR "/this_week_joined.png");
         EXPECT_EQ(ExitTestReader(), 0);
     }
 }
@@ -150,30 +153,30 @@ TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
     window = StartTestReader();
     ASSERT_EQ(appState.currentSection, 1);
     SendMessageW(window, WM_COMMAND, CMD_THIS_WEEK, 0);
-    PumpMessages();
+    PumpMessages(200);
     ExpectWeek(joined);
 
     // Stepping away and back shows the usual pair, without the notice.
     SendMessageW(window, WM_COMMAND, CMD_NEXT, 0);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_FALSE(NoticeShown()) << "the notice belongs to the week's portion only";
     SendMessageW(window, WM_COMMAND, CMD_PREVIOUS, 0);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_EQ(appState.currentSection, joined.top);
     EXPECT_TRUE(PaneShows(splitView.bottomPane, joined.top + 1));
     EXPECT_FALSE(NoticeShown());
 
     SetTestDate(2026, 12, 12);
     PressCtrl(window, 'T');
-    PumpMessages();
+    PumpMessages(200);
     ExpectWeek(WEEKS[0]);
 
     // A second start with "/today" moves the running reader and ends.
     SendMessageW(window, WM_COMMAND, CMD_NEXT, 0);
     SetTestDate(joined.year, joined.month, joined.day);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_EQ(RunSecondInstance(L"/today"), 0u);
-    PumpMessages();
+    PumpMessages(200);
     ExpectWeek(joined);
 }
 
@@ -184,7 +187,7 @@ TEST_F(ThisWeek, ScheduleItemTogglesAndIsRemembered)
     const bool located = LocationSchedule() != 0;
     EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE), located);
     SendMessageW(window, WM_COMMAND, CMD_ISRAEL_SCHEDULE, 0);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE), !located);
     EXPECT_EQ(ExitTestReader(), 0);
     StoredNumber stored = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
@@ -197,7 +200,7 @@ TEST_F(ThisWeek, ScheduleItemTogglesAndIsRemembered)
     SendMessageW(window, WM_COMMAND, CMD_THIS_WEEK, 0);
     const uint16_t before = appState.currentSection;
     SendMessageW(window, WM_COMMAND, CMD_ISRAEL_SCHEDULE, 0);
-    PumpMessages();
+    PumpMessages(200);
     EXPECT_EQ(MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE), located);
     EXPECT_NE(appState.currentSection, before) << "Nasso abroad, Beha'alotcha in Israel";
     EXPECT_EQ(ExitTestReader(), 0);
@@ -220,7 +223,7 @@ TEST_F(ThisWeek, LocationInIsraelChoosesIsraelsSchedule)
     RegSetValueExW(key, L"Nation", 0, REG_SZ, (const BYTE*)L"117", 8);
     SetTestDate(2026, 5, 30);
     window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
-    PumpMessages();
+    PumpMessages(200);
     const bool checked = MenuItemChecked(CMD_GO_MENU, CMD_ISRAEL_SCHEDULE);
     const uint16_t section = appState.currentSection;
     const int exitCode = ExitTestReader();
@@ -250,7 +253,7 @@ TEST_F(ThisWeek, BadClockAndBadScheduleValueStartQuietly)
         SetTestDate(year, 6, 1);
         StartMessageBoxLog();
         window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
-        PumpMessages();
+        PumpMessages(200);
         EXPECT_EQ(MessageBoxLogCount(), 0) << year;
         StopMessageBoxLog();
         ASSERT_NE(window, nullptr);
