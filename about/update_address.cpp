@@ -2,8 +2,12 @@
 
 #include <string.h>
 
+#include "../resources/version.h"
+
 const WCHAR UPDATE_PRODUCT_PATH[] = TEXT("Harvelin/Quillmere");
-const WCHAR UPDATE_VERSION[] = TEXT("1.84a");
+// TEXT pastes its argument as written: this one expands the name first.
+#define VERSION_UNITS(text) TEXT(text)
+const WCHAR UPDATE_VERSION[] = VERSION_UNITS(QM_VERSION_TEXT);
 static const WCHAR UPGRADE_PAGE[] = TEXT("/cgi-bin/upgrade?p=arm/");
 static const WCHAR VERSION_KEY[] = TEXT("&v=");
 

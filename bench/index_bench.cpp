@@ -51,7 +51,10 @@ static bool ShowIndex(HDC dc, BYTE* stream, uint32_t size, int* lines)
         free(stream);
         return false;
     }
-    const bool ok = LayoutIndex(list, stream, size) == 0 && PaintIndexList(list, 1) == 0;
+    bool ok = LayoutIndex(list, stream, size) == 0;
+    OpenSectionFolder(list, 1);
+    RevealIndexSection(list, 1);
+    ok = ok && PaintIndexList(list, 1) == 0;
     *lines = list->lineCount;
     DestroyIndexList(list, 1);
     return ok;

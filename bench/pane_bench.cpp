@@ -160,7 +160,10 @@ int main(int argc, char** argv)
     for (size_t s = 1; s < sections.size(); s++)
         if (sections[s].size() > sections[(size_t)longest].size())
             longest = (int)s;
-    for (int s : {1, 2, longest})
+    std::vector<int> shown = {1, 2};
+    if (longest > 2)
+        shown.push_back(longest);
+    for (int s : shown)
         benchmark::RegisterBenchmark(("Layout/section_" + std::to_string(s)).c_str(),
                                      [s](benchmark::State& state) { RunLayout(state, &sections[s]); })
             ->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Searching the whole book for a word that is not in it, as Search Again
-// does from the top of section 1 (the other nine sections loaded and
-// decompressed, all ten searched), against decompressing every section once.
+// does from the top of section 1 (every other section loaded and
+// decompressed, all of them searched), against decompressing every section
+// once.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 

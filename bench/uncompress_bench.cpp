@@ -23,8 +23,7 @@ struct BenchInput {
     unsigned expandedLength;
 };
 
-enum { BOOK_RESOURCES = 11, FULL_SECTION_BYTES = 65535 };
-static const WORD bookIds[BOOK_RESOURCES] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 32767};
+enum { FULL_SECTION_BYTES = 65535 };
 
 static bool ReadBookResource(WORD id, BenchInput* out)
 {
@@ -46,13 +45,13 @@ static bool ReadBookResource(WORD id, BenchInput* out)
     return true;
 }
 
-// The paragraph records of the ten sections (each stream without its closing
+// The paragraph records of the sections (each stream without its closing
 // zero attribute byte), repeated and cut at 65535 bytes: the largest section
 // the header can describe, with the book's own mix of text.
-static bool BuildFullSection(const BenchInput* book, std::vector<uint8_t>* out)
+static bool BuildFullSection(const std::vector<BenchInput>& book, std::vector<uint8_t>* out)
 {
     std::vector<uint8_t> records;
-    for (int i = 0; i < BOOK_RESOURCES - 1; i++) {
+    for (size_t i = 0; i + 1 < book.size() && records.size() < FULL_SECTION_BYTES; i++) {
         int error = 0;
         BYTE* stream = ReferenceUnCompress(book[i].data, book[i].compressedLength, book[i].expandedLength, &error);
         if (stream == nullptr)
@@ -145,15 +144,20 @@ static std::string SizesLabel(const BenchInput* inputs, int count)
     return "compressed=" + std::to_string(compressed) + " expanded=" + std::to_string(expanded);
 }
 
-static BenchInput book[BOOK_RESOURCES];
+static std::vector<BenchInput> book;  // every section, then the index
 static BenchInput fullSection;
 static std::vector<uint8_t> fullSectionCompressed;
 
 int main(int argc, char** argv)
 {
-    for (int i = 0; i < BOOK_RESOURCES; i++) {
-        if (!ReadBookResource(bookIds[i], &book[i])) {
-            fprintf(stderr, "uncompress_bench: resource %u is missing or malformed\n", bookIds[i]);
+    std::vector<WORD> ids;
+    for (int s = 1; s <= BookSectionCount(); s++)
+        ids.push_back((WORD)(SECTION_RESOURCE_BASE + s));
+    ids.push_back((WORD)(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER));
+    book.resize(ids.size());
+    for (size_t i = 0; i < ids.size(); i++) {
+        if (!ReadBookResource(ids[i], &book[i])) {
+            fprintf(stderr, "uncompress_bench: resource %u is missing or malformed\n", ids[i]);
             return 1;
         }
     }
@@ -172,7 +176,7 @@ int main(int argc, char** argv)
     fullSection.compressedLength = (unsigned)fullSectionCompressed.size();
     fullSection.expandedLength = (unsigned)text.size();
 
-    for (int i = 0; i < BOOK_RESOURCES; i++) {
+    for (size_t i = 0; i < book.size(); i++) {
         if (!DecodersAgree(book[i])) {
             fprintf(stderr, "uncompress_bench: decoders differ on resource %s\n", book[i].name.c_str());
             return 1;
@@ -191,9 +195,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    for (int i = 0; i < BOOK_RESOURCES; i++)
-        RegisterSet(book[i].name, &book[i], 1, SizesLabel(&book[i], 1));
-    RegisterSet("book_total", book, BOOK_RESOURCES, SizesLabel(book, BOOK_RESOURCES));
+    // The first pair and the index alone, then the whole book.
+    for (size_t i : {(size_t)0, (size_t)1, book.size() - 1})
+        if (i < book.size())
+            RegisterSet(book[i].name, &book[i], 1, SizesLabel(&book[i], 1));
+    RegisterSet("book_total", book.data(), (int)book.size(), SizesLabel(book.data(), (int)book.size()));
     RegisterSet("64KB", &fullSection, 1, SizesLabel(&fullSection, 1));
 
     benchmark::Initialize(&argc, argv);

@@ -156,7 +156,10 @@ static void MakePreviewFont(HWND dialog)
     // The new font goes into the field before the old one is released, so
     // the field never holds a deleted font.
     HFONT old = fontDialogState.previewFont;
-    fontDialogState.previewFont = CreateFontIndirectW(&fontDialogState.previewLogFont);
+    // The listed sizes are at 96 DPI, as the panes take them.
+    LOGFONTW shown = fontDialogState.previewLogFont;
+    shown.lfHeight = ScaleForDpi(shown.lfHeight, appState.dpi);
+    fontDialogState.previewFont = CreateFontIndirectW(&shown);
     SendDlgItemMessageW(dialog, FONT_PREVIEW, WM_SETFONT, (WPARAM)fontDialogState.previewFont, TRUE);
     if (old != nullptr)
         DeleteObject(old);
@@ -177,12 +180,20 @@ static void PlaceControls(HWND dialog, LPARAM clientSize)
 {
     static const int ids[FONT_CONTROL_SLOTS] = {FONT_FACES_LIST, FONT_SIZES_LIST, FONT_PREVIEW,
                                                 FONT_BASE_97, FONT_BASE_224, FONT_BASE_1488};
+    // The places are pixels at 96 DPI: laid out in the client area as it
+    // would be at 96, then scaled edge by edge and kept inside it.
+    const int dpi = appState.dpi;
+    const int width = LOWORD(clientSize), height = HIWORD(clientSize);
     ControlPlace places[FONT_CONTROL_SLOTS];
-    PlaceFontControls(LOWORD(clientSize), HIWORD(clientSize), places);
+    PlaceFontControls(UnscaleForDpi(width, dpi), UnscaleForDpi(height, dpi), places);
     for (int i = 0; i < FONT_CONTROL_SLOTS; i++) {
         HWND control = GetDlgItem(dialog, ids[i]);
+        const ControlPlace& p = places[i];
+        const int left = ScaleForDpi(p.x, dpi), top = ScaleForDpi(p.y, dpi);
+        const int right = ScaleForDpi(p.x + p.width, dpi), bottom = ScaleForDpi(p.y + p.height, dpi);
         if (control != nullptr)
-            MoveWindow(control, places[i].x, places[i].y, places[i].width, places[i].height, TRUE);
+            MoveWindow(control, left, top, (right < width ? right : width) - left,
+                       (bottom < height ? bottom : height) - top, TRUE);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
+#include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "index_list.h"
 
@@ -165,7 +166,7 @@ static bool ReverseText(IndexLayout* layout, const BYTE* text, int length)
 static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
 {
     IndexList* list = layout->list;
-    int indent = entry.level * INDEX_LEVEL_INDENT;
+    int indent = entry.level * ScaleForDpi(INDEX_LEVEL_INDENT, appState.dpi);
     if (indent >= list->width)
         indent = 0;
     if (!ReverseText(layout, list->stream + entry.text, entry.length))

@@ -39,9 +39,11 @@ void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
     if (memory == nullptr)
         return;
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    const int lift = (line->height - INDEX_GLYPH_SIZE) / 2;
-    StretchBlt(list->dc, (int16_t)line->x + line->width + INDEX_GLYPH_GAP, lift > 0 ? y + lift : y, INDEX_GLYPH_SIZE,
-               INDEX_GLYPH_SIZE, memory, 0, 0, INDEX_GLYPH_SIZE, INDEX_GLYPH_SIZE, SRCCOPY);
+    // Scaled by whole source pixels (no blending), so the glyph stays sharp.
+    const int side = ScaleForDpi(INDEX_GLYPH_SIZE, appState.dpi);
+    const int lift = (line->height - side) / 2;
+    StretchBlt(list->dc, (int16_t)line->x + line->width + ScaleForDpi(INDEX_GLYPH_GAP, appState.dpi),
+               lift > 0 ? y + lift : y, side, side, memory, 0, 0, INDEX_GLYPH_SIZE, INDEX_GLYPH_SIZE, SRCCOPY);
     if (previous != nullptr)
         SelectObject(memory, previous);
     DeleteDC(memory);

@@ -3,6 +3,7 @@
 // it flips the listed and open bits of the lines; nothing is laid out again.
 #include <string.h>
 
+#include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "index_list.h"
 
@@ -46,7 +47,7 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
         return INDEX_HIT_BELOW;
     const IndexLine& line = list->lines[hit];
     const int left = (int16_t)line.x;
-    if (left <= tapX && tapX <= left + line.width + INDEX_TAP_ALLOWANCE) {
+    if (left <= tapX && tapX <= left + line.width + ScaleForDpi(INDEX_TAP_ALLOWANCE, appState.dpi)) {
         if ((line.key & INDEX_KEY_SECTION) != 0)
             return line.key & INDEX_KEY_NUMBER;
         return ToggleIndexFolder(list, hit);

@@ -37,7 +37,8 @@ HFONT MakeStyleFont(const FontSpec* spec, BYTE style)
     LOGFONTW logfont;
     memset(&logfont, 0, sizeof logfont);
     UnitCopy(logfont.lfFaceName, LF_FACESIZE, spec->faceName);
-    logfont.lfHeight = StyleFontHeight(spec->size, style);
+    // Sizes are kept at 96 DPI, so a setting means the same on every screen.
+    logfont.lfHeight = ScaleForDpi(StyleFontHeight(spec->size, style), appState.dpi);
     logfont.lfWeight = (style & ATTR_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
     logfont.lfCharSet = ANY_CHARSET;
     return CreateFontIndirectW(&logfont);

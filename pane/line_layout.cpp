@@ -6,6 +6,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../platform/allocation.h"
+#include "../program/app_state.h"
 #include "text_pane.h"
 
 enum {
@@ -82,7 +83,7 @@ static void LayRule(LayoutState* state, const Paragraph& p)
         return;
     const TextPane* pane = state->pane;
     const long long width = pane->width > 0 ? pane->width : 0;
-    long long length = p.indent;
+    long long length = ScaleForDpi(p.indent, appState.dpi);
     if (p.indent > RULE_LENGTH_LIMIT)
         length = (p.indent - RULE_LENGTH_LIMIT) * width * 2 / 100;
     if (length > width)
@@ -232,7 +233,6 @@ static bool LayParagraph(LayoutState* state, const Paragraph& p, BYTE* previousS
 
     int hang = 0;
     if (hangFactor != 0) {
-        state->runX &= 0xFF3F;
         long long column = (long long)(hangFactor + 1) * state->maxCharWidth / 2;
         hang = Clamp16(column);
     }
@@ -308,13 +308,14 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld)
         if (hangFactor != 0 && stream[p.textOffset] == SPACE_CODE && state.lineIndex != 0) {
             // A continuation: on at the preceding paragraph's running indent,
             // moved by the difference of the two indents.
-            const int own = p.indent & INDENT_MASK;
-            const int before = previous.indent & INDENT_MASK;
+            const int own = ScaleForDpi(p.indent & INDENT_MASK, appState.dpi);
+            const int before = ScaleForDpi(previous.indent & INDENT_MASK, appState.dpi);
             if (own != before)
                 state.runX = (uint16_t)(state.runX + own - before);
             hangFactor = 0;
         } else {
-            state.runX = p.indent;
+            // The indent's pixels (at 96 DPI) without its hanging factor.
+            state.runX = (uint16_t)ScaleForDpi(p.indent & INDENT_MASK, appState.dpi);
         }
         previous = p;
         // A record's flags lose ATTR_BLANK_AFTER on all but the last line,

@@ -15,6 +15,7 @@
 #endif
 #include <windows.h>
 #include "win32/pocketpc.h"
+#include "win32/window_dpi.h"
 #else
 #define PLATFORM_ORDERS_RTL_TEXT 0
 #include "host/host_windows.h"
@@ -23,4 +24,5 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "dpi_scale.h"
 #include "unit_string.h"

@@ -30,6 +30,7 @@ struct AppState {
     int scheduleChosen;    // stored, or chosen in the menu: written at exit
     uint16_t weekSection;  // this week's portion once opened, else 0
     uint16_t weekHaftarah; // the section the bottom pane shows under it
+    int dpi;  // the main window's DPI; 0 (96) until it is known
 };
 
 extern AppState appState;

@@ -9,10 +9,24 @@
 #define IDD_ABOUT 103
 #define IDD_CHOOSE_FONT 105
 #define IDB_LOGO 113             // the About box's logo
+#define IDB_LOGO_150 124         // the same drawn at 1.5 times its size
+#define IDB_LOGO_200 125         // and at twice its size
 #define IDB_TOOL_BUTTONS 114     // six 16 x 16 tool-button pictures
+#define IDB_TOOL_BUTTONS_150 120 // the same drawn at 24 x 24, for 144 DPI
+#define IDB_TOOL_BUTTONS_200 121 // and at 32 x 32, for 192 DPI
+// The tool bar pads a button by 8 x 6 pixels around its picture whatever the
+// DPI, so a picture of the larger strips sits in a cell with the rest of
+// the scaled padding as its margin: the button is then 1.5 or 2 times its
+// size at 96 DPI (24 x 22).
+#define TOOL_CELL_150_WIDTH 28
+#define TOOL_CELL_150_HEIGHT 27
+#define TOOL_CELL_200_WIDTH 40
+#define TOOL_CELL_200_HEIGHT 38
 #define IDD_SEARCH 115
 #define IDD_CHOOSE_SECTION 118
 #define IDB_KEYBOARD 119         // the search dialog's keyboard picture
+#define IDB_KEYBOARD_150 122     // the same drawn at 1.5 times its size
+#define IDB_KEYBOARD_200 123     // and at twice its size
 #define IDB_TREE_PLUS 201        // 9 x 9: a closed folder of the index
 #define IDB_TREE_MINUS 202       // 9 x 9: an open folder
 #define IDB_TREE_PAGE 203        // 9 x 9: a section entry

@@ -98,18 +98,22 @@ void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
     int titleWidth = 0, subtitleWidth = 0;
     MeasureBannerText(pane, &title, &titleWidth);
     MeasureBannerText(pane, &subtitle, &subtitleWidth);
-    int boxWidth = (titleWidth > subtitleWidth ? titleWidth : subtitleWidth) + 2 * h + 8;
+    // The frame's rings and margins are pixels at 96 DPI.
+    const int dpi = appState.dpi;
+    const int outer = ScaleForDpi(2, dpi), middle = ScaleForDpi(1, dpi);
+    const int frame = 2 * outer + middle;
+    int boxWidth = (titleWidth > subtitleWidth ? titleWidth : subtitleWidth) + 2 * h + ScaleForDpi(8, dpi);
     if (boxWidth >= pane->width)
         boxWidth = pane->width;
     RECT box;
     box.left = pane->x + (pane->width - boxWidth) / 2;
     box.right = box.left + boxWidth;
-    box.bottom = pane->y + pane->height - 2;
-    box.top = pane->y + pane->height - rows * h - 12;
+    box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
+    box.top = box.bottom - rows * h - 2 * frame;
 
-    DrawFrameRing(dc, &box, BANNER_RED, 2);
-    DrawFrameRing(dc, &box, BANNER_WHITE, 1);
-    DrawFrameRing(dc, &box, BANNER_BLUE, 2);
+    DrawFrameRing(dc, &box, BANNER_RED, outer);
+    DrawFrameRing(dc, &box, BANNER_WHITE, middle);
+    DrawFrameRing(dc, &box, BANNER_BLUE, outer);
     HBRUSH yellow = CreateSolidBrush(BANNER_YELLOW);
     if (yellow != nullptr) {
         FillRect(dc, &box, yellow);

@@ -10,6 +10,7 @@
 #include "../program/split_state.h"
 #include "../program/switches.h"
 #include "../resources/resource_ids.h"
+#include "../shell/dialog_picture.h"
 #include "../shell/prepare_dialog.h"
 #include "search_again.h"
 #include "search_banner.h"
@@ -19,6 +20,8 @@ struct SearchDialogState {
     HFONT editFont;     // the edit box's font, the panes' face and size
     int keyboardLeft;   // the keyboard picture's top left corner, client pixels
     int keyboardTop;
+    int keyboardPercent;    // the size the picture is drawn at: 100, 150 or 200
+    HBITMAP keyboardBitmap; // the picture for a larger DPI, or null
     bool hitShown;      // OK showed a hit before the dialog closed
 };
 
@@ -42,10 +45,13 @@ static void InitSearchDialog(HWND dialog)
     MapDialogRect(dialog, &corner);
     searchDialogState.keyboardLeft = corner.left;
     searchDialogState.keyboardTop = corner.top;
+    const DialogPicture keyboard = ShowPictureForDpi(dialog, IDB_KEYBOARD_150, IDB_KEYBOARD_200);
+    searchDialogState.keyboardBitmap = keyboard.bitmap;
+    searchDialogState.keyboardPercent = keyboard.percent;
 
     const FontSpec& spec = appState.topPane != nullptr ? appState.topPane->fontSpec : appState.fontSpec;
     LOGFONTW logFont = {};
-    logFont.lfHeight = spec.size;
+    logFont.lfHeight = ScaleForDpi(spec.size, appState.dpi);
     // Any character set: with the default one a desktop's font mapper
     // passes over faces that only claim Hebrew.
     logFont.lfCharSet = DEFAULT_CHARSET;
@@ -80,7 +86,10 @@ void InsertKeyboardLetter(HWND dialog, int key)
 
 void KeyboardHitTest(HWND dialog, int x, int y)
 {
-    const int key = KeyboardKeyAt(x, y, searchDialogState.keyboardLeft, searchDialogState.keyboardTop);
+    // The keys are laid out on the picture of 96 DPI.
+    const int left = searchDialogState.keyboardLeft, top = searchDialogState.keyboardTop;
+    const int percent = searchDialogState.keyboardPercent > 0 ? searchDialogState.keyboardPercent : 100;
+    const int key = KeyboardKeyAt(left + (x - left) * 100 / percent, top + (y - top) * 100 / percent, left, top);
     if (key != KEYBOARD_MISS)
         InsertKeyboardLetter(dialog, key);
 }
@@ -138,6 +147,9 @@ static void ForgetEditFont()
     if (searchDialogState.editFont != nullptr)
         DeleteObject(searchDialogState.editFont);
     searchDialogState.editFont = nullptr;
+    if (searchDialogState.keyboardBitmap != nullptr)
+        DeleteObject(searchDialogState.keyboardBitmap);
+    searchDialogState.keyboardBitmap = nullptr;
 }
 
 INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)

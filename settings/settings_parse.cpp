@@ -51,6 +51,9 @@ int32_t FontSizeFromStored(StoredNumber stored)
     const int32_t size = (int32_t)stored.value;
     if (stored.kind != STORED_DWORD || size > MAX_STORED_FONT_SIZE || size < -MAX_STORED_FONT_SIZE)
         return 0;
+    // Letters smaller than this cannot be read at any DPI.
+    if (size != 0 && size < MIN_STORED_FONT_SIZE && size > -MIN_STORED_FONT_SIZE)
+        return 0;
     return size;
 }
 

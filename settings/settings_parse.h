@@ -33,9 +33,10 @@ struct StoredNumber {
 // size, or outside its range, so that the next exit writes a sound value.
 // "Lesson": the low 16 bits, a section of the book, else 0 (the first).
 uint16_t SectionFromStored(StoredNumber stored);
-// "FontSize": 0 (the platform's choice), or a height up to the dialog's
-// largest size either way (a negative one is the letters' own height).
-enum { MAX_STORED_FONT_SIZE = 72 };
+// "FontSize": 0 (the platform's choice), or a height from 8 up to the
+// dialog's largest size either way (a negative one is the letters' own
+// height). Sizes are at 96 DPI; the panes scale them to the display's.
+enum { MIN_STORED_FONT_SIZE = 8, MAX_STORED_FONT_SIZE = 72 };
 int32_t FontSizeFromStored(StoredNumber stored);
 // "FontAsciiBase": 1488, 224 or 97, else 1488.
 int32_t CharBaseFromStored(StoredNumber stored);

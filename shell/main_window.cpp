@@ -25,12 +25,23 @@ static void OnSettingChange(HWND window, WPARAM wParam, LPARAM lParam)
     SHHandleWMSettingChange(window, wParam, lParam, &activateInfo);
 }
 
+// The stored gutter is in pixels at 96 DPI, as is its limit of an eighth of
+// the window's smaller side.
+static void SetGutter(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    const int dpi = appState.dpi;
+    const int gutter = GutterFromStored(storedGutter, UnscaleForDpi(client.right - client.left, dpi),
+                                        UnscaleForDpi(client.bottom - client.top, dpi));
+    appState.gutter = ScaleForDpi(gutter, dpi);
+}
+
 static LRESULT OnCreate(HWND window)
 {
     appState.mainWindow = window;
-    RECT client;
-    GetClientRect(window, &client);
-    appState.gutter = GutterFromStored(storedGutter, client.right - client.left, client.bottom - client.top);
+    appState.dpi = WindowDpi(window);
+    SetGutter(window);
     CreateMenuBar();
     if (CreatePanes(window) == 0)
         LoadStartSections(window);
@@ -76,6 +87,28 @@ static LRESULT OnWindowPosChanged(HWND window, UINT message, WPARAM wParam, LPAR
     return 0;
 }
 
+// The window went to a monitor of another DPI (or the DPI changed): the
+// menu bar's pictures, the fonts and the gutter follow it, the window takes
+// the place the system suggests, and both panes are laid out again keeping
+// the text they show at the top.
+static LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const ReadingPlace place = CurrentReadingPlace();
+    appState.dpi = SaneDpi(HIWORD(wParam));
+    RebuildMenuBar();
+    const RECT* suggested = (const RECT*)lParam;
+    if (suggested != nullptr)
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER);
+    SetGutter(window);
+    RECT client;
+    GetClientRect(window, &client);
+    ResizePanes(window, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+    ApplyPaneFontAt(window, place);
+    InvalidateRect(window, nullptr, TRUE);
+    return 0;
+}
+
 static LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (HandleCommand(window, wParam) == 0)
@@ -95,6 +128,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(window, message, wParam, lParam);
     case WM_QUILLMERE_CLOSE: DestroyWindow(window); return 0;
     case WM_HELP: RunAboutBox(window); return 0;
+    case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
     case WM_KEYDOWN: return HandleKey(window, wParam);
     case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
     case WM_VSCROLL: return HandleVerticalScroll(window, wParam, lParam);

@@ -8,6 +8,20 @@
 
 enum { TOOL_BUTTON_COUNT = 6, TOOL_IMAGE_SIZE = 16 };
 
+// The tool pictures as drawn for each scale, largest first, with the size
+// of their cells in the strip.
+struct ToolPictures {
+    int id;
+    int percent;
+    int width;
+    int height;
+};
+static const ToolPictures toolPictures[] = {
+    {IDB_TOOL_BUTTONS_200, 200, TOOL_CELL_200_WIDTH, TOOL_CELL_200_HEIGHT},
+    {IDB_TOOL_BUTTONS_150, 150, TOOL_CELL_150_WIDTH, TOOL_CELL_150_HEIGHT},
+    {IDB_TOOL_BUTTONS, 100, TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE},
+};
+
 // The first text belongs to the bar's menu; the others follow the buttons.
 static const WCHAR* const toolTips[TOOL_BUTTON_COUNT + 1] = {
     L"", L"Previous Article", L"Choose Article", L"Next Article", L"Choose Font", L"Search", L"Search Again",
@@ -54,8 +68,14 @@ static void CreateTopBar()
 static void AddToolButtons(HWND bar)
 {
     SendMessageW(bar, TB_SETTOOLTIPLIST, TOOL_BUTTON_COUNT + 1, (LPARAM)toolTips);
-    int firstImage = CommandBar_AddBitmap(bar, appState.instance, IDB_TOOL_BUTTONS, TOOL_BUTTON_COUNT,
-                                          TOOL_IMAGE_SIZE, TOOL_IMAGE_SIZE);
+    // The largest pictures drawn for no more than the DPI asks: a picture
+    // is never stretched, which would blur it.
+    const int wanted = ScaleForDpi(100, appState.dpi);
+    const ToolPictures* pictures = &toolPictures[0];
+    while (pictures->percent > wanted && pictures->percent > 100)
+        pictures++;
+    int firstImage = CommandBar_AddBitmap(bar, appState.instance, pictures->id, TOOL_BUTTON_COUNT,
+                                          pictures->width, pictures->height);
     // Without the pictures the buttons still work; they are only blank.
     if (firstImage < 0)
         firstImage = 0;
@@ -82,6 +102,12 @@ void BuildMenuBar()
     if (appState.menuBar == nullptr)
         return;
     AddToolButtons(appState.menuBar);
+    // The pictures of a larger DPI make the bar higher.
+    RECT bar;
+    if (appState.useMenuBar && GetWindowRect(appState.menuBar, &bar))
+        appState.menuBarHeight = bar.bottom - bar.top;
+    else if (!appState.useMenuBar)
+        appState.menuBarHeight = CommandBar_Height(appState.menuBar);
     // Full screen hides the caption, so the command bar brings its own close box.
     if (fullScreen && !appState.useMenuBar)
         CommandBar_AddAdornments(appState.menuBar, 0, 0);
@@ -95,5 +121,12 @@ void CreateMenuBar()
     version.dwOSVersionInfoSize = sizeof version;
     if (GetVersionExW(&version))
         appState.useMenuBar = MenuBarWanted(version.dwMajorVersion, version.dwMinorVersion, appState.useMenuBar);
+    BuildMenuBar();
+}
+
+void RebuildMenuBar()
+{
+    if (appState.menuBar != nullptr)
+        DestroyWindow(appState.menuBar);
     BuildMenuBar();
 }

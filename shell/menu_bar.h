@@ -16,3 +16,7 @@ void CreateMenuBar();
 // Builds the kind of bar appState.useMenuBar names and fills menuBar and
 // menuBarHeight. Without a bar (it could not be made) both are zero.
 void BuildMenuBar();
+
+// Builds the bar again in place of the one there (for a new DPI: the
+// pictures and the bar's height follow it).
+void RebuildMenuBar();

@@ -99,6 +99,8 @@ static HWND StartInstance(int showCommand)
     if (outOfMemory)
         return nullptr;
     SetCurrentSection(0, appState.todayRequested);
+    // The system's DPI until the window knows its monitor's.
+    appState.dpi = WindowDpi(nullptr);
     RegisterMainClass(appState.instance, MAIN_CLASS);
     // A desktop window also needs a frame the user can size and close.
     HWND window = CreateWindowExW(WS_EX_WINDOWEDGE, MAIN_CLASS, MAIN_CLASS, WS_VISIBLE | WS_OVERLAPPEDWINDOW,

@@ -21,25 +21,35 @@ static int TopLineOffset(const TextPane* pane)
     return -1;
 }
 
-static void SetFontKeepingPlace(TextPane* pane)
+static void SetFontAt(TextPane* pane, int offset)
 {
     if (pane == nullptr)
         return;
-    const int offset = TopLineOffset(pane);
     SetPaneFont(pane, &appState.fontSpec);
     if (offset >= 0)
         ScrollToOffset(pane, (uint16_t)offset);
 }
 
-void ApplyPaneFont(HWND window)
+ReadingPlace CurrentReadingPlace()
 {
-    SetFontKeepingPlace(appState.topPane);
-    SetFontKeepingPlace(splitView.bottomPane);
+    return ReadingPlace{TopLineOffset(appState.topPane), TopLineOffset(splitView.bottomPane)};
+}
+
+void ApplyPaneFontAt(HWND window, ReadingPlace place)
+{
+    SetFontAt(appState.topPane, place.top);
+    SetFontAt(splitView.bottomPane, place.bottom);
     // SetPaneFont paints each pane on white; the bottom area has its own colour.
     RepaintPanes(window, REPAINT_ALL);
 }
 
-// The height the platform chose for size 0, from the pane's plain font.
+void ApplyPaneFont(HWND window)
+{
+    ApplyPaneFontAt(window, CurrentReadingPlace());
+}
+
+// The height the platform chose for size 0, from the pane's plain font, at
+// 96 DPI as the sizes are kept.
 static int ChosenHeight(TextPane* pane)
 {
     if (pane == nullptr)
@@ -49,7 +59,7 @@ static int ChosenHeight(TextPane* pane)
     const bool measured = GetTextMetricsW(pane->dc, &metrics) != 0;
     if (previous != nullptr)
         SelectObject(pane->dc, previous);
-    return measured ? (int)metrics.tmHeight : 0;
+    return measured ? UnscaleForDpi((int)metrics.tmHeight, appState.dpi) : 0;
 }
 
 void StepReadingSize(HWND window, int direction)

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "../program/app_state.h"
 #include "../program/switches.h"
 #include "../settings/registry_access.h"
 #include "../settings/settings_parse.h"
@@ -27,6 +28,33 @@ static bool OnVisibleMonitor(const RECT& r)
     return shown.right - shown.left >= 2 * strip && shown.bottom - shown.top >= strip / 2;
 }
 
+// The smallest window a stored place gives, at 96 DPI: a place stored on a
+// screen of another size or DPI may be too small to read in.
+enum { MIN_PLACE_WIDTH = 240, MIN_PLACE_HEIGHT = 200 };
+
+// high wins where the two cross (a monitor smaller than the smallest size).
+static int Clamp(int value, int low, int high)
+{
+    return value > high ? high : value < low ? (low < high ? low : high) : value;
+}
+
+// At least the smallest size at the DPI, at most its monitor's work area,
+// and inside that area.
+static RECT FitToMonitor(const RECT& r, int dpi)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info))
+        return r;
+    const RECT& work = info.rcWork;
+    const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+    const int w = Clamp(r.right - r.left, ScaleForDpi(MIN_PLACE_WIDTH, dpi), workWidth);
+    const int h = Clamp(r.bottom - r.top, ScaleForDpi(MIN_PLACE_HEIGHT, dpi), workHeight);
+    const int left = Clamp(r.left, work.left, work.right - w);
+    const int top = Clamp(r.top, work.top, work.bottom - h);
+    return RECT{left, top, left + w, top + h};
+}
+
 int RestoreWindowPlace(HWND window, int showCommand)
 {
     if (fullScreen)
@@ -47,7 +75,7 @@ int RestoreWindowPlace(HWND window, int showCommand)
         return showCommand;
     placement.flags = 0;
     placement.showCmd = SW_SHOWNORMAL;
-    placement.rcNormalPosition = r;
+    placement.rcNormalPosition = FitToMonitor(r, appState.dpi);
     SetWindowPlacement(window, &placement);
     const bool ordinary = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOW || showCommand == SW_SHOWDEFAULT;
     return place.maximized && ordinary ? SW_SHOWMAXIMIZED : showCommand;

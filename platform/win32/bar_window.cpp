@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include "../allocation.h"
+#include "../dpi_scale.h"
 #include "pocket_bar.h"
+#include "window_dpi.h"
 
 static const WCHAR BAR_CLASS[] = L"QuillmerePocketBar";
 
@@ -24,6 +26,12 @@ PocketBar* FindPocketBar(HWND bar)
     return (PocketBar*)GetWindowLongPtrW(bar, 0);
 }
 
+// The bar's own pixel sizes are at 96 DPI; they follow the parent's DPI.
+static int BarScaled(const PocketBar* bar, int size)
+{
+    return ScaleForDpi(size, WindowDpi(bar->parent));
+}
+
 static int ButtonHeight(const PocketBar* bar)
 {
     return HIWORD(SendMessageW(bar->toolBar, TB_GETBUTTONSIZE, 0, 0));
@@ -31,7 +39,7 @@ static int ButtonHeight(const PocketBar* bar)
 
 int PocketBarHeight(const PocketBar* bar)
 {
-    return ButtonHeight(bar) + 2 * BAR_MARGIN + BAR_EDGE;
+    return ButtonHeight(bar) + BarScaled(bar, 2 * BAR_MARGIN + BAR_EDGE);
 }
 
 void PlacePocketBar(PocketBar* bar)
@@ -50,10 +58,11 @@ void PlacePocketBar(PocketBar* bar)
 static void LayOutBar(PocketBar* bar, int width)
 {
     const int buttonHeight = ButtonHeight(bar);
-    const int top = BAR_MARGIN + (bar->atBottom ? BAR_EDGE : 0);
+    const int margin = BarScaled(bar, BAR_MARGIN);
+    const int top = margin + (bar->atBottom ? BarScaled(bar, BAR_EDGE) : 0);
     int toolWidth = width;
     if (bar->closeBox != nullptr) {
-        toolWidth = width - buttonHeight - BAR_MARGIN;
+        toolWidth = width - buttonHeight - margin;
         MoveWindow(bar->closeBox, toolWidth, top, buttonHeight, buttonHeight, TRUE);
     }
     if (toolWidth < 0)

@@ -8,7 +8,9 @@
 #include <string.h>
 
 #include "../allocation.h"
+#include "../dpi_scale.h"
 #include "ok_strip.h"
+#include "window_dpi.h"
 
 static const WCHAR STRIP_PROPERTY[] = L"QuillmereOkStrip";
 static const WCHAR DIALOG_CLASS[] = L"#32770";
@@ -25,17 +27,6 @@ struct OkStrip {
 };
 
 static HHOOK creationHook;
-
-static int Scaled(int pixels)
-{
-    int dpi = 96;
-    HDC screen = GetDC(nullptr);
-    if (screen != nullptr) {
-        dpi = GetDeviceCaps(screen, LOGPIXELSY);
-        ReleaseDC(nullptr, screen);
-    }
-    return MulDiv(pixels, dpi > 0 ? dpi : 96, 96);
-}
 
 static OkStrip* StripOf(HWND dialog)
 {
@@ -253,9 +244,11 @@ static OkStrip* AttachStrip(HWND dialog)
     if (strip == nullptr)
         return nullptr;
     memset(strip, 0, sizeof *strip);
-    strip->margin = Scaled(6);
-    strip->buttonWidth = Scaled(75);
-    strip->buttonHeight = Scaled(23);
+    // Sizes at 96 DPI, at the DPI of the dialog's monitor.
+    const int dpi = WindowDpi(dialog);
+    strip->margin = ScaleForDpi(6, dpi);
+    strip->buttonWidth = ScaleForDpi(75, dpi);
+    strip->buttonHeight = ScaleForDpi(23, dpi);
     strip->height = strip->buttonHeight + 2 * strip->margin;
     strip->original = (WNDPROC)GetWindowLongPtrW(dialog, GWLP_WNDPROC);
     if (strip->original == nullptr || !SetPropW(dialog, STRIP_PROPERTY, strip)) {

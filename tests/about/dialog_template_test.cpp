@@ -25,7 +25,7 @@ TEST(AboutBoxTemplate, HoldsTheBoxAndItsControls)
     const ExpectedControl expected[] = {
         {-1, L"STATIC", L"", -1, 0x50020080, 7, 7, 81, 8},
         {-1, L"STATIC", L"", IDB_LOGO, 0x5000000E, 88, 7, 47, 20},
-        {-1, L"STATIC", L"Version 1.84a", -1, 0x50020000, 7, 24, 45, 8},
+        {1026, L"STATIC", L"Version", -1, 0x50020000, 7, 24, 45, 8},
         {-1, L"STATIC", L"Genesis 1-10, pointed", -1, 0x50020000, 7, 41, 80, 8},
         {1025, L"BUTTON", WIDE(MAKER_LINK_TEXT), -1, 0x5001000B, 7, 58, 100, 8},
     };

@@ -7,6 +7,7 @@
 
 #include "tools/bookc/book_writer.h"
 #include "tools/bookc/hebrew_mapping.h"
+#include "tools/bookc/portion_book.h"
 
 namespace {
 
@@ -121,6 +122,126 @@ TEST(BookCompiler, BuildsASecondBook)
         ASSERT_TRUE(title.ok);
         ASSERT_GT(stream.size(), title.codes.size() + 2);
         EXPECT_EQ(stream[2], title.codes.back()) << "the title stored last code first";
+    }
+}
+
+// A small book of weekly portions: two portions over Gen 1:1-1:16, each
+// with a haftarah from Isaiah 1.
+struct PortionSources {
+    std::string portions, torah, prophets;
+};
+
+PortionSources SmallPortionBook()
+{
+    PortionSources s;
+    for (int v = 1; v <= 16; v++)
+        s.torah += "Gen\t1\t" + std::to_string(v) + "\tבָּרָא עַל־פְּנֵי׃\n" + (v == 8 ? "Gen\t1\tpe\t\n" : "");
+    for (int v = 1; v <= 9; v++)
+        s.prophets += "Isa\t1\t" + std::to_string(v) + "\tוַיֹּאמֶר\n";
+    s.portions = "# the table\n"
+                 "1\tOne\tאחד\tGen\t1:1\t1:8\t1:2,1:3,1:4,1:5,1:6,1:7\t1:8\tIsa 1:1-1:3\t\n"
+                 "2\tTwo\tשנים\tGen\t1:9\t1:16\t1:10,1:11,1:12,1:13,1:14,1:15\t1:16\tIsa 1:4-1:5;Isa 1:8-1:9\tIsa 1:4-1:6\n";
+    return s;
+}
+
+std::string CompilePortions(const PortionSources& s, PortionBook* book)
+{
+    std::vector<Portion> portions;
+    std::vector<Verse> torah, prophets;
+    std::string error;
+    if (!ReadPortions(Scratch("portions.tsv", s.portions), &portions, &error)
+        || !ReadBookVerses(Scratch("torah.tsv", s.torah), &torah, &error)
+        || !ReadBookVerses(Scratch("prophets.tsv", s.prophets), &prophets, &error)
+        || !BuildPortionBook(portions, torah, prophets, book, &error))
+        return error;
+    return "";
+}
+
+// "FILE:LINE:COLUMN: " of the first occurrence of what in a file's text,
+// the column counted in characters.
+std::string PlaceOf(const std::string& name, const std::string& text, const std::string& what)
+{
+    const size_t at = text.find(what);
+    const size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+    int line = 1, column = 1;
+    for (size_t i = 0; i < lineStart; i++)
+        line += text[i] == '\n';
+    for (size_t i = lineStart; i < at; i++)
+        column += ((unsigned char)text[i] & 0xC0) != 0x80;
+    return std::string(QM_SCRATCH_DIR) + "/" + name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": ";
+}
+
+PortionSources Replace(PortionSources s, std::string PortionSources::*file, const std::string& from,
+                       const std::string& to)
+{
+    std::string& text = s.*file;
+    text.replace(text.find(from), from.size(), to);
+    return s;
+}
+
+TEST(BookCompiler, BuildsPortionsAndTheirHaftarotAndCountsWhatItSubstitutes)
+{
+    PortionBook book;
+    ASSERT_EQ(CompilePortions(SmallPortionBook(), &book), "");
+    ASSERT_EQ(book.sections.size(), 4u);
+    // Maqaf and sof pasuq in each of the sixteen verses; the Torah's only.
+    EXPECT_EQ(book.stats.tally.substituted[0x05BE], 16);
+    EXPECT_EQ(book.stats.tally.substituted[0x05C3], 16);
+    EXPECT_TRUE(book.stats.tally.dropped.empty());
+    // The second haftarah: title, source, the Sephardi reading, two verses, the
+    // separator, a verse and the heading of each part.
+    int paragraphs = 0;
+    bool rule = false;
+    for (size_t i = 0; book.sections[3][i] != 0; i++) {
+        rule = rule || book.sections[3][i] == PART_SEPARATOR_ATTRIBUTE;
+        paragraphs++;
+        i += 2;
+        while (book.sections[3][i] != 0)
+            i++;
+    }
+    EXPECT_EQ(paragraphs, 3 + 1 + 2 + 1 + 1 + 2);
+    EXPECT_TRUE(rule);
+}
+
+TEST(BookCompiler, NamesTheTablesPlaceOfWhatThePortionsGetWrong)
+{
+    const PortionSources sound = SmallPortionBook();
+    std::string longVerse;
+    for (int word = 0; word < 12000; word++)
+        longVerse += "בָּרָא ";
+    struct Case {
+        const char* name;
+        PortionSources sources;
+        std::string error;  // what the message starts with
+    };
+    const PortionSources lacking = Replace(sound, &PortionSources::portions, "1:15\t", "1:17\t");
+    const PortionSources lackingProphet = Replace(sound, &PortionSources::portions, "Isa 1:8-1:9", "Isa 1:8-1:90");
+    const PortionSources noCode = Replace(sound, &PortionSources::torah, "Gen\t1\t5\tבָּרָא", "Gen\t1\t5\tבָּ€רָא");
+    const PortionSources tooLong = Replace(sound, &PortionSources::torah, "Gen\t1\t3\tבָּרָא", "Gen\t1\t3\t" + longVerse);
+    const PortionSources gap = Replace(sound, &PortionSources::portions, "Gen\t1:9\t", "Gen\t1:10\t");
+    const PortionSources unread = Replace(Replace(sound, &PortionSources::portions, "\t1:16\t1:10", "\t1:15\t1:10"),
+                                          &PortionSources::portions, "1:16\tIsa", "1:15\tIsa");
+    const PortionSources outOfOrder = Replace(sound, &PortionSources::portions, "1:4,1:5", "1:5,1:4");
+    const PortionSources unknownBook = Replace(sound, &PortionSources::portions, "Isa 1:1", "Isaiah 1:1");
+    const Case cases[] = {
+        {"a reading that names a verse the Torah lacks", lacking,
+         PlaceOf("portions.tsv", lacking.portions, "1:17") + "Gen 1:17 is not in the Torah"},
+        {"a haftarah that names a verse the Prophets lack", lackingProphet,
+         PlaceOf("portions.tsv", lackingProphet.portions, "1:90") + "Isa 1:90 is not in the Prophets"},
+        {"a character without a code", noCode, PlaceOf("torah.tsv", noCode.torah, "€") + "U+20AC has no code"},
+        {"a portion whose stream passes the limit", tooLong,
+         PlaceOf("portions.tsv", tooLong.portions, "1\tOne") + "portion 1: its stream of"},
+        {"a portion that leaves a gap", gap, PlaceOf("portions.tsv", gap.portions, "1:10\t1:16") + "portion 2 does not begin"},
+        {"portions that leave the last verse unread", unread,
+         PlaceOf("portions.tsv", unread.portions, "1:15\t1:10") + "the portions leave the Torah from Gen 1:16 on unread"},
+        {"readings out of order", outOfOrder,
+         PlaceOf("portions.tsv", outOfOrder.portions, "1:4,") + "reading 5 does not begin inside portion 1"},
+        {"an unknown book", unknownBook, PlaceOf("portions.tsv", unknownBook.portions, "Isaiah") + "unknown book"},
+    };
+    for (const Case& c : cases) {
+        PortionBook book;
+        const std::string error = CompilePortions(c.sources, &book);
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.name << "\n  got: " << error;
     }
 }
 

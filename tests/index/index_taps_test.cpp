@@ -171,6 +171,30 @@ TEST(IndexTaps, RevealListsTheEntryItsFollowerAndItsFolders)
     EXPECT_EQ(Listing(f.list), "++oo.o");
 }
 
+TEST(IndexTaps, OpeningTheSectionsFolderLeavesTheOthersAndTheBookmarks)
+{
+    IndexFixture f(400, 400, Box(300, 300));
+    IndexBuilder b;
+    b.Entry(0x8877, 0x81, 1, "marks")     // the bookmarks heading, closed
+        .Entry(0x4003, 0x01, 2, "three")  // a bookmark of section 3
+        .Entry(0x8001, 0x81, 1, "one")    // the book's folders, closed
+        .Entry(0x4001, 0x01, 2, "first")
+        .Entry(0x8002, 0xC1, 1, "two")    // open
+        .Entry(0x4003, 0x81, 2, "three")
+        .Entry(0x8003, 0x81, 1, "last")
+        .Entry(0x4005, 0x01, 2, "five");
+    ASSERT_EQ(f.Lay(b), 0);
+    ASSERT_EQ(Listing(f.list), "+.+.-o+.");
+    OpenSectionFolder(f.list, 5);
+    EXPECT_EQ(Listing(f.list), "+.+.-o-o") << "the book's folder of section 5 opens, the others stay";
+    EXPECT_EQ(f.list->visibleCount, 6);
+    OpenSectionFolder(f.list, 3);
+    EXPECT_EQ(Listing(f.list), "+.+.-o-o") << "already open; the bookmark's heading stays closed";
+    OpenSectionFolder(f.list, 9);
+    OpenSectionFolder(f.list, 0);
+    EXPECT_EQ(Listing(f.list), "+.+.-o-o");
+}
+
 TEST(IndexTaps, SavedStateSurvivesANewLayout)
 {
     IndexFixture f(400, 400, Box(300, 300));

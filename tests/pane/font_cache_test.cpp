@@ -24,6 +24,24 @@ TEST(StyleFontHeight, FollowsTheStyleBits)
         EXPECT_EQ(StyleFontHeight(c.size, c.style), c.height) << "size " << c.size << " style " << (int)c.style;
 }
 
+TEST(ScaleForDpi, RoundsToTheNearestPixelAndIgnoresNoDisplaysDpi)
+{
+    const struct {
+        int value, dpi, scaled, back;
+    } cases[] = {
+        {22, 96, 22, 22}, {22, 144, 33, 22}, {22, 192, 44, 22},
+        {15, 144, 23, 15}, {-15, 144, -23, -15},  // halves away from zero: a size and a letter height alike
+        {7, 120, 9, 7}, {1, 144, 2, 1}, {0, 192, 0, 0},
+        {5, 0, 5, 5}, {5, 47, 5, 5}, {5, 961, 5, 5}, {5, -144, 5, 5},  // not a display's DPI: 96
+        // Past the int range the scaled value stops at its end.
+        {2147483647, 192, 2147483647, 1073741824}, {-2147483647, 192, -2147483647, -1073741824},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScaleForDpi(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
+        EXPECT_EQ(UnscaleForDpi(c.scaled, c.dpi), c.back) << c.scaled << " at " << c.dpi;
+    }
+}
+
 int CacheEntries(const TextPane* pane)
 {
     int n = 0;
@@ -199,6 +217,29 @@ TEST_F(FontCache, ANullSpecDeletesTheFontsAndTheNextSelectionRemakesThemInPlace)
     EXPECT_EQ(CacheEntries(f.pane), 2);
     EXPECT_NE(FontOfStyle(f.pane, 0x01), nullptr);
     EXPECT_EQ(SetPaneFont(nullptr, nullptr), -1);
+}
+
+// The stored size is at 96 DPI: at 192 the pane's font is the one that
+// size twice as high makes at 96.
+TEST_F(FontCache, FontsFollowTheDpiWhileTheSizeKeepsItsMeaning)
+{
+    auto heightAt = [&](int32_t size, int dpi) {
+        appState.dpi = dpi;
+        FontSpec spec = f.pane->fontSpec;
+        spec.size = size;
+        HFONT font = MakeStyleFont(&spec, STYLE_PLAIN);
+        HGDIOBJ old = SelectObject(f.pane->dc, font);
+        TEXTMETRICW metrics = {};
+        GetTextMetricsW(f.pane->dc, &metrics);
+        SelectObject(f.pane->dc, old);
+        DeleteObject(font);
+        appState.dpi = 0;
+        return (int)metrics.tmHeight;
+    };
+    EXPECT_EQ(heightAt(-20, 192), heightAt(-40, 96));
+    EXPECT_EQ(heightAt(-20, 144), heightAt(-30, 0));
+    EXPECT_EQ(heightAt(-20, 0), heightAt(-20, 96));
+    EXPECT_GT(heightAt(-20, 192), heightAt(-20, 96));
 }
 
 }  // namespace

@@ -343,6 +343,34 @@ TEST_F(Layout, AnEmptyParagraphResetsTheRunningIndentAndSwitchesTheFont)
     EXPECT_NE(f.LineHeight(0x05), f.LineHeight(LEFT_PLAIN));
 }
 
+// Indents and rule lengths are pixels at 96 DPI; a rule given as a share
+// of the width stays that share.
+TEST_F(Layout, IndentsAndRulesFollowTheDpi)
+{
+    f.pane->x = 10;
+    f.pane->width = 300;
+    auto layAt = [&](int dpi, const StreamBuilder& stream) {
+        appState.dpi = dpi;
+        const int laid = f.Lay(stream);
+        appState.dpi = 0;
+        EXPECT_EQ(laid, 0) << dpi;
+        return Lines(f.pane);
+    };
+    StreamBuilder stream;
+    stream.Text(LEFT_PLAIN, 12, Codes("ab"));
+    stream.Rule(0x07, 50);
+    stream.Rule(0x07, 200);
+    const std::vector<LineRecord> base = layAt(96, stream);
+    const std::vector<LineRecord> doubled = layAt(192, stream);
+    ASSERT_EQ(base.size(), 3u);
+    ASSERT_EQ(doubled.size(), 3u);
+    EXPECT_EQ(base[0].x - f.pane->x, 12);
+    EXPECT_EQ(doubled[0].x - f.pane->x, 24) << "the indent";
+    EXPECT_EQ(base[1].width, 50);
+    EXPECT_EQ(doubled[1].width, 100);
+    EXPECT_EQ(doubled[2].width, base[2].width) << "80 percent of the width either way";
+}
+
 TEST_F(Layout, RulesTakeTheirLengthAlignmentAndLineHeight)
 {
     const int paneX = 10;

@@ -95,19 +95,6 @@ TEST_F(Reader, CtrlWheelAndCtrlPlusStepTheSizeThatSurvivesARestart)
     EXPECT_EQ(appState.topPane->fontSpec.size, 18);
 }
 
-// The line record the pane's top line unit falls in.
-const LineRecord* TopRecord(const TextPane* pane)
-{
-    int units = 0;
-    const LineRecord* line = pane->lines;
-    for (; line->flags != 0; line++) {
-        units += (line->flags & 0x80) != 0 ? 2 : 1;  // ATTR_BLANK_AFTER counts a unit more
-        if (units > pane->topLine)
-            break;
-    }
-    return line;
-}
-
 TEST_F(Reader, SizeStepKeepsTheReadingPlace)
 {
     window = StartTestReader();

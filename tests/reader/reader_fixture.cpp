@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "resources/resource_ids.h"
 #include "settings/registry_access.h"
@@ -85,6 +86,18 @@ int ExitTestReader()
     const int code = RunMessageLoop();
     EndReader();
     return code;
+}
+
+const LineRecord* TopRecord(const TextPane* pane)
+{
+    int units = 0;
+    const LineRecord* line = pane->lines;
+    for (; line->flags != 0; line++) {
+        units += (line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1;
+        if (units > pane->topLine)
+            break;
+    }
+    return line;
 }
 
 bool PaneShows(const TextPane* pane, int section)

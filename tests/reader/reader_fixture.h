@@ -26,6 +26,8 @@ HWND StartTestReader();
 HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
 // Sends Exit and runs the message loop to its end; returns its exit code.
 int ExitTestReader();
+// The line record the pane's top line unit falls in.
+const LineRecord* TopRecord(const TextPane* pane);
 // Whether the pane shows the given section: its text equals that section's.
 bool PaneShows(const TextPane* pane, int section);
 // The range and position a scroll bar holds: a scroll bar control, or with

@@ -64,3 +64,15 @@ void Place(Picture* target, const Picture* source, int x, int y)
         for (int sx = 0; sx < source->width; sx++)
             Plot(target, x + sx, y + sy, source->at[sy][sx]);
 }
+
+void ScalePicture(Picture* target, const Picture* source, int percent)
+{
+    ClearPicture(target, source->width * percent / 100, source->height * percent / 100);
+    for (int y = 0; y < target->height; y++)
+        for (int x = 0; x < target->width; x++) {
+            const int sx = (2 * x + 1) * 100 / (2 * percent);
+            const int sy = (2 * y + 1) * 100 / (2 * percent);
+            if (sx < source->width && sy < source->height)
+                target->at[y][x] = source->at[sy][sx];
+        }
+}

@@ -1,7 +1,8 @@
 // A small picture as a grid of colour letters, and what draws into it.
 #pragma once
 
-enum { PICTURE_MAX_SIDE = 160 };
+// Room for the largest picture at twice its size (the 2x tool strip).
+enum { PICTURE_MAX_SIDE = 320 };
 
 // Colour letters. In a tool-bar bitmap CLEAR is the light grey that the tool
 // bar turns into its button face; in an icon it is transparent; in a
@@ -41,3 +42,7 @@ void FillStroke(Picture* picture, double x0, double y0, double x1, double y1, do
 void MirrorPicture(Picture* picture);
 // Copies source into target with its top left at (x, y).
 void Place(Picture* target, const Picture* source, int x, int y);
+// source drawn again at percent of its size (150 or 200 for the 1.5x and 2x
+// screens): each target pixel takes the source pixel its centre lies in, so
+// lines stay solid colours, never blended.
+void ScalePicture(Picture* target, const Picture* source, int percent);

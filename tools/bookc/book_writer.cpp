@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <functional>
 
 #include "hebrew_mapping.h"
 
@@ -127,7 +128,8 @@ bool ReadBookDescription(const std::string& path, BookDescription* out, std::str
     return true;
 }
 
-bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error)
+bool ForEachSourceLine(const std::string& path, std::string* error,
+                       const std::function<bool(const std::string& line, int lineNumber)>& take, int* lines)
 {
     std::ifstream in(path);
     if (!in) {
@@ -138,29 +140,50 @@ bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* e
     int lineNumber = 0;
     while (std::getline(in, line)) {
         lineNumber++;
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (!line.empty() && line[0] != '#' && !take(line, lineNumber))
+            return false;
+    }
+    if (lines != nullptr)
+        *lines = lineNumber;
+    return true;
+}
+
+bool ReadVerseTable(const std::string& path, bool withBook, std::vector<Verse>* out, std::string* error)
+{
+    const size_t first = withBook ? 1 : 0;  // the chapter's field
+    return ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         Verse v;
         int number = 0;
-        if (f.size() != 3) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected chapter, verse and text separated by tabs";
+        if (f.size() != first + 3) {
+            *error = Where(SourcePlace{path, lineNumber, 1})
+                     + (withBook ? "expected book, chapter, verse and text separated by tabs"
+                                 : "expected chapter, verse and text separated by tabs");
             return false;
         }
-        if (!ParseNumber(f[0], &v.chapter) || v.chapter < 1) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "a chapter is a number from 1";
+        if (withBook)
+            v.book = f[0];
+        if (!ParseNumber(f[first], &v.chapter) || v.chapter < 1) {
+            *error = Where(FieldPlace(path, lineNumber, line, first)) + "a chapter is a number from 1";
             return false;
         }
-        if (!((ParseNumber(f[1], &number) && number >= 1 && number <= 499) || f[1] == "pe" || f[1] == "samekh")) {
-            *error = Where(FieldPlace(path, lineNumber, line, 1)) + "a verse is a number 1 to 499, \"pe\" or \"samekh\"";
+        const std::string& verse = f[first + 1];
+        if (!((ParseNumber(verse, &number) && number >= 1 && number <= 499) || verse == "pe" || verse == "samekh")) {
+            *error = Where(FieldPlace(path, lineNumber, line, first + 1))
+                     + "a verse is a number 1 to 499, \"pe\" or \"samekh\"";
             return false;
         }
-        v.verse = f[1];
-        v.text = f[2];
-        v.textPlace = FieldPlace(path, lineNumber, line, 2);
+        v.verse = verse;
+        v.text = f[first + 2];
+        v.textPlace = FieldPlace(path, lineNumber, line, first + 2);
         out->push_back(v);
-    }
-    return true;
+        return true;
+    });
+}
+
+bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error)
+{
+    return ReadVerseTable(path, false, out, error);
 }
 
 std::string HebrewNumeral(int n)

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ struct Verse {
 // an empty index.
 bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error);
 bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error);
+// Verse lines of a text: chapter, verse and text, after the book's code
+// when withBook.
+bool ReadVerseTable(const std::string& path, bool withBook, std::vector<Verse>* out, std::string* error);
+// Calls take for each line of a file that is neither empty nor a comment
+// (#); false when the file cannot be opened (*error says so) or take returns
+// false. *lines (when given) gets the number of lines read.
+bool ForEachSourceLine(const std::string& path, std::string* error,
+                       const std::function<bool(const std::string& line, int lineNumber)>& take,
+                       int* lines = nullptr);
 
 // Hebrew numeral letters for 1..499 in reading order, as UTF-8 (15 and 16
 // as tet-vav and tet-zayin).

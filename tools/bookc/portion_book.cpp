@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <fstream>
 #include <map>
 #include <tuple>
 
@@ -250,54 +249,13 @@ std::string HebrewBookName(const std::string& code)
 
 bool ReadBookVerses(const std::string& path, std::vector<Verse>* out, std::string* error)
 {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot open " + path;
-        return false;
-    }
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        lineNumber++;
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> f = SplitTabs(line);
-        Verse v;
-        int number = 0;
-        if (f.size() != 4) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected book, chapter, verse and text separated by tabs";
-            return false;
-        }
-        v.book = f[0];
-        if (!ParseNumber(f[1], &v.chapter) || v.chapter < 1) {
-            *error = Where(FieldPlace(path, lineNumber, line, 1)) + "a chapter is a number from 1";
-            return false;
-        }
-        if (!((ParseNumber(f[2], &number) && number >= 1 && number <= 499) || f[2] == "pe" || f[2] == "samekh")) {
-            *error = Where(FieldPlace(path, lineNumber, line, 2)) + "a verse is a number 1 to 499, \"pe\" or \"samekh\"";
-            return false;
-        }
-        v.verse = f[2];
-        v.text = f[3];
-        v.textPlace = FieldPlace(path, lineNumber, line, 3);
-        out->push_back(v);
-    }
-    return true;
+    return ReadVerseTable(path, true, out, error);
 }
 
 bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::string* error)
 {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot open " + path;
-        return false;
-    }
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        lineNumber++;
-        if (line.empty() || line[0] == '#')
-            continue;
+    int lines = 0;
+    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f.size() < 9 || f.size() > 10) {
@@ -341,9 +299,12 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
         if (f.size() == 10 && !f[9].empty() && !ParseParts(f[9], place(9), &p.sephardi, error))
             return false;
         out->push_back(p);
-    }
+        return true;
+    }, &lines);
+    if (!read)
+        return false;
     if (out->empty()) {
-        *error = Where(SourcePlace{path, lineNumber + 1, 1}) + "the table has no portions";
+        *error = Where(SourcePlace{path, lines + 1, 1}) + "the table has no portions";
         return false;
     }
     return true;

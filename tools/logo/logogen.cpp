@@ -1,9 +1,11 @@
 // Draws the About box's logo, a quill over an open book that shows bet and
-// alef, and writes it as a one-bit-per-pixel BMP of 29 x 33 pixels.
-//   logogen OUT.bmp
+// alef, and writes it as a one-bit-per-pixel BMP of 29 x 33 pixels, or of
+// PERCENT (150 or 200) of that for screens of 144 and 192 DPI.
+//   logogen OUT.bmp [PERCENT]
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 enum { WIDTH = 29, HEIGHT = 33, SPINE = 14 };
@@ -104,22 +106,21 @@ static void PutLe(uint8_t* at, uint32_t value, int bytes)
         at[i] = (uint8_t)(value >> (8 * i));
 }
 
-int main(int argc, char** argv)
+// The logo at percent of its size (100, 150 or 200, for 96, 144 and 192
+// DPI): each pixel takes the drawn pixel its centre lies in, so the ink
+// stays solid, never blended.
+static bool WriteLogo(const char* path, int percent)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: logogen OUT.bmp\n");
-        return 2;
-    }
-    DrawBook();
-    DrawQuill();
-
+    const int width = WIDTH * percent / 100, height = HEIGHT * percent / 100;
     // Rows bottom-up, each padded to a multiple of four bytes; colour 0 is
     // black ink, colour 1 white paper.
-    const int rowBytes = ((WIDTH + 31) / 32) * 4;
+    const int rowBytes = ((width + 31) / 32) * 4;
     const int headerBytes = 14 + 40 + 8;
-    const int fileBytes = headerBytes + rowBytes * HEIGHT;
-    static uint8_t file[14 + 40 + 8 + 4 * HEIGHT];
-    static_assert(sizeof file >= (size_t)(14 + 40 + 8 + ((WIDTH + 31) / 32) * 4 * HEIGHT), "file buffer");
+    const int fileBytes = headerBytes + rowBytes * height;
+    static uint8_t file[14 + 40 + 8 + 8 * 2 * HEIGHT];
+    static_assert(sizeof file >= (size_t)(14 + 40 + 8 + ((2 * WIDTH + 31) / 32) * 4 * 2 * HEIGHT), "file buffer");
+    if (percent < 100 || percent > 200)
+        return false;
     memset(file, 0, sizeof file);
     file[0] = 'B';
     file[1] = 'M';
@@ -127,32 +128,46 @@ int main(int argc, char** argv)
     PutLe(file + 10, (uint32_t)headerBytes, 4);
     uint8_t* info = file + 14;
     PutLe(info, 40, 4);
-    PutLe(info + 4, WIDTH, 4);
-    PutLe(info + 8, HEIGHT, 4);
+    PutLe(info + 4, (uint32_t)width, 4);
+    PutLe(info + 8, (uint32_t)height, 4);
     PutLe(info + 12, 1, 2);   // planes
     PutLe(info + 14, 1, 2);   // bits per pixel
-    PutLe(info + 20, (uint32_t)(rowBytes * HEIGHT), 4);
+    PutLe(info + 20, (uint32_t)(rowBytes * height), 4);
     PutLe(info + 32, 2, 4);   // colours used
     uint8_t* palette = info + 40;
     PutLe(palette, 0x000000, 4);
     PutLe(palette + 4, 0xFFFFFF, 4);
     uint8_t* bits = palette + 8;
-    for (int y = 0; y < HEIGHT; y++) {
-        uint8_t* row = bits + (HEIGHT - 1 - y) * rowBytes;
-        for (int x = 0; x < WIDTH; x++)
-            if (!ink[y][x])
+    for (int y = 0; y < height; y++) {
+        uint8_t* row = bits + (height - 1 - y) * rowBytes;
+        const int sy = (2 * y + 1) * 100 / (2 * percent);
+        for (int x = 0; x < width; x++) {
+            const int sx = (2 * x + 1) * 100 / (2 * percent);
+            if (!ink[sy][sx])
                 row[x / 8] |= (uint8_t)(0x80 >> (x % 8));
+        }
     }
 
-    FILE* out = fopen(argv[1], "wb");
+    FILE* out = fopen(path, "wb");
     if (out == nullptr) {
-        perror(argv[1]);
-        return 1;
+        perror(path);
+        return false;
     }
     const bool written = fwrite(file, 1, (size_t)fileBytes, out) == (size_t)fileBytes;
     if (fclose(out) != 0 || !written) {
-        fprintf(stderr, "logogen: could not write %s\n", argv[1]);
-        return 1;
+        fprintf(stderr, "logogen: could not write %s\n", path);
+        return false;
     }
-    return 0;
+    return true;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 3) {
+        fprintf(stderr, "usage: logogen OUT.bmp [PERCENT]\n");
+        return 2;
+    }
+    DrawBook();
+    DrawQuill();
+    return WriteLogo(argv[1], argc == 3 ? atoi(argv[2]) : 100) ? 0 : 1;
 }

@@ -1,0 +1,280 @@
+// The shipped book against the table and texts it is made from: every
+// section, decoded back through the program's own conversion, holds the
+// verses that portions.tsv names, in order, with the titles, chapter
+// headings and reading marks where the table puts them; every verse of the
+// Torah stands in exactly one portion; the index holds the five books.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "content/char_tables.h"
+#include "content/paragraph_stream.h"
+#include "content/section_loader.h"
+#include "index/index_stream.h"
+#include "program/app_state.h"
+#include "support/book_text.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> ReadRows(const std::string& name)
+{
+    return ReadTsvRows(std::string(QM_SOURCE_DIR) + "/resources/book/" + name, 10);
+}
+
+struct Ref {
+    std::string book;
+    int chapter, verse;
+};
+
+Ref ParseRef(const std::string& book, const std::string& cv)
+{
+    return Ref{book, atoi(cv.c_str()), atoi(cv.c_str() + cv.find(':') + 1)};
+}
+
+// A text's rows, and where each numbered verse stands among them.
+struct Text {
+    std::vector<std::vector<std::string>> rows;  // book, chapter, verse, text
+    std::map<std::tuple<std::string, int, int>, size_t> at;
+};
+
+Text LoadText(const std::string& name)
+{
+    Text t;
+    t.rows = ReadRows(name);
+    for (size_t i = 0; i < t.rows.size(); i++)
+        t.at[std::make_tuple(t.rows[i][0], atoi(t.rows[i][1].c_str()), atoi(t.rows[i][2].c_str()))] = i;
+    return t;
+}
+
+size_t Find(const Text& t, const Ref& r)
+{
+    const auto found = t.at.find(std::make_tuple(r.book, r.chapter, r.verse));
+    EXPECT_NE(found, t.at.end()) << r.book << " " << r.chapter << ":" << r.verse;
+    return found == t.at.end() ? 0 : found->second;
+}
+
+bool IsBreak(const std::vector<std::string>& row)
+{
+    return row[2] == "pe" || row[2] == "samekh";
+}
+
+// A section's paragraphs, each as (attribute, indent, text in reading order).
+struct Para {
+    BYTE attribute, indent;
+    std::u32string text;
+};
+
+std::vector<Para> Paragraphs(int section)
+{
+    std::vector<Para> out;
+    BYTE* text = LoadSection(section, nullptr);
+    EXPECT_NE(text, nullptr) << section;
+    if (text == nullptr)
+        return out;
+    ParagraphWalk walk = StartParagraphWalk(text);
+    Paragraph p;
+    while (NextParagraph(&walk, &p))
+        out.push_back(Para{p.attribute, p.indent, ParagraphText(text + p.textOffset, p.textLength)});
+    free(text);
+    return out;
+}
+
+std::u32string CV(int chapter, int verse)
+{
+    return Numeral(chapter) + U":" + Numeral(verse);
+}
+
+// Walks one section's paragraphs against what the table expects.
+struct Reader {
+    std::vector<Para> paras;
+    size_t next;
+    std::string where;
+
+    const Para* Take(BYTE attribute, const std::string& what)
+    {
+        EXPECT_LT(next, paras.size()) << where << ": " << what << " missing at the end";
+        if (next >= paras.size())
+            return nullptr;
+        const Para* p = &paras[next++];
+        EXPECT_EQ(p->attribute, attribute) << where << ": " << what << " (paragraph " << next << ")";
+        return p;
+    }
+    void Expect(BYTE attribute, const std::u32string& text, const std::string& what)
+    {
+        const Para* p = Take(attribute, what);
+        if (p != nullptr) {
+            EXPECT_TRUE(p->text == text) << where << ": " << what << " (paragraph " << next << ")";
+        }
+    }
+    // A verse line: its number hanging, then its text; or a section break.
+    void Row(const std::vector<std::string>& row)
+    {
+        const std::string place = row[0] + " " + row[1] + ":" + row[2];
+        if (IsBreak(row)) {
+            Expect(0x59, std::u32string(1, row[2] == "pe" ? 0x05E4 : 0x05E1), place);
+            return;
+        }
+        const int verse = atoi(row[2].c_str());
+        Expect(0xB1, Numeral(verse) + U" " + SourceText(row[3]), place);
+        EXPECT_EQ((size_t)HangFactor(paras[next - 1].indent), std::min<size_t>(Numeral(verse).size(), 3)) << place;
+    }
+};
+
+const char* const MARKS[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
+const char* const TORAH_BOOKS[5][2] = {
+    {"Gen", "בראשית"}, {"Exod", "שמות"}, {"Lev", "ויקרא"}, {"Num", "במדבר"}, {"Deut", "דברים"}};
+
+std::u32string TorahBookName(const std::string& code)
+{
+    for (const auto& b : TORAH_BOOKS)
+        if (code == b[0])
+            return SourceText(b[1]);
+    return U"?";
+}
+
+class ShippedBook : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+        appState.Flags = 0;
+    }
+    void TearDown() override { appState = AppState(); }
+};
+
+TEST_F(ShippedBook, EachPortionHoldsItsVersesMarksAndHeadingsAndEveryTorahVerseOnce)
+{
+    const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
+    const Text torah = LoadText("torah.tsv");
+    ASSERT_EQ(portions.size(), 54u);
+    ASSERT_EQ(BookSectionCount(), 108) << "the book records its sections";
+    std::vector<int> seen(torah.rows.size(), 0);
+
+    for (size_t n = 0; n < portions.size(); n++) {
+        const std::vector<std::string>& p = portions[n];
+        const std::string book = p[3];
+        Reader r{Paragraphs((int)(2 * n + 1)), 0, "portion " + p[0]};
+        r.Expect(0xDC, SourceText("פרשת " + p[2]), "title");
+        const Ref first = ParseRef(book, p[4]), last = ParseRef(book, p[5]);
+        r.Expect(0xD1, TorahBookName(book) + U" " + CV(first.chapter, first.verse) + U" - " + CV(last.chapter, last.verse),
+                 "range");
+
+        // Where each reading begins: the first verse, readings 2..7, the maftir.
+        std::vector<size_t> marks = {Find(torah, first)};
+        std::stringstream readings(p[6]);
+        std::string cv;
+        while (std::getline(readings, cv, ','))
+            marks.push_back(Find(torah, ParseRef(book, cv)));
+        ASSERT_EQ(marks.size(), 7u) << r.where;
+        marks.push_back(p[7].empty() ? torah.rows.size() : Find(torah, ParseRef(book, p[7])));
+
+        size_t end = Find(torah, last) + 1;
+        while (end < torah.rows.size() && IsBreak(torah.rows[end]))
+            end++;
+        for (size_t i = marks[0]; i < end; i++) {
+            const std::vector<std::string>& row = torah.rows[i];
+            if (!IsBreak(row) && row[2] == "1")
+                r.Expect(0xD4, SourceText("פרק ") + Numeral(atoi(row[1].c_str())), "heading of chapter " + row[1]);
+            for (int m = 0; m < 8; m++)
+                if (marks[(size_t)m] == i)
+                    r.Expect(0x5A, SourceText(MARKS[m]), std::string("mark ") + MARKS[m]);
+            r.Row(row);
+            seen[i]++;
+        }
+        EXPECT_EQ(r.next, r.paras.size()) << r.where << " has paragraphs past its last verse";
+    }
+    for (size_t i = 0; i < torah.rows.size(); i++)
+        EXPECT_EQ(seen[i], 1) << torah.rows[i][0] << " " << torah.rows[i][1] << ":" << torah.rows[i][2];
+}
+
+TEST_F(ShippedBook, EachHaftarahHoldsItsPartsInReadingOrder)
+{
+    const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
+    const Text prophets = LoadText("prophets.tsv");
+    for (size_t n = 0; n < portions.size(); n++) {
+        const std::vector<std::string>& p = portions[n];
+        Reader r{Paragraphs((int)(2 * n + 2)), 0, "haftarah of portion " + p[0]};
+        r.Expect(0xDC, SourceText("הפטרת " + p[2]), "title");
+        std::vector<std::pair<Ref, Ref>> parts;
+        std::stringstream list(p[8]);
+        std::string part;
+        while (std::getline(list, part, ';')) {
+            const size_t space = part.find(' '), dash = part.find('-');
+            const std::string book = part.substr(0, space);
+            parts.push_back({ParseRef(book, part.substr(space + 1, dash - space - 1)),
+                             ParseRef(book, part.substr(dash + 1))});
+        }
+        // The source names every part's first and last verse, in order.
+        const Para* source = r.Take(0xD1, "source");
+        ASSERT_NE(source, nullptr);
+        size_t from = 0;
+        for (const auto& pr : parts)
+            for (const Ref& ref : {pr.first, pr.second}) {
+                from = source->text.find(CV(ref.chapter, ref.verse), from);
+                EXPECT_NE(from, std::u32string::npos) << r.where << ": " << ref.chapter << ":" << ref.verse;
+            }
+        if (!p[9].empty()) {
+            const Para* sephardi = r.Take(0xD2, "the Sephardi reading");
+            ASSERT_NE(sephardi, nullptr);
+            EXPECT_EQ(sephardi->text.find(SourceText("לספרדים")), 0u) << r.where;
+        }
+        for (size_t k = 0; k < parts.size(); k++) {
+            if (k > 0) {
+                const Para* rule = r.Take(0xC7, "separator");
+                ASSERT_NE(rule, nullptr);
+                EXPECT_TRUE(IsRuleParagraph(rule->attribute)) << r.where;
+            }
+            int chapter = 0;
+            for (size_t i = Find(prophets, parts[k].first); i <= Find(prophets, parts[k].second); i++) {
+                const std::vector<std::string>& row = prophets.rows[i];
+                if (!IsBreak(row) && atoi(row[1].c_str()) != chapter) {
+                    chapter = atoi(row[1].c_str());
+                    r.Expect(0xD4, SourceText("פרק ") + Numeral(chapter), "heading of chapter " + row[1]);
+                }
+                r.Row(row);
+            }
+        }
+        EXPECT_EQ(r.next, r.paras.size()) << r.where << " has paragraphs past its last verse";
+    }
+}
+
+TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortions)
+{
+    const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
+    uint32_t size = 0;
+    BYTE* index = LoadIndexStream(&size);
+    ASSERT_NE(index, nullptr);
+    IndexEntry e;
+    uint32_t pos = 0;
+    std::string book;
+    int folders = 0;
+    for (const std::vector<std::string>& p : portions) {
+        if (p[3] != book) {
+            book = p[3];
+            ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
+            EXPECT_EQ(e.key & INDEX_KEY_FOLDER, INDEX_KEY_FOLDER) << book;
+            EXPECT_EQ(e.attribute & (INDEX_VISIBLE | INDEX_OPEN), INDEX_VISIBLE) << "a listed, closed folder";
+            EXPECT_EQ(e.level, 1);
+            EXPECT_TRUE(ParagraphText(index + e.text, e.length) == TorahBookName(book)) << book;
+            folders++;
+            pos = NextIndexEntry(e);
+        }
+        ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
+        EXPECT_EQ(e.key, INDEX_KEY_SECTION | (2 * atoi(p[0].c_str()) - 1)) << p[1];
+        EXPECT_EQ(e.attribute & INDEX_VISIBLE, 0) << "inside its closed folder";
+        EXPECT_EQ(e.level, 2);
+        EXPECT_TRUE(ParagraphText(index + e.text, e.length) == SourceText(p[2])) << p[1];
+        pos = NextIndexEntry(e);
+    }
+    EXPECT_EQ(folders, 5);
+    EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last portion";
+    free(index);
+}
+
+}  // namespace

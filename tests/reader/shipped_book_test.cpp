@@ -1,0 +1,196 @@
+// The shipped book in the running reader, built with the resources that
+// quillmere.exe carries: the portions and their haftarot in pairs, the
+// wrap round the 54 pairs, the index of the five books, a search across the
+// whole book and Copy of each pane. Prints the time of F3 to the last
+// haftarah and of the start against a trivial window's.
+#include <stdio.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "content/paragraph_stream.h"
+#include "content/section_loader.h"
+#include "index/index_dialog.h"
+#include "index_driver.h"
+#include "reader_fixture.h"
+#include "resources/resource_ids.h"
+#include "search/search_again.h"
+#include "settings/registry_access.h"
+#include "shell/reader_main.h"
+#include "support/book_text.h"
+#include "support/clipboard_contents.h"
+#include "support/dialog_driver.h"
+#include "support/timing.h"
+
+namespace {
+
+void Command(UINT id)
+{
+    SendMessageW(appState.mainWindow, WM_COMMAND, id, 0);
+}
+
+// The first paragraph of a pane's text, in reading order.
+std::u32string Title(const TextPane* pane)
+{
+    if (pane == nullptr || pane->text == nullptr)
+        return U"";
+    ParagraphWalk walk = StartParagraphWalk(pane->text);
+    Paragraph p;
+    if (!NextParagraph(&walk, &p))
+        return U"";
+    return ParagraphText(pane->text + p.textOffset, p.textLength);
+}
+
+bool ShowsPortion(int section, const char* name)
+{
+    return appState.currentSection == section && PaneShows(appState.topPane, section)
+           && PaneShows(splitView.bottomPane, section + 1)
+           && Title(appState.topPane) == SourceText(std::string("פרשת ") + name)
+           && Title(splitView.bottomPane) == SourceText(std::string("הפטרת ") + name);
+}
+
+TEST_F(Reader, ShippedBookStartsAtBereshitAndStepsRoundItsPortions)
+{
+    window = StartTestReader();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(BookSectionCount(), 108);
+    EXPECT_TRUE(ShowsPortion(1, "בראשית"));
+    Command(CMD_NEXT);
+    EXPECT_TRUE(ShowsPortion(3, "נח"));
+    Command(CMD_PREVIOUS);
+    Command(CMD_PREVIOUS);
+    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה")) << "Previous from the first pair shows the last";
+    Command(CMD_NEXT);
+    EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "Next from the last pair shows the first";
+}
+
+TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
+{
+    StoreDword(PRODUCT_KEY, L"Lesson", 107);
+    window = StartTestReader();
+    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
+    ExitTestReader();
+    StoreDword(PRODUCT_KEY, L"Lesson", 109);
+    window = StartTestReader();
+    EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "past the last section: the first";
+}
+
+TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
+{
+    window = StartTestReader();
+    Command(CMD_NEXT);
+    Command(CMD_BOOKMARK);  // נח, in the bookmarks chapter above the books
+    Command(CMD_PREVIOUS);
+    std::vector<uint16_t> listed;
+    const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
+                                          [&](HWND dialog) {
+                                              listed = Keys(List());
+                                              // Numbers, closed: open it, then choose Naso (portion 35).
+                                              TapKey(dialog, 0x8004);
+                                              TapKey(dialog, INDEX_KEY_SECTION | 69);
+                                          },
+                                          20000);
+    EXPECT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    // The bookmarks, then Genesis open with its twelve portions, the other
+    // four books closed.
+    std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
+    for (int portion = 1; portion <= 12; portion++)
+        expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
+    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005})
+        expected.push_back(folder);
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(ShowsPortion(69, "נשא"));
+}
+
+TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)
+{
+    window = StartTestReader();
+    // "והגית" (Joshua 1:8), in no other section; stored last letter first.
+    const BYTE word[] = {123, 106, 99, 101, 102, 0};
+    memcpy(appState.searchString, word, sizeof word);
+    std::vector<double> times;
+    for (int i = 0; i < 5; i++) {
+        ASSERT_EQ(appState.currentSection, 1);
+        ASSERT_EQ(appState.topPane->topLine, 0);
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        Command(CMD_SEARCH_AGAIN);
+        QueryPerformanceCounter(&end);
+        times.push_back(Milliseconds(start, end));
+        EXPECT_EQ(appState.currentSection, 107);
+        EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+        EXPECT_NE(splitView.bottomPane->highlightEnd, 0) << "the hit is marked";
+        Command(CMD_NEXT);  // round to the first pair again
+    }
+    printf("F3 from section 1 to the last haftarah's hit (108 sections): median %.1f ms over %zu runs\n",
+           Median(times), times.size());
+}
+
+TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
+{
+    window = StartTestReader();
+    ClearClipboard();
+    Command(CMD_COPY);
+    const std::u16string top = ClipboardText();
+    EXPECT_EQ(top, CopiedTextForm(appState.topPane->text));
+    const std::u16string portionTitle = u"פרשת בראשית", haftarahTitle = u"הפטרת בראשית";
+    EXPECT_EQ(top.compare(0, portionTitle.size(), portionTitle), 0) << "the portion's title first";
+    // The bottom pane takes the focus from its scroll bar.
+    SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
+    ASSERT_EQ(splitView.focusedPane, splitView.bottomPane);
+    Command(CMD_COPY);
+    const std::u16string bottom = ClipboardText();
+    EXPECT_EQ(bottom, CopiedTextForm(splitView.bottomPane->text));
+    EXPECT_EQ(bottom.compare(0, haftarahTitle.size(), haftarahTitle), 0) << "the haftarah's title first";
+    EXPECT_NE(bottom.find(u"ישעיהו"), std::u16string::npos) << "its source";
+    ClearClipboard();
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+TEST_F(Reader, ShippedBookStartsAsQuicklyAsBefore)
+{
+    // The floor: a trivial window of the same size, created, shown and painted.
+    WNDCLASSW plain = {};
+    plain.lpfnWndProc = PlainWindowProc;
+    plain.hInstance = GetModuleHandleW(nullptr);
+    plain.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    plain.lpszClassName = L"QuillmerePlainWindow";
+    RegisterClassW(&plain);
+    std::vector<double> reader, trivial;
+    for (int i = 0; i < 5; i++) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        window = StartReader(GetModuleHandleW(nullptr), L"", SW_SHOW);
+        QueryPerformanceCounter(&end);
+        ASSERT_NE(window, nullptr);
+        reader.push_back(Milliseconds(start, end));
+        RECT box;
+        GetWindowRect(window, &box);
+        ExitTestReader();
+
+        QueryPerformanceCounter(&start);
+        HWND w = CreateWindowExW(0, plain.lpszClassName, L"Plain", WS_OVERLAPPEDWINDOW, box.left, box.top,
+                                 box.right - box.left, box.bottom - box.top, nullptr, nullptr, plain.hInstance,
+                                 nullptr);
+        ShowWindow(w, SW_SHOW);
+        UpdateWindow(w);
+        QueryPerformanceCounter(&end);
+        trivial.push_back(Milliseconds(start, end));
+        DestroyWindow(w);
+        PumpMessages(50);
+    }
+    const double r = Median(reader), t = Median(trivial);
+    printf("Start to the first painted page with the shipped book: median %.1f ms; a trivial window %.1f ms; "
+           "ratio %.2f\n",
+           r, t, t > 0 ? r / t : 0.0);
+    EXPECT_LT(r, 3000.0);
+    window = nullptr;
+}
+
+}  // namespace
