@@ -1,5 +1,5 @@
 // What a desktop adds: the wheel, the reading size, the window's place,
-// faces that draw Hebrew, the arrow cursor, "/today", stored values out of
+// faces that draw Hebrew, the arrow cursor, stored values out of
 // range, and the faults of the split, the font change and a refused section.
 #include <stdlib.h>
 
