@@ -134,7 +134,8 @@ static bool BuildYear(long year, PortionSchedule schedule, YearSchedule* out)
 
 SabbathReading ReadingOnSabbath(long day, PortionSchedule schedule)
 {
-    if (WeekdayOf(day) != 6)
+    // Far outside the Gregorian years 1 to 9999 the molad's arithmetic would overflow.
+    if (day < DaysSinceEpoch(1, 1, 1) || day > DaysSinceEpoch(9999, 12, 31) || WeekdayOf(day) != 6)
         return SabbathReading{0, 0};
     YearSchedule year;
     BuildYear(HebrewYearOf(day), schedule, &year);

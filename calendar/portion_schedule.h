@@ -16,7 +16,8 @@ struct SabbathReading {
 };
 
 // What the Sabbath on day (days since 1 January 1970; must be a Saturday)
-// reads; {0, 0} for a festival or a day that is no Sabbath.
+// reads; {0, 0} for a festival, a day that is no Sabbath, or one outside the
+// Gregorian years 1 to 9999.
 SabbathReading ReadingOnSabbath(long day, PortionSchedule schedule);
 // This week's portion for a Gregorian date: the coming Sabbath's (the date
 // itself on a Sabbath), or when a festival's reading replaces it, the next

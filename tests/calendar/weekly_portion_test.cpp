@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "calendar/portion_schedule.h"
@@ -63,6 +64,13 @@ std::wstring ReadingOrder(const BYTE* line)
     for (int i = length - 1; i >= 0; --i)
         text += line[i] >= ALEF_CODE ? (wchar_t)(0x05D0 + line[i] - ALEF_CODE) : (wchar_t)line[i];
     return text;
+}
+
+TEST(WeeklyPortion, DaysFarOutNameNoPortion)
+{
+    const long far = std::numeric_limits<long>::max();
+    for (long day : {-far - 1, -far / 2, -719468L - 7, 2932897L + 7, far / 2, far})
+        EXPECT_EQ(ReadingOnSabbath(day, SCHEDULE_DIASPORA).first, 0) << day;
 }
 
 TEST(WeekNotice, NamesBothPortionsAndTheHaftarah)
