@@ -68,8 +68,8 @@ std::wstring ReadingOrder(const BYTE* line)
 
 TEST(WeeklyPortion, DaysFarOutNameNoPortion)
 {
-    const long far = std::numeric_limits<long>::max();
-    for (long day : {-far - 1, -far / 2, -719468L - 7, 2932897L + 7, far / 2, far})
+    const long extreme = std::numeric_limits<long>::max();
+    for (long day : {-extreme - 1, -extreme / 2, -719468L - 7, 2932897L + 7, extreme / 2, extreme})
         EXPECT_EQ(ReadingOnSabbath(day, SCHEDULE_DIASPORA).first, 0) << day;
 }
 
