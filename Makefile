@@ -33,8 +33,10 @@ win: host $(WIN)/build.ninja
 
 test: test-host test-win
 
+# The schedule check against hebcal runs in the open, so that its count of
+# Sabbaths compared shows.
 test-host: host
-	cd $(HOST) && ctest --output-on-failure
+	cd $(HOST) && ctest --output-on-failure -E '^hebcal_schedule_test$$' && ctest -R '^hebcal_schedule_test$$' --verbose
 
 # The tests get a Wine prefix of their own, so that what they write to the
 # registry never touches the reader's settings from `make run`.

@@ -59,6 +59,8 @@
 #define CMD_APPEND 40009
 #define CMD_SIZE_LARGER 40010    // Ctrl+Plus: the next reading size
 #define CMD_SIZE_SMALLER 40011   // Ctrl+Minus
+#define CMD_THIS_WEEK 40012      // Ctrl+T: this week's portion
+#define CMD_ISRAEL_SCHEDULE 40013
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

@@ -77,7 +77,13 @@ void DrawSearchBanner(TextPane* pane)
     if (pane == nullptr || pane->dc == nullptr)
         return;
     BannerText title, subtitle;
-    if (!FindBannerText(pane->text, &title, &subtitle))
+    if (FindBannerText(pane->text, &title, &subtitle))
+        DrawBanner(pane, title, subtitle);
+}
+
+void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
+{
+    if (pane == nullptr || pane->dc == nullptr || (title.first == nullptr && subtitle.first == nullptr))
         return;
     HDC dc = pane->dc;
     // The style font brings its text colour; the runs set their own.

@@ -31,6 +31,9 @@ bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle);
 // every side after each (also when a pen cannot be made).
 // @param[in,out] box
 void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
+// A banner of the given lines (either may be empty), centred at the pane's
+// bottom as the search banner is.
+void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle);
 // The banner of the pane's text, centred at the pane's bottom (2 pixels
 // above it): rows of the smaller style font plus 10 pixels high, as wide as
 // its widest text plus two rows and 8 pixels, at most the pane's width. The

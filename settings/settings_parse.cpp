@@ -76,6 +76,13 @@ int SplitCodeFromStored(StoredNumber stored)
     return 12;
 }
 
+int ScheduleFromStored(StoredNumber stored, int fallback)
+{
+    if (stored.kind == STORED_DWORD && stored.value <= 1)
+        return (int)stored.value;
+    return fallback;
+}
+
 int GutterFromStored(StoredNumber stored, int windowWidth, int windowHeight)
 {
     const int side = windowWidth < windowHeight ? windowWidth : windowHeight;

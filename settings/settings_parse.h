@@ -42,6 +42,9 @@ int32_t FontSizeFromStored(StoredNumber stored);
 int32_t CharBaseFromStored(StoredNumber stored);
 // "BottomSection": one of the "Bottom" menu's split codes, else 12.
 int SplitCodeFromStored(StoredNumber stored);
+// "IsraelSchedule": 1 the Israel schedule of the weekly portions, 0 the
+// diaspora's; fallback (the location's) when missing or not a 0 or 1 REG_DWORD.
+int ScheduleFromStored(StoredNumber stored, int fallback);
 // Whether a split code is one the "Bottom" menu offers.
 bool IsSplitCode(int code);
 // "SurroundingGutter": 0 up to an eighth of the window's smaller side, else 0.

@@ -10,6 +10,7 @@
 #include "flags.h"
 #include "registry_access.h"
 #include "settings_parse.h"
+#include "../shell/this_week.h"
 
 // A stored "FontSize" that was refused is overwritten at exit even though
 // the run-time size, 0, is otherwise not written.
@@ -63,6 +64,9 @@ void LoadSettings()
     for (int i = 0; i < 3; i++)
         appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
+    const StoredNumber schedule = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
+    appState.israelSchedule = ScheduleFromStored(schedule, LocationSchedule());
+    appState.scheduleChosen = ScheduleFromStored(schedule, -1) >= 0 ? 1 : 0;
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
     LoadBookmarks();
     settingsLoaded = true;
@@ -97,6 +101,8 @@ static void WriteSettings()
     WritePlace();
     WriteSettingDword(L"Flags", appState.Flags);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
+    if (appState.scheduleChosen)
+        WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }
 
 void SaveSettings()

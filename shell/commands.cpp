@@ -16,6 +16,7 @@
 #include "navigation.h"
 #include "reading_size.h"
 #include "split_view.h"
+#include "this_week.h"
 
 static void ChooseBottomSplit(HWND window, int code)
 {
@@ -79,6 +80,8 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_APPEND: CopyPane(FocusedPane(), 1); return 0;
     case CMD_SIZE_LARGER: StepReadingSize(window, +1); return 0;
     case CMD_SIZE_SMALLER: StepReadingSize(window, -1); return 0;
+    case CMD_THIS_WEEK: ShowThisWeek(window); return 0;
+    case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
     default: return 1;
     }
 }

@@ -11,6 +11,7 @@
 #include "navigation.h"
 #include "reading_size.h"
 #include "split_view.h"
+#include "this_week.h"
 #include "../program/switches.h"
 #include "window_place.h"
 
@@ -46,6 +47,7 @@ static LRESULT OnCreate(HWND window)
         LoadStartSections(window);
     UpdateReverseCheck(true);
     UpdateBookmarkCheck(true);
+    UpdateScheduleCheck();
     return 0;
 }
 

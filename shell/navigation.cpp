@@ -2,28 +2,20 @@
 
 #include <stdlib.h>
 
-#include "../content/daily_section.h"
 #include "../content/section_loader.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
 #include "split_view.h"
-
-// The pair of sections the local date reads.
-static unsigned TodaysSection()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return (unsigned)DailySection(now.wYear, now.wMonth, now.wDay);
-}
+#include "this_week.h"
 
 void SetCurrentSection(unsigned section, int today)
 {
-    // Only the start passes 0; with "/today" it opens the day's pair, at the
-    // saved lines when that pair was open at exit.
+    // Only the start passes 0; with "/today" it opens this week's portion,
+    // at the saved lines when that portion was open at exit.
     if (section == 0 && today) {
-        section = TodaysSection();
+        section = PrepareThisWeek();
         if (section != appState.currentSection)
             splitView.bottomLastPosition = 0;
     }
@@ -34,6 +26,10 @@ void SetCurrentSection(unsigned section, int today)
         }
         return;
     }
+    // Stepping or choosing another section leaves the week's notice behind;
+    // coming back to the section shows it no more.
+    if (section != appState.weekSection)
+        appState.weekSection = 0;
     if (section == appState.currentSection)
         return;
     appState.currentSection = (uint16_t)section;

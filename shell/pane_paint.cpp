@@ -4,6 +4,7 @@
 #include "../program/app_state.h"
 #include "../settings/flags.h"
 #include "split_view.h"
+#include "this_week.h"
 
 static void PaintBottomArea(HDC dc)
 {
@@ -40,8 +41,10 @@ void PaintPanes(HDC dc, HWND window, uint32_t request)
     const bool ownPaint = dc == nullptr;
     if (ownPaint)
         dc = BeginPaint(window, &paint);
-    if ((request & REPAINT_TOP) != 0 && appState.topPane != nullptr)
+    if ((request & REPAINT_TOP) != 0 && appState.topPane != nullptr) {
         PaintPane(appState.topPane, (request & REPAINT_ERASE) != 0 ? 1 : 0);
+        DrawWeekNotice();
+    }
     if ((request & REPAINT_BOTTOM) != 0)
         PaintBottomArea(dc);
     if (ownPaint)

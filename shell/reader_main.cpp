@@ -44,14 +44,17 @@ static HWND OutermostWindow(HWND window)
     return window;
 }
 
-// Another instance runs: in front it opens its index, else it comes to the
-// front. The request is posted: a sent one would keep this start waiting,
-// unseen, until the index it opened is closed.
-static void WakeRunningInstance(HWND running)
+// Another instance runs: with "/today" it opens this week's portion; else
+// in front it opens its index. Either way it comes to the front. The
+// request is posted: a sent one would keep this start waiting, unseen,
+// until the index it opened is closed.
+static void WakeRunningInstance(HWND running, bool today)
 {
     HWND foreground = GetForegroundWindow();
     HWND outermost = foreground != nullptr ? OutermostWindow(foreground) : nullptr;
-    if (running == foreground)
+    if (today)
+        PostMessageW(running, WM_COMMAND, CMD_THIS_WEEK, 0);
+    else if (running == foreground)
         PostMessageW(running, WM_COMMAND, CMD_INDEX, 0);
     if (running != outermost)
         SetForegroundWindow(running);
@@ -88,7 +91,7 @@ static HWND StartInstance(int showCommand)
 {
     HWND running = FindWindowW(MAIN_CLASS, MAIN_CLASS);
     if (running != nullptr) {
-        WakeRunningInstance(running);
+        WakeRunningInstance(running, appState.todayRequested != 0);
         return nullptr;
     }
     InitCommonControls();

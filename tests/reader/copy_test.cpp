@@ -13,23 +13,6 @@
 
 namespace {
 
-// A shortcut through the reader's accelerator table, as its message loop
-// translates it, with Ctrl held.
-void PressCtrl(HWND window, UINT key)
-{
-    BYTE keys[256] = {};
-    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
-    SetKeyboardState(keys);
-    HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
-    MSG message = {};
-    message.hwnd = window;
-    message.message = WM_KEYDOWN;
-    message.wParam = key;
-    EXPECT_TRUE(TranslateAcceleratorW(window, table, &message)) << "Ctrl+" << (char)key;
-    memset(keys, 0, sizeof keys);
-    SetKeyboardState(keys);
-}
-
 size_t Count(const std::string& s, const std::string& what)
 {
     size_t n = 0;

@@ -1,12 +1,11 @@
 // What a desktop adds: the wheel, the reading size, the window's place,
-// faces that draw Hebrew, the arrow cursor, "/today", stored values out of
+// faces that draw Hebrew, the arrow cursor, stored values out of
 // range, and the faults of the split, the font change and a refused section.
 #include <stdlib.h>
 
 #include <string>
 #include <vector>
 
-#include "content/daily_section.h"
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
@@ -210,21 +209,6 @@ TEST_F(Reader, MainWindowHasTheArrowCursor)
 {
     window = StartTestReader();
     EXPECT_EQ((HCURSOR)GetClassLongPtrW(window, GCLP_HCURSOR), LoadCursorW(nullptr, IDC_ARROW));
-}
-
-TEST_F(Reader, TodayOpensTheDaysPair)
-{
-    StoreDword(L"Software\\Harvelin\\Quillmere", L"Lesson", 7);
-    StoreDword(L"Software\\Harvelin\\Quillmere", L"LastPosition", 5);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const int expected = DailySection(now.wYear, now.wMonth, now.wDay);
-    window = StartReader(GetModuleHandleW(nullptr), L"/ToDay", SW_SHOW);
-    PumpMessages();
-    EXPECT_EQ(appState.currentSection, expected);
-    EXPECT_TRUE(PaneShows(appState.topPane, expected));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, expected + 1));
-    EXPECT_EQ(appState.topPane->topLine, expected == 7 ? 5 : 0);
 }
 
 TEST_F(Reader, StoredValuesOutOfRangeFallBackAndAreWrittenSound)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "reader_fixture.h"
+#include "second_instance.h"
 
 namespace {
 
@@ -17,32 +18,6 @@ LRESULT CALLBACK WatchCommands(int code, WPARAM wParam, LPARAM lParam)
         && message->hwnd == appState.mainWindow)
         commandsSeen.push_back(LOWORD(message->wParam));
     return CallNextHookEx(commandHook, code, wParam, lParam);
-}
-
-// The second start's process while it runs.
-HANDLE secondStart;
-
-// Starts quillmere.exe, pumping our messages while it runs, since it sends
-// to our window; returns its exit code or -1.
-DWORD RunSecondInstance()
-{
-    WCHAR path[MAX_PATH] = L"" QM_READER_EXE;
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessW(path, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return (DWORD)-1;
-    secondStart = process.hProcess;
-    const DWORD end = GetTickCount() + 30000;
-    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0
-           && (int)(end - GetTickCount()) > 0)
-        PumpMessages(50);
-    DWORD exitCode = (DWORD)-1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    secondStart = nullptr;
-    return exitCode;
 }
 
 // Closes the Choose Section dialog when it shows, noting that it did and

@@ -5,6 +5,7 @@
 
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
+#include "resources/resource_ids.h"
 #include "settings/registry_access.h"
 #include "shell/menus.h"
 #include "shell/reader_main.h"
@@ -156,6 +157,21 @@ std::vector<uint32_t> WindowPixels(HWND window, const RECT& r)
         DeleteDC(memory);
     ReleaseDC(window, dc);
     return out;
+}
+
+void PressCtrl(HWND window, UINT key)
+{
+    BYTE keys[256] = {};
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    SetKeyboardState(keys);
+    HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
+    MSG message = {};
+    message.hwnd = window;
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    EXPECT_TRUE(TranslateAcceleratorW(window, table, &message)) << "Ctrl+" << (char)key;
+    memset(keys, 0, sizeof keys);
+    SetKeyboardState(keys);
 }
 
 bool MenuItemChecked(UINT popupCommand, UINT item)

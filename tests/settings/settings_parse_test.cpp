@@ -135,6 +135,14 @@ TEST(StoredSettings, OutOfRangeOrWrongTypeGivesTheDefault)
         EXPECT_EQ(SplitCodeFromStored(c.stored), c.split) << c.name;
     }
     EXPECT_EQ(CharBaseFromStored(Dword(1488)), 1488);
+    // The schedule: only a 0 or 1 DWORD overrides the location's.
+    for (int fallback = 0; fallback <= 1; ++fallback) {
+        EXPECT_EQ(ScheduleFromStored(Dword(0), fallback), 0);
+        EXPECT_EQ(ScheduleFromStored(Dword(1), fallback), 1);
+        EXPECT_EQ(ScheduleFromStored(Dword(2), fallback), fallback);
+        EXPECT_EQ(ScheduleFromStored(StoredNumber{STORED_OTHER, 1}, fallback), fallback);
+        EXPECT_EQ(ScheduleFromStored(StoredNumber{STORED_NONE, 0}, fallback), fallback);
+    }
 }
 
 TEST(StoredSettings, GutterIsASmallShareOfTheWindow)

@@ -26,6 +26,8 @@ const KeyCase KEY_CASES[] = {
     {"Ctrl+C", 'C', CTRL, CMD_COPY},
     {"Ctrl+E", 'E', CTRL, CMD_APPEND},
     {"Ctrl+Q", 'Q', CTRL, CMD_EXIT},
+    {"Ctrl+T", 'T', CTRL, CMD_THIS_WEEK},
+    {"T alone", 'T', 0, 0},
     {"Ctrl+Plus", VK_OEM_PLUS, CTRL, CMD_SIZE_LARGER},
     {"Ctrl+Shift+Plus", VK_OEM_PLUS, CTRL | SHIFT, CMD_SIZE_LARGER},
     {"Ctrl+keypad Plus", VK_ADD, CTRL, CMD_SIZE_LARGER},

@@ -72,6 +72,8 @@ const MenuItem GO_ITEMS[] = {
     {CMD_BOOKMARK, L"&Bookmark"},
     {CMD_PREVIOUS, L"&Previous Article"},
     {CMD_NEXT, L"&Next Article"},
+    {CMD_THIS_WEEK, L"This &Week's Portion\bCtrl+T"},
+    {CMD_ISRAEL_SCHEDULE, L"Israel Sc&hedule"},
     {0, L""},
     {CMD_SEARCH, L"&Search\bAlt+F3"},
     {CMD_SEARCH_AGAIN, L"Search A&gain\bF3"},

@@ -1,6 +1,4 @@
-#include "daily_section.h"
-
-#include "section_loader.h"
+#include "civil_date.h"
 
 long DaysSinceEpoch(int year, int month, int day)
 {
@@ -13,24 +11,11 @@ long DaysSinceEpoch(int year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-static bool DateExists(int year, int month, int day)
+bool CivilDateExists(int year, int month, int day)
 {
     static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return day <= lengths[month - 1] + (month == 2 && leap ? 1 : 0);
-}
-
-int DailySection(int year, int month, int day)
-{
-    if (!DateExists(year, month, day))
-        return 1;
-    const int pairs = (BookSectionCount() + 1) / 2;
-    if (pairs < 1)
-        return 1;
-    long n = (DaysSinceEpoch(year, month, day) - DaysSinceEpoch(2026, 1, 1)) % pairs;
-    if (n < 0)
-        n += pairs;
-    return (int)(2 * n + 1);
 }
