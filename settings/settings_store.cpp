@@ -10,7 +10,6 @@
 #include "flags.h"
 #include "registry_access.h"
 #include "settings_parse.h"
-#include "../shell/this_week.h"
 
 // A stored "FontSize" that was refused is overwritten at exit even though
 // the run-time size, 0, is otherwise not written.
@@ -45,6 +44,13 @@ static void LoadSearchString()
 // shut-down during the load would otherwise write zeros and defaults over
 // the stored values, and a second save writes nothing new.
 static bool settingsLoaded;
+
+enum { GEO_ISRAEL = 117 };
+
+int LocationSchedule()
+{
+    return GetUserGeoID(GEOCLASS_NATION) == GEO_ISRAEL ? 1 : 0;
+}
 
 void LoadSettings()
 {

@@ -10,3 +10,6 @@ void SaveSettings();
 // Writes the current section and both panes' top lines, once the settings
 // have been read (never over them while they load, nor after the exit).
 void SavePlace();
+// Israel's schedule of the weekly portions (1) where the user's location is
+// Israel, else the diaspora's (0): the default of "IsraelSchedule".
+int LocationSchedule();

@@ -10,8 +10,6 @@
 #include "menus.h"
 #include "navigation.h"
 
-enum { GEO_ISRAEL = 117 };
-
 void (*readLocalTime)(SYSTEMTIME* now) = GetLocalTime;
 
 static WeekNotice weekNotice;
@@ -19,11 +17,6 @@ static WeekNotice weekNotice;
 const WeekNotice& ThisWeeksNotice()
 {
     return weekNotice;
-}
-
-int LocationSchedule()
-{
-    return GetUserGeoID(GEOCLASS_NATION) == GEO_ISRAEL ? 1 : 0;
 }
 
 unsigned PrepareThisWeek()

@@ -7,9 +7,6 @@
 
 // Where the local date comes from; tests put a clock of their own here.
 extern void (*readLocalTime)(SYSTEMTIME* now);
-// Israel's schedule (1) where the user's location is Israel, else the
-// diaspora's (0).
-int LocationSchedule();
 // Sets the week's sections and notice from the date's portion and returns
 // the portion's section; the first portion's when the date is outside the
 // calendar's years or the book does not hold the portion.

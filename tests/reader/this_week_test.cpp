@@ -11,6 +11,7 @@
 #include "resources/resource_ids.h"
 #include "search/search_banner.h"
 #include "settings/registry_access.h"
+#include "settings/settings_store.h"
 #include "shell/reader_main.h"
 #include "shell/this_week.h"
 #include "support/dialog_driver.h"
