@@ -76,6 +76,19 @@ static const BYTE* ReversedHangingWord(const TextPane* pane, const LineRecord* l
     return SkipSpaces(pane->text + line->offset + line->length);
 }
 
+// Where the reversed hanging word of width ww starts: right-aligned in its
+// column, but kept off the column's outer edge where the column has room, as
+// a glyph's ink may reach past its advance and the pane's edge meets the
+// scroll bar, which would cut off the verse number's last stroke.
+static int HangingWordLeft(const LineRecord* line, int ww)
+{
+    int inset = line->height / 10 > 1 ? line->height / 10 : 1;
+    const int spare = line->hangWidth - ww;
+    if (inset > spare)
+        inset = spare > 0 ? spare : 0;
+    return line->x + line->width + line->hangWidth - ww - inset;
+}
+
 static void DrawRule(TextPane* pane, const LineRecord* line, int y)
 {
     HDC dc = pane->dc;
@@ -98,7 +111,7 @@ static void DrawTextLine(TextPane* pane, const LineRecord* line, int y)
         int n = CodesToEnd(word);
         int ww = line->hangWidth;
         MeasureRunWithTable(pane->widthTable, word, &ww, &n);
-        DrawPaneRun(pane, word, n, x + line->width + line->hangWidth - ww, y, ww, h);
+        DrawPaneRun(pane, word, n, HangingWordLeft(line, ww), y, ww, h);
         DrawPaneRun(pane, text + line->offset, line->length, x, y, line->width, h);
     } else if (line->hangWidth != 0) {
         // Left-aligned in the column that ends where the body begins.
@@ -196,8 +209,8 @@ int PaintHighlight(TextPane* pane)
                 int n = CodesToEnd(word);
                 int ww = line->hangWidth;
                 MeasureRunWithTable(pane->widthTable, word, &ww, &n);
-                DrawRunColoured(pane->dc, word, n, line->x + line->width + line->hangWidth - ww, y, ww,
-                                line->height, TEXT_BLUE, HIGHLIGHT_BACK);
+                DrawRunColoured(pane->dc, word, n, HangingWordLeft(line, ww), y, ww, line->height, TEXT_BLUE,
+                                HIGHLIGHT_BACK);
                 PaintHighlightedRun(pane, text + line->offset, line->length, line->x, y, line);
             } else if (line->hangWidth != 0) {
                 const BYTE* word = text + line->offset;

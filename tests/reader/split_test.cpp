@@ -1,4 +1,5 @@
 // The "Bottom" popup's split commands lay the panes out again.
+#include "content/paragraph_stream.h"
 #include "reader_fixture.h"
 
 namespace {
@@ -75,6 +76,34 @@ TEST_F(Reader, ScrollBarsLieRightOfThePanes)
             EXPECT_LE(p.pane->x + p.pane->width, bar.left) << size.cx << " x " << size.cy;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A verse number's last stroke stays clear of the pane's right edge: a
+// glyph's ink can reach past its advance, and the scroll bar beside the
+// pane cut off the right arm of a verse's alef there.
+TEST_F(Reader, VerseNumbersKeepClearOfTheScrollBar)
+{
+    window = StartTestReader();
+    const TextPane* pane = appState.topPane;
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->topLine, 0);
+    int numbers = 0;
+    int y = pane->y;
+    for (int k = 0; k < (int)pane->lineCount && y + pane->lines[k].height <= pane->y + pane->height; k++) {
+        const LineRecord& line = pane->lines[k];
+        if (line.hangWidth != 0) {
+            numbers++;
+            const int edge = pane->x + pane->width - 1;
+            for (uint32_t pixel : WindowPixels(window, RECT{edge, y, edge + 1, y + line.height}))
+                EXPECT_EQ(pixel & 0xFFFFFF, 0xFFFFFFu) << "ink on the pane's last column, line " << k;
+        }
+        y += line.height * ((line.flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1);
+    }
+    EXPECT_GT(numbers, 0) << "the first page shows verses";
 }
 
 }  // namespace
