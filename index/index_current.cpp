@@ -31,6 +31,17 @@ int IndexEntryFirstLine(const IndexList* list, int entry)
     return -1;
 }
 
+int IndexEntryLastLine(const IndexList* list, int first)
+{
+    if (list == nullptr || list->lines == nullptr || first < 0)
+        return -1;
+    const int count = LineCount(list);
+    int last = first;
+    while (last + 1 < count && SameIndexEntry(list, last, last + 1))
+        last++;
+    return last;
+}
+
 int IndexEntryOfLine(const IndexList* list, int line)
 {
     if (list == nullptr || list->lines == nullptr || line < 0 || line >= LineCount(list))
@@ -87,10 +98,7 @@ int StepIndexEntry(IndexList* list, int step)
     if (first < 0) {
         k = 0;
     } else if (step > 0) {
-        k = first;
-        while (k + 1 < count && SameIndexEntry(list, k, k + 1))
-            k++;
-        k++;
+        k = IndexEntryLastLine(list, first) + 1;
     } else {
         k = first - 1;
     }
@@ -118,8 +126,8 @@ int KeepIndexEntryShown(IndexList* list)
     for (int k = 0; k < first; k++)
         place += Listed(list, k) ? 1 : 0;
     int lines = 0;
-    const int count = LineCount(list);
-    for (int k = first; k < count && (k == first || SameIndexEntry(list, k - 1, k)); k++)
+    const int last = IndexEntryLastLine(list, first);
+    for (int k = first; k <= last; k++)
         lines += Listed(list, k) ? 1 : 0;
     const int shown = list->linesShown > 0 ? list->linesShown : 1;
     int top = list->topLine;

@@ -138,6 +138,8 @@ int RestoreIndexState(IndexList* list, const IndexStateRecord* records);
 
 // The first line of an entry, or -1 when there is no such entry.
 int IndexEntryFirstLine(const IndexList* list, int entry);
+// The last line of the entry whose first line is first, or -1 for none.
+int IndexEntryLastLine(const IndexList* list, int first);
 // The entry a line belongs to, or -1.
 int IndexEntryOfLine(const IndexList* list, int line);
 // The listed line drawn at y from topLine (x is not looked at), or -1.

@@ -108,10 +108,7 @@ int PaintIndexList(IndexList* list, int clearFirst)
     int room = list->height;
     int lastDrawn = -1;
     const int current = IndexEntryFirstLine(list, list->currentEntry);
-    int currentLast = current;
-    while (current >= 0 && currentLast + 1 < list->lineCount && list->lines[currentLast + 1].flags != 0 &&
-           SameIndexEntry(list, currentLast, currentLast + 1))
-        currentLast++;
+    const int currentLast = IndexEntryLastLine(list, current);
     for (int k = start; k < list->lineCount && list->lines[k].flags != 0; k++) {
         const IndexLine* line = &list->lines[k];
         if (line->height > room)

@@ -11,12 +11,6 @@
 #include "navigation.h"
 #include "split_view.h"
 
-static void FocusPane(bool bottom)
-{
-    splitView.focusedPane = bottom ? splitView.bottomPane : appState.topPane;
-    splitView.focusedScrollBar = bottom ? splitView.bottomScrollBar : splitView.topScrollBar;
-}
-
 // The current section into the top pane, without the repaint ShowSection
 // makes: the hit's own repaint follows at once, and one paint instead of
 // two spares a flash of the half-changed pair.
@@ -53,7 +47,8 @@ static TextPane* FocusHitSection(HWND window, const HitFocus& focus)
     TextPane* pane = focus.focusBottom ? splitView.bottomPane : appState.topPane;
     if (pane == nullptr)
         return nullptr;
-    FocusPane(focus.focusBottom);
+    // The hit's repaint follows at once and moves the focus mark with it.
+    SetFocusedPane(pane);
     if (focus.loadBottom)
         LoadBottomSection(window);
     if (focus.loadTop)

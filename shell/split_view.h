@@ -30,8 +30,11 @@ void RepaintPanes(HWND window, uint32_t request);
 void SyncScrollBar(HWND bar);
 void SyncScrollBars();
 bool HitPane(const TextPane* pane, int px, int py);
-// Makes pane the one keys, Search and Copy act on; when that changes, both
-// panes are painted again so that the focus mark moves.
+// Makes pane the one keys, Search and Copy act on, with its scroll bar,
+// painting nothing.
+void SetFocusedPane(TextPane* pane);
+// SetFocusedPane; when that changes the focus, both panes are painted again
+// so that the focus mark moves.
 void FocusPane(HWND window, TextPane* pane);
 bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow);
 void HandleTap(HWND window, int px, int py);

@@ -41,11 +41,16 @@ bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow)
     return true;
 }
 
+void SetFocusedPane(TextPane* pane)
+{
+    splitView.focusedPane = pane;
+    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
+}
+
 void FocusPane(HWND window, TextPane* pane)
 {
     const bool changed = pane != FocusedPane();
-    splitView.focusedPane = pane;
-    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
+    SetFocusedPane(pane);
     if (changed)
         RepaintPanes(window, REPAINT_ALL);
 }
