@@ -1,9 +1,11 @@
 #include "about_box.h"
 
+#include "../content/section_loader.h"
 #include "../program/app_state.h"
 #include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
 #include "../program/dialog_picture.h"
+#include "book_line.h"
 #include "link_font.h"
 #include "open_address.h"
 #include "version_text.h"
@@ -42,11 +44,60 @@ static void ShowVersion(HWND dialog)
         SetDlgItemTextW(dialog, ABOUT_VERSION, text);
 }
 
+// The box grows downwards when the line about the book needs more rows
+// than its place has, the link moving down with it.
+static void FitBookLine(HWND dialog)
+{
+    HWND line = GetDlgItem(dialog, ABOUT_BOOK);
+    RECT place;
+    if (line == nullptr || !GetWindowRect(line, &place))
+        return;
+    MapWindowPoints(nullptr, dialog, (POINT*)&place, 2);
+    WCHAR text[ABOUT_LINE_UNITS] = {0};
+    GetWindowTextW(line, text, ABOUT_LINE_UNITS);
+    HDC dc = GetDC(line);
+    if (dc == nullptr)
+        return;
+    HGDIOBJ oldFont = SelectObject(dc, (HFONT)SendMessageW(line, WM_GETFONT, 0, 0));
+    RECT needed = {0, 0, place.right - place.left, 0};
+    DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+    SelectObject(dc, oldFont);
+    ReleaseDC(line, dc);
+    const int grow = needed.bottom - (place.bottom - place.top);
+    if (grow <= 0)
+        return;
+    SetWindowPos(line, nullptr, 0, 0, place.right - place.left, needed.bottom, SWP_NOMOVE | SWP_NOZORDER);
+    HWND link = GetDlgItem(dialog, ABOUT_LINK);
+    RECT linkPlace;
+    if (link != nullptr && GetWindowRect(link, &linkPlace)) {
+        MapWindowPoints(nullptr, dialog, (POINT*)&linkPlace, 2);
+        SetWindowPos(link, nullptr, linkPlace.left, linkPlace.top + grow, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    RECT frame;
+    if (GetWindowRect(dialog, &frame))
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + grow,
+                     SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The line about the book comes from the book; without a readable one the
+// template's own stays.
+static void ShowBookLine(HWND dialog)
+{
+    HRSRC found = FindResourceW(appState.instance, MAKEINTRESOURCEW(BOOK_ABOUT_RESOURCE), RT_RCDATA);
+    HGLOBAL loaded = found != nullptr ? LoadResource(appState.instance, found) : nullptr;
+    const BYTE* data = loaded != nullptr ? (const BYTE*)LockResource(loaded) : nullptr;
+    WCHAR text[ABOUT_LINE_UNITS];
+    if (data != nullptr && BookLineFromResource(data, SizeofResource(appState.instance, found), text, ABOUT_LINE_UNITS) > 0)
+        SetDlgItemTextW(dialog, ABOUT_BOOK, text);
+    FitBookLine(dialog);
+}
+
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         ShowVersion(dialog);
+        ShowBookLine(dialog);
         logo = ShowPictureForDpi(dialog, IDB_LOGO_150, IDB_LOGO_200).bitmap;
         linkFont = PrepareLink(dialog);
         return FALSE;

@@ -122,6 +122,8 @@ int main(int argc, char** argv)
     ClearKeys();
     WriteSettingString(L"FontName", BENCH_FACE);
     WriteSettingDword(L"FontSize", BENCH_FONT_SIZE);
+    // The first portion whatever the day: a start without it opens this week's.
+    WriteSettingDword(L"Lesson", 1);
 
     HWND window = StartReader(GetModuleHandleW(nullptr), L"", SW_SHOW);
     if (window == nullptr) {

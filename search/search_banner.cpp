@@ -81,6 +81,66 @@ void DrawSearchBanner(TextPane* pane)
         DrawBanner(pane, title, subtitle);
 }
 
+// Where a banner goes and what it holds, measured in its font.
+struct BannerLayout {
+    RECT box;          // the frame's outer edge
+    int rowHeight;     // of the banner's font
+    int titleWidth;
+    int subtitleWidth;
+    int ring;          // pixels of the red and of the blue ring
+    int middleRing;    // of the white one
+};
+
+// The banner's font is the reading text's, so that the title reads as well
+// as the verses at any size and DPI; it follows the pane's font setting.
+static HFONT SelectBannerFont(TextPane* pane)
+{
+    return SelectStyleFont(pane, STYLE_PLAIN | SET_TEXT_COLOUR);
+}
+
+// With the banner's font selected: the box centred at the pane's bottom.
+// The texts are cut to the codes that fit the pane's width.
+static BannerLayout LayBannerOut(TextPane* pane, BannerText* title, BannerText* subtitle)
+{
+    BannerLayout layout = {};
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(pane->dc, &metrics);
+    layout.rowHeight = metrics.tmHeight;
+    const int h = layout.rowHeight;
+    const int rows = title->first != nullptr && subtitle->first != nullptr ? 2 : 1;
+    MeasureBannerText(pane, title, &layout.titleWidth);
+    MeasureBannerText(pane, subtitle, &layout.subtitleWidth);
+    // The frame's rings and margins are pixels at 96 DPI.
+    const int dpi = appState.dpi;
+    layout.ring = ScaleForDpi(2, dpi);
+    layout.middleRing = ScaleForDpi(1, dpi);
+    const int frame = 2 * layout.ring + layout.middleRing;
+    const int widest = layout.titleWidth > layout.subtitleWidth ? layout.titleWidth : layout.subtitleWidth;
+    int boxWidth = widest + 2 * h + ScaleForDpi(8, dpi);
+    if (boxWidth >= pane->width)
+        boxWidth = pane->width;
+    layout.box.left = pane->x + (pane->width - boxWidth) / 2;
+    layout.box.right = layout.box.left + boxWidth;
+    layout.box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
+    layout.box.top = layout.box.bottom - rows * h - 2 * frame;
+    return layout;
+}
+
+int SearchBannerTop(TextPane* pane)
+{
+    if (pane == nullptr)
+        return 0;
+    const int paneBottom = pane->y + pane->height;
+    BannerText title, subtitle;
+    if (pane->dc == nullptr || !FindBannerText(pane->text, &title, &subtitle))
+        return paneBottom;
+    HFONT oldFont = SelectBannerFont(pane);
+    const BannerLayout layout = LayBannerOut(pane, &title, &subtitle);
+    if (oldFont != nullptr)
+        SelectObject(pane->dc, oldFont);
+    return layout.box.top;
+}
+
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
 {
     if (pane == nullptr || pane->dc == nullptr || (title.first == nullptr && subtitle.first == nullptr))
@@ -88,39 +148,20 @@ void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
     HDC dc = pane->dc;
     // The style font brings its text colour; the runs set their own.
     const COLORREF oldText = GetTextColor(dc);
-    HFONT oldFont = SelectStyleFont(pane, ATTR_SMALLER | SET_TEXT_COLOUR);
-    const int rows = title.first != nullptr && subtitle.first != nullptr ? 2 : 1;
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    const int h = metrics.tmHeight;
+    HFONT oldFont = SelectBannerFont(pane);
     const int oldMode = SetBkMode(dc, OPAQUE);
-
-    int titleWidth = 0, subtitleWidth = 0;
-    MeasureBannerText(pane, &title, &titleWidth);
-    MeasureBannerText(pane, &subtitle, &subtitleWidth);
-    // The frame's rings and margins are pixels at 96 DPI.
-    const int dpi = appState.dpi;
-    const int outer = ScaleForDpi(2, dpi), middle = ScaleForDpi(1, dpi);
-    const int frame = 2 * outer + middle;
-    int boxWidth = (titleWidth > subtitleWidth ? titleWidth : subtitleWidth) + 2 * h + ScaleForDpi(8, dpi);
-    if (boxWidth >= pane->width)
-        boxWidth = pane->width;
-    RECT box;
-    box.left = pane->x + (pane->width - boxWidth) / 2;
-    box.right = box.left + boxWidth;
-    box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
-    box.top = box.bottom - rows * h - 2 * frame;
-
-    DrawFrameRing(dc, &box, BANNER_RED, outer);
-    DrawFrameRing(dc, &box, BANNER_WHITE, middle);
-    DrawFrameRing(dc, &box, BANNER_BLUE, outer);
+    const BannerLayout layout = LayBannerOut(pane, &title, &subtitle);
+    RECT box = layout.box;
+    DrawFrameRing(dc, &box, BANNER_RED, layout.ring);
+    DrawFrameRing(dc, &box, BANNER_WHITE, layout.middleRing);
+    DrawFrameRing(dc, &box, BANNER_BLUE, layout.ring);
     HBRUSH yellow = CreateSolidBrush(BANNER_YELLOW);
     if (yellow != nullptr) {
         FillRect(dc, &box, yellow);
         DeleteObject(yellow);
     }
-    DrawBannerRow(pane, title, titleWidth, &box, h);
-    DrawBannerRow(pane, subtitle, subtitleWidth, &box, h);
+    DrawBannerRow(pane, title, layout.titleWidth, &box, layout.rowHeight);
+    DrawBannerRow(pane, subtitle, layout.subtitleWidth, &box, layout.rowHeight);
 
     if (oldFont != nullptr)
         SelectObject(dc, oldFont);

@@ -35,7 +35,11 @@ void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
 // bottom as the search banner is.
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle);
 // The banner of the pane's text, centred at the pane's bottom (2 pixels
-// above it): rows of the smaller style font plus 10 pixels high, as wide as
-// its widest text plus two rows and 8 pixels, at most the pane's width. The
-// pixels are at 96 DPI and scale with appState.dpi.
+// above it): rows of the reading text's font (its plain style, at the
+// pane's size and the DPI) plus 10 pixels high, as wide as its widest text
+// plus two rows and 8 pixels, at most the pane's width. The pixels are at
+// 96 DPI and scale with appState.dpi.
 void DrawSearchBanner(TextPane* pane);
+// The y of the top edge of the banner DrawSearchBanner would draw; the
+// pane's bottom when its text has none.
+int SearchBannerTop(TextPane* pane);

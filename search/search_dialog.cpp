@@ -22,6 +22,8 @@ struct SearchDialogState {
     int keyboardPercent;    // the size the picture is drawn at: 100, 150 or 200
     HBITMAP keyboardBitmap; // the picture for a larger DPI, or null
     bool hitShown;      // OK showed a hit before the dialog closed
+    bool searchMade;    // a try the user did not abandon: a hit, or OK on an empty box
+    BYTE previous[SEARCH_STRING_BYTES];  // the search string when the dialog opened
     WNDPROC editProc;   // the edit box's own procedure, under ours
     DWORD boxClosedAt;  // when a try that found nothing returned, its message closed
     bool boxClosed;
@@ -65,6 +67,7 @@ static void InitSearchDialog(HWND dialog, SearchCommand search)
 {
     memset(&searchDialogState, 0, sizeof searchDialogState);
     searchDialogState.search = search;
+    memcpy(searchDialogState.previous, appState.searchString, SEARCH_STRING_BYTES);
     HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
     BYTE* codes = appState.searchString;
     const int count = (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1);
@@ -152,11 +155,13 @@ static void SearchTypedText(HWND dialog)
     StoreTypedSearch(appState.searchString, typed, appState.fontSpec.charBase,
                      SearchBoxReversed(appState.fontSpec.charBase, appState.Flags));
     if (appState.searchString[0] == 0) {
+        searchDialogState.searchMade = true;
         CloseSearchDialog(dialog, IDOK);
         return;
     }
     if (searchDialogState.search != nullptr && searchDialogState.search(dialog) != 0) {
         searchDialogState.hitShown = true;
+        searchDialogState.searchMade = true;
         CloseSearchDialog(dialog, IDOK);
         return;
     }
@@ -195,8 +200,18 @@ static INT_PTR HandleSearchCommand(HWND dialog, WPARAM wParam)
     }
 }
 
-static void ForgetEditFont()
+// Tries that found nothing and were then given up (Escape, the close box,
+// or the reader closing under the dialog) leave the search as it was before
+// the dialog: the string that Search Again looks for and that is stored.
+static void KeepAbandonedSearchOut()
 {
+    if (!searchDialogState.searchMade)
+        memcpy(appState.searchString, searchDialogState.previous, SEARCH_STRING_BYTES);
+}
+
+static void EndSearchDialogState()
+{
+    KeepAbandonedSearchOut();
     if (searchDialogState.editFont != nullptr)
         DeleteObject(searchDialogState.editFont);
     searchDialogState.editFont = nullptr;
@@ -214,7 +229,7 @@ INT_PTR CALLBACK SearchDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_LBUTTONDBLCLK: KeyboardHitTest(dialog, (int16_t)LOWORD(lParam), (int16_t)HIWORD(lParam)); return TRUE;
     case WM_ACTIVATE: OnActivate(wParam); return FALSE;
     case WM_COMMAND: return HandleSearchCommand(dialog, wParam);
-    case WM_DESTROY: ForgetEditFont(); return TRUE;
+    case WM_DESTROY: EndSearchDialogState(); return TRUE;
     default: return FALSE;
     }
 }

@@ -13,7 +13,8 @@ typedef int (*SearchCommand)(HWND window);
 // Runs the dialog modally over owner. OK stores the typed text as the search
 // string and searches at once through search: the dialog closes on a hit (or an empty
 // text) and stays open, its text selected, when nothing is found. Cancel
-// keeps the stored string. Returns IDOK, IDCANCEL, or -1 when the dialog
+// or the close box, also after tries that found nothing, puts back the
+// string the dialog opened with. Returns IDOK, IDCANCEL, or -1 when the dialog
 // could not be made.
 INT_PTR RunSearchDialog(HWND owner, SearchCommand search);
 

@@ -100,7 +100,9 @@ static HWND StartInstance(int showCommand)
     LoadSettings();
     if (outOfMemory)
         return nullptr;
-    SetCurrentSection(0, appState.todayRequested);
+    // A first start (no "Lesson" stored, or one the book does not hold)
+    // opens this week's portion, as "/today" does; a stored one wins.
+    SetCurrentSection(0, appState.todayRequested || appState.currentSection == 0);
     // The system's DPI until the window knows its monitor's.
     appState.dpi = WindowDpi(nullptr);
     RegisterMainClass(appState.instance, MAIN_CLASS);

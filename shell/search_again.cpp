@@ -6,6 +6,7 @@
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../search/search_banner.h"
+#include "../search/hit_scroll.h"
 #include "../search/search_engine.h"
 #include "menus.h"
 #include "navigation.h"
@@ -56,13 +57,13 @@ static TextPane* FocusHitSection(HWND window, const HitFocus& focus)
     return pane;
 }
 
-// The hit's line becomes the top line, the hit is highlighted and the
-// section's banner drawn over the pane's bottom. The highlight is set
-// before the one erasing repaint, so that an earlier hit in the same pane
-// never stays painted.
+// The hit's line becomes the top line (or stands above the banner near the
+// text's end), the hit is highlighted and the section's banner drawn over
+// the pane's bottom. The highlight is set before the one erasing repaint,
+// so that an earlier hit in the same pane never stays painted.
 static void ShowHit(TextPane* pane, uint16_t hit, int length)
 {
-    ScrollToOffset(pane, hit);
+    ScrollToHit(pane, hit);
     pane->highlightStart = (uint16_t)(hit - length + 1);
     pane->highlightEnd = (uint16_t)(hit + 1);
     RepaintPanes(nullptr, REPAINT_ALL);

@@ -13,6 +13,7 @@
 #include "program/app_state.h"
 #include "resources/resource_ids.h"
 #include "support/dialog_driver.h"
+#include "support/message_box_log.h"
 #include "support/test_surface.h"
 
 #define WIDE_(s) L##s
@@ -87,7 +88,7 @@ protected:
 void ExpectOpened(const ExecuteCall& call, HWND expectedOwner, const std::wstring& address)
 {
     EXPECT_EQ(call.cbSize, sizeof(SHELLEXECUTEINFOW));
-    EXPECT_EQ(call.fMask, (ULONG)SEE_MASK_FLAG_NO_UI);
+    EXPECT_EQ(call.fMask, (ULONG)(SEE_MASK_FLAG_NO_UI | SEE_MASK_NOCLOSEPROCESS));
     EXPECT_EQ(call.hwnd, expectedOwner);
     EXPECT_EQ(call.verb, L"Open");
     EXPECT_EQ(call.file, address);
@@ -139,6 +140,7 @@ TEST_F(AboutBox, ShowsNameVersionLogoAndLink)
     const DialogRun run = RunDialogScript([] { RunAboutBox(owner); return (INT_PTR)0; }, [&](HWND dialog) {
         EXPECT_EQ(TextOf(dialog), L"Quillmere");
         EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);
+        // The line about the book is the one the book compiler wrote for it.
         EXPECT_EQ(StaticTexts(dialog), (std::vector<std::wstring>{L"", L"Version 1.84a", L"Genesis 1-10, pointed"}));
 
         HBITMAP logo = Logo(dialog);
@@ -242,6 +244,88 @@ TEST_F(AboutBox, TheLinkOpensTheMakersPageAndTheBoxStays)
     });
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
+}
+
+// How the shell's call goes: refused at once, or a launcher started that
+// ends with a code (Wine's ends with 1 when it finds no browser).
+enum Opening { REFUSED, LAUNCHER_FAILS, LAUNCHER_SUCCEEDS };
+Opening opening;
+
+BOOL WINAPI FailingExecute(SHELLEXECUTEINFOW* info)
+{
+    RecordExecute(info);
+    if (opening == REFUSED)
+        return FALSE;
+    WCHAR command[MAX_PATH + 32];
+    WCHAR cmd[MAX_PATH];
+    GetSystemDirectoryW(cmd, MAX_PATH);
+    swprintf(command, MAX_PATH + 32, L"\"%ls\\cmd.exe\" /c exit %d", cmd, opening == LAUNCHER_FAILS ? 1 : 0);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &process))
+        return FALSE;
+    CloseHandle(process.hThread);
+    info->hProcess = process.hProcess;
+    return TRUE;
+}
+
+// Pumps until a message box was logged or the time is out.
+void AwaitMessageBox(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    while (MessageBoxLogCount() == 0 && (int)(end - GetTickCount()) > 0)
+        PumpMessages(50);
+}
+
+// Where no browser can be opened, the user is told so, with the address;
+// both the update request and the About box's link. It used to show nothing.
+TEST_F(AboutBox, AnAddressNoBrowserOpensIsNamedInAMessage)
+{
+    shellExecute = FailingExecute;
+    const std::wstring update = std::wstring(WIDE(MAKER_SERVER)) + L"/cgi-bin/upgrade?p=arm/Harvelin/Quillmere&v=1.84a";
+    for (Opening way : {REFUSED, LAUNCHER_FAILS, LAUNCHER_SUCCEEDS}) {
+        SCOPED_TRACE(way == REFUSED ? "refused" : way == LAUNCHER_FAILS ? "the launcher fails" : "the launcher succeeds");
+        opening = way;
+        StartMessageBoxLog();
+        RequestUpdate(owner);
+        AwaitMessageBox(way == LAUNCHER_SUCCEEDS ? 1500 : 5000);
+        const int boxes = MessageBoxLogCount();
+        const LoggedMessageBox box = MessageBoxLogAt(0);
+        StopMessageBoxLog();
+        if (way == LAUNCHER_SUCCEEDS) {
+            EXPECT_EQ(boxes, 0);
+            continue;
+        }
+        ASSERT_EQ(boxes, 1);
+        const std::u16string text = box.text;
+        EXPECT_NE(text.find(Units(update.c_str())), std::u16string::npos) << "the address is named";
+        EXPECT_EQ(box.caption, u"Quillmere");
+        EXPECT_EQ(box.owner, owner);
+    }
+
+    // The link: the message goes over the About box, which stays open.
+    opening = LAUNCHER_FAILS;
+    HWND about = nullptr;
+    int boxes = 0;
+    LoggedMessageBox box;
+    const DialogRun run = RunDialogScript([] { RunAboutBox(owner); return (INT_PTR)0; }, [&](HWND dialog) {
+        about = dialog;
+        StartMessageBoxLog();
+        SendMessageW(GetDlgItem(dialog, 1025), BM_CLICK, 0, 0);
+        AwaitMessageBox(5000);
+        boxes = MessageBoxLogCount();
+        box = MessageBoxLogAt(0);
+        StopMessageBoxLog();
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }, 20000);
+    EXPECT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    ASSERT_EQ(boxes, 1);
+    EXPECT_NE(box.text.find(Units(WIDE(MAKER_ADDRESS))), std::u16string::npos);
+    EXPECT_EQ(box.owner, about);
 }
 
 TEST_F(AboutBox, OkAndCancelCloseIt)

@@ -26,7 +26,8 @@ TEST(AboutBoxTemplate, HoldsTheBoxAndItsControls)
         {-1, L"STATIC", L"", -1, 0x50020080, 7, 7, 81, 8},
         {-1, L"STATIC", L"", IDB_LOGO, 0x5000000E, 88, 7, 47, 20},
         {1026, L"STATIC", L"Version", -1, 0x50020000, 7, 24, 45, 8},
-        {-1, L"STATIC", L"Genesis 1-10, pointed", -1, 0x50020000, 7, 41, 80, 8},
+        // The line about the book: the book's own replaces this at run time.
+        {1027, L"STATIC", L"A pointed Hebrew book", -1, 0x50020080, 7, 41, 116, 8},
         {1025, L"BUTTON", WIDE(MAKER_LINK_TEXT), -1, 0x5001000B, 7, 58, 100, 8},
     };
     ExpectControls(info, expected, sizeof expected / sizeof expected[0]);

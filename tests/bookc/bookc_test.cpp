@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bookc/book_about.h"
 #include "tools/bookc/book_writer.h"
 #include "tools/bookc/hebrew_mapping.h"
 #include "tools/bookc/portion_book.h"
@@ -95,6 +96,15 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
         {"an unknown line", Verses(), Description(7, "chapter\t7\n"), book + "8:1: expected \"section\""},
         {"a chapter with no verses", Verses(), Description(7, "section\t7\t70\tפֶּרֶק\n"),
          book + "8:1: section 7: chapter 70 has no verses"},
+        {"a description twice", Verses(), "description\tA\ndescription\tB\n" + Description(),
+         book + "2:13: the description is given twice (first on line 1)"},
+        {"an empty description", Verses(), "description\t\n" + Description(), book + "1:13: a description has text"},
+        {"a description with a control character", Verses(), "description\tab\x01" "c\n" + Description(),
+         book + "1:15: a description holds no control characters"},
+        {"a description too long", Verses(), "description\t" + std::string(201, 'x') + "\n" + Description(),
+         book + "1:213: a description has at most 200 characters"},
+        {"a description that is not UTF-8", Verses(), "description\tab\xFF\n" + Description(),
+         book + "1:13: a description is UTF-8"},
     };
     for (const Case& c : cases) {
         const std::string error = Compile(c.tsv, c.description);
@@ -123,6 +133,32 @@ TEST(BookCompiler, BuildsASecondBook)
         ASSERT_GT(stream.size(), title.codes.size() + 2);
         EXPECT_EQ(stream[2], title.codes.back()) << "the title stored last code first";
     }
+}
+
+// The About box's line: book.txt's "description", or one made from the
+// chapters the sections hold; for a book of portions, how many it holds.
+// The resource is its UTF-16 units, little-endian, with no terminator.
+TEST(BookCompiler, WritesTheLineAboutTheBook)
+{
+    BookDescription given, second;
+    std::string error;
+    ASSERT_TRUE(ReadBookDescription(Scratch("book.txt", "description\tספר, Genesis 1 \xF0\x9D\x84\x9E\n" + Description()),
+                                    &given, &error))
+        << error;
+    ASSERT_TRUE(ReadBookDescription(std::string(QM_SECOND_BOOK) + "/book.txt", &second, &error)) << error;
+    const struct {
+        const char* name;
+        std::string line;
+        std::string expected;
+    } cases[] = {
+        {"a description given", TenSectionAbout(given), "ספר, Genesis 1 \xF0\x9D\x84\x9E"},
+        {"none: the chapters", TenSectionAbout(second), "Chapters 11 to 20, pointed"},
+        {"the portions", PortionBookAbout(54), "The Torah's 54 weekly portions, each with its haftarah, pointed"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.line, c.expected) << c.name;
+    const std::vector<uint8_t> resource = AboutResource("\xD7\xA1" "a \xF0\x9D\x84\x9E");  // samekh, a, space, U+1D11E
+    EXPECT_EQ(resource, (std::vector<uint8_t>{0xE1, 0x05, 'a', 0, ' ', 0, 0x34, 0xD8, 0x1E, 0xDD}));
 }
 
 // A small book of weekly portions: two portions over Gen 1:1-1:16, each

@@ -20,6 +20,7 @@ int wmain(int argc, wchar_t** argv)
     }
     ClearReaderKeys();
     StoreFace(TEST_FACE);
+    UseTestClock();
     HWND window = StartTestReader();
     if (window == nullptr) {
         fprintf(stderr, "copy_chapter: the reader did not start\n");

@@ -9,6 +9,7 @@
 #include "settings/registry_access.h"
 #include "shell/menus.h"
 #include "shell/reader_main.h"
+#include "shell/this_week.h"
 
 const WCHAR TEST_FACE[] = L"Ezra SIL";
 
@@ -179,10 +180,26 @@ bool MenuItemChecked(UINT popupCommand, UINT item)
     return (GetMenuState(MenuPopup(popupCommand), item, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
+static void OnBereshitsSabbath(SYSTEMTIME* now)
+{
+    *now = SYSTEMTIME{};
+    now->wYear = 2026;
+    now->wMonth = 10;
+    now->wDay = 10;
+    now->wDayOfWeek = 6;
+    now->wHour = 9;
+}
+
+void UseTestClock()
+{
+    readLocalTime = OnBereshitsSabbath;
+}
+
 void Reader::SetUp()
 {
     ClearReaderKeys();
     StoreFace(TEST_FACE);
+    UseTestClock();
 }
 
 void Reader::TearDown()

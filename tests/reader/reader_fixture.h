@@ -19,6 +19,10 @@ void ClearReaderKeys();
 // Stores a face so that the first-start font dialog does not open.
 void StoreFace(const WCHAR* face);
 void StoreDword(const WCHAR* keyPath, const WCHAR* name, DWORD value);
+// A start without a stored "Lesson" opens this week's portion: the tests'
+// clock stands on the Sabbath of Bereshit 5787, so that such a start opens
+// section 1 whatever the day they run. Reader::SetUp sets it.
+void UseTestClock();
 // The reader's main window, started from the registry as it stands.
 HWND StartTestReader();
 // The same, closing the Choose Font dialog with Cancel should the start open

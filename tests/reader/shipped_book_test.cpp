@@ -73,7 +73,42 @@ TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
     ExitTestReader();
     StoreDword(PRODUCT_KEY, L"Lesson", 109);
     window = StartTestReader();
-    EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "past the last section: the first";
+    EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "past the last section: this week's (the tests' clock's Bereshit)";
+}
+
+// The About box names the book the program carries, in the words the
+// compiler wrote for it, on as many rows as they take, above the link.
+TEST_F(Reader, ShippedAboutBoxDescribesTheBookOfPortions)
+{
+    window = StartTestReader();
+    WCHAR text[256] = {0};
+    RECT line = {}, link = {}, client = {};
+    int needed = 0;
+    const DialogRun run = RunDialogScript([] { Command(CMD_ABOUT); return (INT_PTR)0; }, [&](HWND dialog) {
+        HWND lineWindow = GetDlgItem(dialog, 1027);
+        ASSERT_NE(lineWindow, nullptr);
+        GetWindowTextW(lineWindow, text, 256);
+        GetWindowRect(lineWindow, &line);
+        GetWindowRect(GetDlgItem(dialog, 1025), &link);
+        GetClientRect(dialog, &client);
+        MapWindowPoints(dialog, nullptr, (POINT*)&client, 2);
+        HDC dc = GetDC(lineWindow);
+        HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(lineWindow, WM_GETFONT, 0, 0));
+        RECT r = {0, 0, line.right - line.left, 0};
+        DrawTextW(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+        needed = r.bottom;
+        SelectObject(dc, old);
+        ReleaseDC(lineWindow, dc);
+        SaveWindowPicture(dialog, QM_SCREENSHOT_DIR "/about_box_shipped.png");
+        SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ASSERT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(std::wstring(text), L"The Torah's 54 weekly portions, each with its haftarah, pointed");
+    EXPECT_GE(line.bottom - line.top, needed) << "every row of the line shows";
+    EXPECT_GT(needed, 0);
+    EXPECT_LE(line.bottom, link.top) << "the link stays below the line";
+    EXPECT_LE(link.bottom, client.bottom) << "and inside the box";
 }
 
 TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)

@@ -146,11 +146,50 @@ TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
     }
 }
 
+// A start without "/today" opens this week's portion when no "Lesson" is
+// stored (or one the book does not hold); a stored one wins.
+TEST_F(ThisWeek, FirstStartOpensTheWeeksPortionAndAStoredLessonWins)
+{
+    const struct {
+        const Week& week;
+        DWORD lesson;  // 0: none stored
+        int top;
+    } starts[] = {
+        {WEEKS[0], 0, WEEKS[0].top},
+        {WEEKS[2], 0, WEEKS[2].top},  // a joined week: the first, with the notice
+        {WEEKS[0], 5, 5},
+        {WEEKS[0], 999, WEEKS[0].top},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE("lesson " + std::to_string(start.lesson));
+        ClearReaderKeys();
+        StoreFace(TEST_FACE);
+        if (start.lesson != 0)
+            StoreDword(PRODUCT, L"Lesson", start.lesson);
+        SetTestDate(start.week.year, start.week.month, start.week.day);
+        StartMessageBoxLog();
+        window = StartTestReader();
+        EXPECT_EQ(MessageBoxLogCount(), 0);
+        StopMessageBoxLog();
+        ASSERT_NE(window, nullptr);
+        if (start.top == start.week.top) {
+            ExpectWeek(start.week);
+        } else {
+            EXPECT_EQ(appState.currentSection, start.top);
+            EXPECT_TRUE(PaneShows(appState.topPane, start.top));
+            EXPECT_FALSE(NoticeShown());
+        }
+        EXPECT_EQ(ExitTestReader(), 0);
+        EXPECT_EQ(ReadStoredNumber(PRODUCT_KEY, L"Lesson").value, (DWORD)start.top);
+    }
+}
+
 TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
 {
     ASSERT_EQ(BookSectionCount(), 108) << "the book of the weekly portions";
     const Week& joined = WEEKS[2];
     SetTestDate(joined.year, joined.month, joined.day);
+    StoreDword(PRODUCT, L"Lesson", 1);
     window = StartTestReader();
     ASSERT_EQ(appState.currentSection, 1);
     SendMessageW(window, WM_COMMAND, CMD_THIS_WEEK, 0);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "pane/pane_fixture.h"
+#include "program/app_state.h"
+#include "search/hit_scroll.h"
 #include "search/search_banner.h"
 
 namespace {
@@ -20,9 +22,10 @@ enum : BYTE { PLAIN = 0x31 };
 // A pane at 10, 30, 220 x 200 of a white 240 x 260 surface.
 const RECT PANE_BOX = {10, 30, 230, 230};
 
-int SmallerRowHeight(PaneFixture& f)
+// The banner reads in the reading text's font.
+int BannerRowHeight(PaneFixture& f)
 {
-    return f.LineHeight(ATTR_SMALLER);
+    return f.LineHeight(STYLE_PLAIN);
 }
 
 // The box of everything the banner drew (the pane itself is never painted).
@@ -61,7 +64,7 @@ TEST(SearchBanner, SitsCentredAtThePaneBottomWithItsRows)
             continue;
         }
         ASSERT_TRUE(box.found) << c.name;
-        const int h = SmallerRowHeight(f);
+        const int h = BannerRowHeight(f);
         EXPECT_EQ(box.bottom, PANE_BOX.bottom - 2) << c.name;
         EXPECT_EQ(box.bottom - box.top, c.rows * h + 10) << c.name;
         // Centred: as much room on either side, give or take the odd pixel.
@@ -116,7 +119,89 @@ TEST(SearchBanner, TitleWiderThanThePaneIsCutAndTheBoxTakesTheWidth)
     ASSERT_TRUE(box.found);
     EXPECT_EQ(box.left, PANE_BOX.left);
     EXPECT_EQ(box.right, PANE_BOX.right);
-    EXPECT_EQ(box.bottom - box.top, SmallerRowHeight(f) + 10);
+    EXPECT_EQ(box.bottom - box.top, BannerRowHeight(f) + 10);
+}
+
+// The title's row is as high as a verse's line at the reading size and
+// DPI: it was the smaller style's, under the reading text's size.
+TEST(SearchBanner, TextFollowsTheReadingSizeAndDpi)
+{
+    const struct {
+        int dpi;
+        int size;
+    } cases[] = {{96, -16}, {96, -28}, {192, -16}};
+    int rowAt96 = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + " DPI, size " + std::to_string(c.size));
+        PaneFixture f(480, 400, RECT{10, 10, 470, 390}, TEST_FACE, c.size);
+        appState.dpi = c.dpi;
+        SetPaneFont(f.pane, &appState.fontSpec);  // the fonts made again for the DPI
+        ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
+        const std::vector<LineRecord> lines = Lines(f.pane);
+        ASSERT_EQ(lines.size(), 2u);
+        const int verseLine = lines[1].height;
+        EXPECT_GE(verseLine, -c.size * c.dpi / 96) << "the reading text itself";
+        DrawSearchBanner(f.pane);
+        const InkBox box = BannerBox(f);
+        ASSERT_TRUE(box.found);
+        const int frame = 10 * c.dpi / 96;
+        EXPECT_EQ(box.bottom - box.top - frame, verseLine);
+        EXPECT_EQ(box.top, SearchBannerTop(f.pane));
+        if (c.dpi == 96 && c.size == -16)
+            rowAt96 = verseLine;
+        else if (c.size == -16)
+            EXPECT_NEAR(box.bottom - box.top - frame, 2 * rowAt96, 2) << "twice the row of 96 DPI";
+    }
+}
+
+// The lowest row of the highlight's yellow in the pane, or -1.
+int LowestHighlightRow(const PaneFixture& f)
+{
+    for (int y = PANE_BOX.bottom - 1; y >= PANE_BOX.top; y--)
+        if (CountPixels(f.surface, RECT{PANE_BOX.left, y, PANE_BOX.right, y + 1}, YELLOW) > 0)
+            return y;
+    return -1;
+}
+
+// A hit in the text's last line: the top line stops where the pane is
+// still full, which put the line at the pane's bottom, under the banner.
+// It now stands above the banner, and Search Again goes on below it.
+TEST(ScrollToHit, HitNearTheTextsEndStandsAboveTheBanner)
+{
+    PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
+    StreamBuilder stream;
+    stream.Text(TITLE_ATTR, 0, Codes("abcdef"));
+    for (int i = 0; i < 30; i++)
+        stream.Text(PLAIN, 0, Codes("gh ij"));
+    const uint16_t last = (uint16_t)(stream.Size() + 2);  // the last paragraph's first code
+    stream.Text(PLAIN, 0, Codes("kl mn"));
+    ASSERT_EQ(f.Lay(stream), 0);
+    f.pane->highlightStart = last;
+    f.pane->highlightEnd = (uint16_t)(last + 2);
+
+    // Before: the top line as ScrollToOffset leaves it.
+    ASSERT_EQ(ScrollToOffset(f.pane, last), 1);
+    ASSERT_EQ(f.pane->topLine, f.pane->maxTopLine);
+    PaintPane(f.pane, 1);
+    const int bannerTop = SearchBannerTop(f.pane);
+    ASSERT_LT(bannerTop, PANE_BOX.bottom);
+    ASSERT_GE(LowestHighlightRow(f), bannerTop) << "the fixture's hit lies under the banner";
+
+    EXPECT_EQ(ScrollToHit(f.pane, last), 1);
+    EXPECT_GT(f.pane->topLine, f.pane->maxTopLine);
+    PaintPane(f.pane, 1);
+    const int lowest = LowestHighlightRow(f);
+    ASSERT_GE(lowest, PANE_BOX.top) << "the hit is shown";
+    EXPECT_LT(lowest, bannerTop);
+    DrawSearchBanner(f.pane);
+    EXPECT_GT(CountPixels(f.surface, RECT{PANE_BOX.left, PANE_BOX.top, PANE_BOX.right, bannerTop}, BLUE), 3)
+        << "the highlighted codes show above the banner";
+    // Not further than needed: one line less and the hit would be under it.
+    f.pane->topLine--;
+    PaintPane(f.pane, 1);
+    EXPECT_GE(LowestHighlightRow(f), bannerTop);
+
+    EXPECT_EQ(ScrollToHit(f.pane, 0xFFF0), 0) << "an offset no line holds";
 }
 
 TEST(DrawFrameRing, ShrinksTheBoxAlsoWithoutDrawing)

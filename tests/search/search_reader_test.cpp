@@ -387,44 +387,111 @@ TEST_F(Reader, FromAnEvenCurrentSectionTheHitsPairIsCurrentAndNext)
     EXPECT_EQ(appState.currentSection, 3);
 }
 
-TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogWhichStaysOpen)
+// A try that finds nothing, given up with Escape or the close box, is no
+// search: the word found before, its place, Search Again and the stored
+// value stay. It used to replace them, and F3 then said "Not Found!".
+TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogAndGivingUpKeepsThePreviousSearch)
 {
+    const struct {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    } closings[] = {
+        {"Escape", WM_KEYDOWN, VK_ESCAPE},
+        {"the close box", WM_SYSCOMMAND, SC_CLOSE},
+    };
+    for (const auto& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        WriteSettingByteString(L"SearchString", PEREQ_CODES);
+        window = StartTestReader();
+        SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);  // section 1's title
+        ASSERT_NE(appState.topPane->highlightEnd, 0);
+        const uint16_t top = appState.topPane->topLine;
+        const uint16_t hitStart = appState.topPane->highlightStart, hitEnd = appState.topPane->highlightEnd;
+        bool stillOpen = false;
+        DWORD selStart = 99, selEnd = 99;
+        std::vector<BYTE> duringTry;
+        size_t boxCount = 0;
+        std::wstring boxText, boxCaption;
+        const DialogRun run = RunDialogScript(
+            [&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
+            [&](HWND dialog) {
+                SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
+                for (int key : {TET, TET, TET})
+                    ClickKey(dialog, key);
+                WatchBoxesOf(dialog);
+                SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                StopWatchingBoxes();
+                boxCount = boxes.texts.size();
+                if (boxCount > 0) {
+                    boxText = boxes.texts[0];
+                    boxCaption = boxes.captions[0];
+                }
+                stillOpen = IsWindowVisible(dialog) != 0;
+                duringTry = StoredSearch();
+                SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_GETSEL, (WPARAM)&selStart, (LPARAM)&selEnd);
+                // Given up, as a user does: the key goes through the dialog's own loop.
+                PostMessageW(closing.message == WM_KEYDOWN ? GetDlgItem(dialog, SEARCH_EDIT) : dialog,
+                             closing.message, closing.wParam, 0);
+            });
+        ASSERT_TRUE(run.scriptRan);
+        EXPECT_FALSE(run.timedOut) << "the dialog did not close";
+        EXPECT_EQ(boxCount, 1u);
+        EXPECT_EQ(boxText, L"Not Found!");
+        EXPECT_EQ(boxCaption, L"Quillmere");
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(selStart, 0u);
+        EXPECT_EQ(selEnd, 3u);
+        const BYTE tet[] = {105, 105, 105, 0};
+        EXPECT_EQ(duringTry, std::vector<BYTE>(tet, tet + 4)) << "the try searched the typed word";
+
+        EXPECT_EQ(StoredSearch(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
+        EXPECT_EQ(appState.topPane->topLine, top);
+        EXPECT_EQ(appState.topPane->highlightStart, hitStart);
+        EXPECT_EQ(appState.topPane->highlightEnd, hitEnd);
+        // F3 goes on from the first word's place: its next one is below.
+        WatchBoxesOf(window);
+        SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+        StopWatchingBoxes();
+        EXPECT_TRUE(boxes.texts.empty());
+        EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+        EXPECT_TRUE(PaneShows(splitView.bottomPane, 2));
+        EXPECT_NE(splitView.bottomPane->highlightEnd, 0);
+
+        EXPECT_EQ(ExitTestReader(), 0);
+        DWORD size = 0;
+        BYTE* stored = ReadSettingBytes(L"SearchString", &size);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(std::vector<BYTE>(stored, stored + size), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
+        free(stored);
+        ClearReaderKeys();
+        StoreFace(TEST_FACE);
+    }
+}
+
+// A word found after a try that found nothing is the new search, also when
+// the dialog was opened with another.
+TEST_F(Reader, AHitAfterAFailedTryReplacesThePreviousSearch)
+{
+    const BYTE alef[] = {97, 0};
+    WriteSettingByteString(L"SearchString", alef);
     window = StartTestReader();
-    const uint16_t top = appState.topPane->topLine;
-    bool stillOpen = false;
-    DWORD selStart = 99, selEnd = 99;
-    size_t boxCount = 0;
-    std::wstring boxText, boxCaption;
     const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
                                           [&](HWND dialog) {
+                                              SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
                                               for (int key : {TET, TET, TET})
                                                   ClickKey(dialog, key);
                                               WatchBoxesOf(dialog);
                                               SendMessageW(dialog, WM_COMMAND, IDOK, 0);
                                               StopWatchingBoxes();
-                                              boxCount = boxes.texts.size();
-                                              if (boxCount > 0) {
-                                                  boxText = boxes.texts[0];
-                                                  boxCaption = boxes.captions[0];
-                                              }
-                                              stillOpen = IsWindowVisible(dialog) != 0;
-                                              SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_GETSEL, (WPARAM)&selStart,
-                                                                  (LPARAM)&selEnd);
-                                              // Cancel now: the string of the failed try stays stored.
-                                              SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+                                              SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
+                                              for (int key : {PE, RESH, QOF})
+                                                  ClickKey(dialog, key);
+                                              SendMessageW(dialog, WM_COMMAND, IDOK, 0);
                                           });
-    ASSERT_TRUE(run.scriptRan);
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(boxCount, 1u);
-    EXPECT_EQ(boxText, L"Not Found!");
-    EXPECT_EQ(boxCaption, L"Quillmere");
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(selStart, 0u);
-    EXPECT_EQ(selEnd, 3u);
-    const BYTE tet[] = {105, 105, 105, 0};
-    EXPECT_EQ(StoredSearch(), std::vector<BYTE>(tet, tet + 4));
-    EXPECT_EQ(appState.topPane->topLine, top);
-    EXPECT_EQ(appState.topPane->highlightEnd, 0);
+    EXPECT_FALSE(run.timedOut) << "a hit closes the dialog";
+    EXPECT_EQ(StoredSearch(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
+    EXPECT_EQ(appState.topPane->highlightEnd - appState.topPane->highlightStart, 5);
 }
 
 // Where a key of the picture lies in the dialog's client area.

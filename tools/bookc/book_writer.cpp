@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "book_about.h"
 #include "hebrew_mapping.h"
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -104,9 +105,20 @@ bool ReadBookDescription(const std::string& path, BookDescription* out, std::str
             e.text = f[2];
             e.textPlace = FieldPlace(path, lineNumber, line, 2);
             out->index.push_back(e);
+        } else if (f[0] == "description" && f.size() == 2) {
+            const SourcePlace place = FieldPlace(path, lineNumber, line, 1);
+            if (!out->about.empty()) {
+                *error = Where(place) + "the description is given twice (first on line "
+                         + std::to_string(out->aboutPlace.line) + ")";
+                return false;
+            }
+            if (!CheckAboutText(f[1], place, error))
+                return false;
+            out->about = f[1];
+            out->aboutPlace = place;
         } else {
             *error = Where(SourcePlace{path, lineNumber, 1})
-                     + "expected \"section\" or \"index\" with tab-separated fields";
+                     + "expected \"section\", \"index\" or \"description\" with tab-separated fields";
             return false;
         }
     }

@@ -36,6 +36,8 @@ struct BookIndexEntry {
 struct BookDescription {
     std::vector<BookSection> sections;
     std::vector<BookIndexEntry> index;
+    std::string about;  // the optional "description" line's text, UTF-8
+    SourcePlace aboutPlace;
 };
 
 struct Verse {
@@ -48,7 +50,7 @@ struct Verse {
 
 // Each reader returns false and fills *error ("file:line:column: what") on
 // bad input: a malformed line, a section out of range, twice or missing,
-// an empty index.
+// an empty index, a "description" twice or not fit for the About box.
 bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error);
 bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error);
 // Verse lines of a text: chapter, verse and text, after the book's code

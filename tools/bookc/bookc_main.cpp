@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "book_about.h"
 #include "book_writer.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
@@ -65,14 +66,22 @@ static bool WriteCount(const std::string& dir, int count)
     return WriteFile(dir + "/" + std::to_string(BOOK_COUNT_RESOURCE) + ".bin", bytes);
 }
 
-// book.rc and book.list over the count, the sections and the index.
+// The About box's line about the book.
+static bool WriteAbout(const std::string& dir, const std::string& about)
+{
+    return WriteFile(dir + "/" + std::to_string(BOOK_ABOUT_RESOURCE) + ".bin", AboutResource(about));
+}
+
+// book.rc and book.list over the line about the book, the count, the
+// sections and the index.
 static bool WriteResourceLists(const std::string& dir, int count)
 {
-    std::vector<int> ids = {BOOK_COUNT_RESOURCE};
+    std::vector<int> ids = {BOOK_ABOUT_RESOURCE, BOOK_COUNT_RESOURCE};
     for (int n = 1; n <= count; n++)
         ids.push_back(SECTION_RESOURCE_BASE + n);
     ids.push_back(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER);
-    std::string rc = "// The book, made by tools/bookc: its section count, sections and index.\n", list;
+    std::string rc = "// The book, made by tools/bookc: its line for the About box, section count, sections and index.\n",
+                list;
     for (int id : ids) {
         rc += std::to_string(id) + " RCDATA \"" + std::to_string(id) + ".bin\"\n";
         list += std::to_string(id) + "=" + dir + "/" + std::to_string(id) + ".bin\n";
@@ -90,12 +99,12 @@ static void PrintTally(const CharacterTally& tally)
         printf("bookc: U+%04X has no code, dropped: %ld\n", (unsigned)d.first, d.second);
 }
 
-// The streams of the sections (section n at [n - 1]) and of the index, from
-// either form of source.
+// The streams of the sections (section n at [n - 1]) and of the index, and
+// the line about the book, from either form of source.
 static bool BuildBook(const std::string& tsv, const std::string& description, const std::string& portionsPath,
                       const std::string& torahPath, const std::string& prophetsPath,
                       std::vector<std::vector<uint8_t>>* sections, std::vector<uint8_t>* index, StreamStats* stats,
-                      std::string* error)
+                      std::string* about, std::string* error)
 {
     if (!portionsPath.empty()) {
         std::vector<Portion> portions;
@@ -108,6 +117,7 @@ static bool BuildBook(const std::string& tsv, const std::string& description, co
         *sections = book.sections;
         *index = book.index;
         *stats = book.stats;
+        *about = PortionBookAbout(portions.size());
         return true;
     }
     BookDescription book;
@@ -122,6 +132,7 @@ static bool BuildBook(const std::string& tsv, const std::string& description, co
         stats->droppedMarks += one.droppedMarks;
         AddTally(&stats->tally, one.tally);
     }
+    *about = TenSectionAbout(book);
     return BuildIndexStream(book, index, error);
 }
 
@@ -154,8 +165,8 @@ int main(int argc, char** argv)
     std::vector<std::vector<uint8_t>> sections;
     std::vector<uint8_t> index;
     StreamStats stats{};
-    std::string error;
-    if (!BuildBook(tsv, description, portions, torah, prophets, &sections, &index, &stats, &error)) {
+    std::string about, error;
+    if (!BuildBook(tsv, description, portions, torah, prophets, &sections, &index, &stats, &about, &error)) {
         fprintf(stderr, "bookc: %s\n", error.c_str());
         return 1;
     }
@@ -174,7 +185,8 @@ int main(int argc, char** argv)
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
-    if (!WriteCount(outDir, (int)sections.size()) || !WriteResourceLists(outDir, (int)sections.size())) {
+    if (!WriteAbout(outDir, about) || !WriteCount(outDir, (int)sections.size())
+        || !WriteResourceLists(outDir, (int)sections.size())) {
         fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
         return 1;
     }
