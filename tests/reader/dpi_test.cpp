@@ -241,6 +241,27 @@ TEST_F(ReaderAtDpi, KeyboardTapsTypeTheirKeysAndTheBannerSitsAtThePaneBottom)
     std::string expected = "ww" + std::string(ScaleForDpi(2, dpi), 'R') + std::string(ScaleForDpi(1, dpi), 'w') +
                            std::string(ScaleForDpi(2, dpi), 'B');
     EXPECT_EQ(rings.substr(0, expected.size()), expected);
+
+    // The title inside reads at the reading size: the box is a verse's line
+    // high, and the frame, at this DPI.
+    const RECT bottomRow = {pane->x, outer, pane->x + pane->width, outer + 1};
+    const std::vector<uint32_t> row = WindowPixels(window, bottomRow);
+    int left = 0;
+    while (left < (int)row.size() && (row[(size_t)left] & 0xFFFFFF) != 0xFF0000)
+        left++;
+    ASSERT_LT(left, (int)row.size()) << "no banner";
+    const RECT edge = {pane->x + left, pane->y, pane->x + left + 1, outer + 1};
+    const std::vector<uint32_t> up = WindowPixels(window, edge);
+    int boxHeight = 0;
+    for (auto it = up.rbegin(); it != up.rend() && (*it & 0xFFFFFF) == 0xFF0000; ++it)
+        boxHeight++;
+    int verseLine = 0;
+    for (const LineRecord* line = pane->lines; line->flags != 0 && verseLine == 0; line++)
+        if ((line->flags & (ATTR_LARGER | ATTR_SMALLER)) == 0 && !IsRuleParagraph(line->flags))
+            verseLine = line->height;
+    ASSERT_GT(verseLine, 0);
+    const int frame = 2 * ScaleForDpi(2, dpi) + ScaleForDpi(1, dpi);
+    EXPECT_EQ(boxHeight - 2 * frame, verseLine) << "the banner's row against a verse's line";
 }
 
 // The glyph of each listed chapter (the bookmarked one among them) is the

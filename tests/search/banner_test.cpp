@@ -147,10 +147,11 @@ TEST(SearchBanner, TextFollowsTheReadingSizeAndDpi)
         const int frame = 10 * c.dpi / 96;
         EXPECT_EQ(box.bottom - box.top - frame, verseLine);
         EXPECT_EQ(box.top, SearchBannerTop(f.pane));
-        if (c.dpi == 96 && c.size == -16)
+        if (c.dpi == 96 && c.size == -16) {
             rowAt96 = verseLine;
-        else if (c.size == -16)
+        } else if (c.size == -16) {
             EXPECT_NEAR(box.bottom - box.top - frame, 2 * rowAt96, 2) << "twice the row of 96 DPI";
+        }
     }
 }
 
