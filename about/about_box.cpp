@@ -58,10 +58,13 @@ static void FitBookLine(HWND dialog)
     HDC dc = GetDC(line);
     if (dc == nullptr)
         return;
-    HGDIOBJ oldFont = SelectObject(dc, (HFONT)SendMessageW(line, WM_GETFONT, 0, 0));
+    // Measured as the static draws it: its font, words wrapped.
+    HFONT font = (HFONT)SendMessageW(line, WM_GETFONT, 0, 0);
+    HGDIOBJ oldFont = font != nullptr ? SelectObject(dc, font) : nullptr;
     RECT needed = {0, 0, place.right - place.left, 0};
-    DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
-    SelectObject(dc, oldFont);
+    DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    if (oldFont != nullptr)
+        SelectObject(dc, oldFont);
     ReleaseDC(line, dc);
     const int grow = needed.bottom - (place.bottom - place.top);
     if (grow <= 0)
@@ -86,8 +89,9 @@ static void ShowBookLine(HWND dialog)
     HRSRC found = FindResourceW(appState.instance, MAKEINTRESOURCEW(BOOK_ABOUT_RESOURCE), RT_RCDATA);
     HGLOBAL loaded = found != nullptr ? LoadResource(appState.instance, found) : nullptr;
     const BYTE* data = loaded != nullptr ? (const BYTE*)LockResource(loaded) : nullptr;
+    const DWORD size = found != nullptr ? SizeofResource(appState.instance, found) : 0;
     WCHAR text[ABOUT_LINE_UNITS];
-    if (data != nullptr && BookLineFromResource(data, SizeofResource(appState.instance, found), text, ABOUT_LINE_UNITS) > 0)
+    if (data != nullptr && BookLineFromResource(data, size, text, ABOUT_LINE_UNITS) > 0)
         SetDlgItemTextW(dialog, ABOUT_BOOK, text);
     FitBookLine(dialog);
 }

@@ -203,7 +203,7 @@ static INT_PTR HandleSearchCommand(HWND dialog, WPARAM wParam)
 // Tries that found nothing and were then given up (Escape, the close box,
 // or the reader closing under the dialog) leave the search as it was before
 // the dialog: the string that Search Again looks for and that is stored.
-static void KeepAbandonedSearchOut()
+static void PutBackAbandonedSearch()
 {
     if (!searchDialogState.searchMade)
         memcpy(appState.searchString, searchDialogState.previous, SEARCH_STRING_BYTES);
@@ -211,7 +211,7 @@ static void KeepAbandonedSearchOut()
 
 static void EndSearchDialogState()
 {
-    KeepAbandonedSearchOut();
+    PutBackAbandonedSearch();
     if (searchDialogState.editFont != nullptr)
         DeleteObject(searchDialogState.editFont);
     searchDialogState.editFont = nullptr;

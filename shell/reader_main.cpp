@@ -87,6 +87,17 @@ static void ChooseFaceAtStart(HWND window)
     ApplyPaneFont(window);
 }
 
+// A first start (no "Lesson" stored, or one the book does not hold) opens
+// this week's portion, as "/today" does, in a book that holds every portion
+// with its haftarah; another book's sections are no portions, and it opens
+// its first. A stored "Lesson" wins.
+static bool StartsOnThisWeek()
+{
+    if (appState.todayRequested)
+        return true;
+    return appState.currentSection == 0 && BookSectionCount() >= 2 * PORTION_COUNT;
+}
+
 static HWND StartInstance(int showCommand)
 {
     HWND running = FindWindowW(MAIN_CLASS, MAIN_CLASS);
@@ -100,9 +111,7 @@ static HWND StartInstance(int showCommand)
     LoadSettings();
     if (outOfMemory)
         return nullptr;
-    // A first start (no "Lesson" stored, or one the book does not hold)
-    // opens this week's portion, as "/today" does; a stored one wins.
-    SetCurrentSection(0, appState.todayRequested || appState.currentSection == 0);
+    SetCurrentSection(0, StartsOnThisWeek());
     // The system's DPI until the window knows its monitor's.
     appState.dpi = WindowDpi(nullptr);
     RegisterMainClass(appState.instance, MAIN_CLASS);

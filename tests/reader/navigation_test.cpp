@@ -1,6 +1,7 @@
 #include "reader_fixture.h"
 #include "settings/registry_access.h"
 #include "shell/menus.h"
+#include "shell/this_week.h"
 
 namespace {
 
@@ -35,6 +36,26 @@ TEST_F(Reader, NextAndPreviousStepByPairsAndWrap)
     EXPECT_EQ(appState.currentSection, 7);
     SendMessageW(window, WM_KEYDOWN, VK_LEFT, 0);
     EXPECT_EQ(appState.currentSection, 5);
+}
+
+// The Sabbath of Noach 5787: in a book of the portions, section 3.
+void OnNoachsSabbath(SYSTEMTIME* now)
+{
+    *now = SYSTEMTIME{};
+    now->wYear = 2026;
+    now->wMonth = 10;
+    now->wDay = 17;
+}
+
+// A book of ten sections holds no weekly portions: its first start opens
+// its first section whatever the week, though its section 3 is there.
+TEST_F(Reader, FirstStartOfABookOfOtherSectionsOpensItsFirst)
+{
+    readLocalTime = OnNoachsSabbath;
+    window = StartTestReader();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(appState.currentSection, 1);
+    EXPECT_TRUE(PaneShows(appState.topPane, 1));
 }
 
 TEST_F(Reader, EvenSectionShiftsThePairs)

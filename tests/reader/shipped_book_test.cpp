@@ -95,7 +95,7 @@ TEST_F(Reader, ShippedAboutBoxDescribesTheBookOfPortions)
         HDC dc = GetDC(lineWindow);
         HGDIOBJ old = SelectObject(dc, (HFONT)SendMessageW(lineWindow, WM_GETFONT, 0, 0));
         RECT r = {0, 0, line.right - line.left, 0};
-        DrawTextW(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL);
+        DrawTextW(dc, text, -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
         needed = r.bottom;
         SelectObject(dc, old);
         ReleaseDC(lineWindow, dc);

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -387,6 +388,18 @@ TEST_F(Reader, FromAnEvenCurrentSectionTheHitsPairIsCurrentAndNext)
     EXPECT_EQ(appState.currentSection, 3);
 }
 
+// Types a word over the box's text on the keyboard picture and presses OK,
+// noting the message boxes over the dialog.
+void TypeAndSearch(HWND dialog, std::initializer_list<int> keys)
+{
+    SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
+    for (int key : keys)
+        ClickKey(dialog, key);
+    WatchBoxesOf(dialog);
+    SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+    StopWatchingBoxes();
+}
+
 // A try that finds nothing, given up with Escape or the close box, is no
 // search: the word found before, its place, Search Again and the stored
 // value stay. It used to replace them, and F3 then said "Not Found!".
@@ -416,12 +429,7 @@ TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogAndGivingUpKeepsThePreviou
         const DialogRun run = RunDialogScript(
             [&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
             [&](HWND dialog) {
-                SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
-                for (int key : {TET, TET, TET})
-                    ClickKey(dialog, key);
-                WatchBoxesOf(dialog);
-                SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-                StopWatchingBoxes();
+                TypeAndSearch(dialog, {TET, TET, TET});
                 boxCount = boxes.texts.size();
                 if (boxCount > 0) {
                     boxText = boxes.texts[0];
@@ -478,16 +486,8 @@ TEST_F(Reader, AHitAfterAFailedTryReplacesThePreviousSearch)
     window = StartTestReader();
     const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
                                           [&](HWND dialog) {
-                                              SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
-                                              for (int key : {TET, TET, TET})
-                                                  ClickKey(dialog, key);
-                                              WatchBoxesOf(dialog);
-                                              SendMessageW(dialog, WM_COMMAND, IDOK, 0);
-                                              StopWatchingBoxes();
-                                              SendDlgItemMessageW(dialog, SEARCH_EDIT, EM_SETSEL, 0, -1);
-                                              for (int key : {PE, RESH, QOF})
-                                                  ClickKey(dialog, key);
-                                              SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                                              TypeAndSearch(dialog, {TET, TET, TET});
+                                              TypeAndSearch(dialog, {PE, RESH, QOF});
                                           });
     EXPECT_FALSE(run.timedOut) << "a hit closes the dialog";
     EXPECT_EQ(StoredSearch(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
