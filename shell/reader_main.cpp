@@ -2,6 +2,8 @@
 // message loop.
 #include "reader_main.h"
 
+#include "../calendar/portion_schedule.h"
+#include "../content/section_loader.h"
 #include "../fontdlg/font_dialog.h"
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
