@@ -487,6 +487,8 @@ TEST_F(Reader, AHitAfterAFailedTryReplacesThePreviousSearch)
     const DialogRun run = RunDialogScript([&] { return SendMessageW(window, WM_COMMAND, CMD_SEARCH, 0); },
                                           [&](HWND dialog) {
                                               TypeAndSearch(dialog, {TET, TET, TET});
+                                              // Clicks right after the message type nothing.
+                                              Sleep(GetDoubleClickTime() + 50);
                                               TypeAndSearch(dialog, {PE, RESH, QOF});
                                           });
     EXPECT_FALSE(run.timedOut) << "a hit closes the dialog";
