@@ -331,8 +331,8 @@ static void MeasureUnit(HDC dc, WCHAR unit, long ascent, PlacedUnit* out)
 // gaps, so that one line's marks stay clear of the next line's.
 static int16_t MarkLeading(const PlacedGlyphs& placed, const TEXTMETRICW& tm)
 {
-    int top = 0;
-    int bottom = tm.tmHeight;
+    int top = tm.tmHeight;  // the highest ink of a letter or point, from the cell's top
+    int bottom = 0;         // and the lowest
     int above = 0;
     int below = 0;
     for (int code = 0; code < CODE_COUNT; code++) {
