@@ -157,12 +157,12 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
 
         if (body[count] != 0 && body[count] != SPACE_CODE) {
             // The fit ends inside a word: end the line at the last space or
-            // after the last hyphen before it, never at index 0.
+            // after the last hyphen or maqaf before it, never at index 0.
             int k = count - 1;
-            while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE)
+            while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE && body[k] != MAQAF_CODE)
                 k--;
             if (k >= 1) {
-                count = body[k] == HYPHEN_CODE ? k + 1 : k;
+                count = body[k] == HYPHEN_CODE || body[k] == MAQAF_CODE ? k + 1 : k;
                 Measure(state, reversed, body, &room, &count);
             }
         }
