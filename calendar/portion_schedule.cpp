@@ -145,7 +145,7 @@ SabbathReading ReadingOnSabbath(long day, PortionSchedule schedule)
     if (reading.first == 0)
         reading.special = FestivalOnSabbath(day, schedule, &reading.variant);
     else
-        reading.special = SpecialOnSabbath(day, reading);
+        reading.special = SpecialOnSabbath(day, reading, &reading.roshChodesh);
     return reading;
 }
 
@@ -164,7 +164,7 @@ SabbathReading ThisWeeksReading(int year, int month, int day, PortionSchedule sc
     long s = 0;
     // The last days of 9999 have their Sabbath past the end: no reading.
     const SabbathReading r = ComingSabbath(year, month, day, &s) ? ReadingOnSabbath(s, schedule) : SabbathReading{};
-    return r.first == 0 && r.special == SPECIAL_NONE ? SabbathReading{1, 0, SPECIAL_NONE, 0} : r;
+    return r.first == 0 && r.special == SPECIAL_NONE ? SabbathReading{1, 0, SPECIAL_NONE, 0, 0} : r;
 }
 
 SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule schedule)
@@ -178,7 +178,7 @@ SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule sched
                 return r;
         }
     }
-    return SabbathReading{1, 0, SPECIAL_NONE, 0};
+    return SabbathReading{1, 0, SPECIAL_NONE, 0, 0};
 }
 
 int HaftarahPortion(SabbathReading reading)

@@ -18,11 +18,15 @@ enum PortionSchedule { SCHEDULE_DIASPORA = 0, SCHEDULE_ISRAEL = 1 };
 // festival first and second are 0 and special names the festival. variant
 // picks among the special's maftirs that depend on the day (in the book's
 // table, alternatives separated by '|'): 0 for the first or only one.
+// roshChodesh is 1 on a Sabbath that is also a day of Rosh Chodesh (the new
+// year excepted); where another special's maftir is read, Rosh Chodesh's
+// becomes the seventh reading.
 struct SabbathReading {
     int first;
     int second;
     int special;
     int variant;
+    int roshChodesh;
 };
 
 // What the Sabbath on day (days since 1 January 1970; must be a Saturday)

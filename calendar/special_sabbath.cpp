@@ -91,11 +91,13 @@ static int SpecialSabbathOf(const HebrewDate& date, SabbathReading reading)
     return SPECIAL_NONE;
 }
 
-int SpecialOnSabbath(long day, SabbathReading reading)
+int SpecialOnSabbath(long day, SabbathReading reading, int* roshChodesh)
 {
+    *roshChodesh = 0;
     if (reading.first < 1 || reading.first > PORTION_COUNT)
         return SPECIAL_NONE;
     const HebrewDate date = HebrewDateOf(day);
+    *roshChodesh = date.day == 30 || (date.day == 1 && date.month != TISHREI) ? 1 : 0;
     const int special = SpecialSabbathOf(date, reading);
     if (special != SPECIAL_NONE)
         return special;
@@ -103,7 +105,7 @@ int SpecialOnSabbath(long day, SabbathReading reading)
     const int d = date.day;
     if (reading.first == PINCHAS && alone && d > 17)
         return SPECIAL_PINCHAS_AFTER_TAMMUZ_17;
-    if (d == 30 || d == 1) {
+    if (*roshChodesh) {
         const bool masei = (reading.first == MASEI && alone) || (reading.first == MATOT && reading.second == MASEI);
         return masei ? SPECIAL_MASEI_ROSH_CHODESH : SPECIAL_ROSH_CHODESH;
     }

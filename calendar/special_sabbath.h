@@ -11,5 +11,6 @@
 // its maftir (see SabbathReading).
 int FestivalOnSabbath(long day, PortionSchedule schedule, int* variant);
 // The SpecialReading that replaces the haftarah of a Sabbath that reads
-// the portions in reading, SPECIAL_NONE when the portion's own is read.
-int SpecialOnSabbath(long day, SabbathReading reading);
+// the portions in reading, SPECIAL_NONE when the portion's own is read;
+// *roshChodesh gets 1 when the day is also Rosh Chodesh, else 0.
+int SpecialOnSabbath(long day, SabbathReading reading, int* roshChodesh);
