@@ -189,3 +189,9 @@ int HaftarahPortion(SabbathReading reading)
         return reading.first;
     return reading.second;
 }
+
+int SephardiHaftarahPortion(SabbathReading reading)
+{
+    const int portion = HaftarahPortion(reading);
+    return portion == ACHREI_MOT && reading.second != 0 ? reading.second : portion;
+}

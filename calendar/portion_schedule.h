@@ -46,3 +46,6 @@ SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule sched
 // Nitzavim-Vayeilech. 0 when the special's haftarah is read instead (every
 // special names one) and on a festival.
 int HaftarahPortion(SabbathReading reading);
+// The same for the Sephardi haftarah (the portion's Sephardi one where it
+// differs): after Achrei Mot-Kedoshim the Sephardim read the second's.
+int SephardiHaftarahPortion(SabbathReading reading);

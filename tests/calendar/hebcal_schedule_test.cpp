@@ -11,6 +11,7 @@
 #include "calendar/civil_date.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/portion_schedule.h"
+#include "date_text.h"
 
 namespace {
 
@@ -36,24 +37,6 @@ std::string NameOf(SabbathReading r)
     if (r.second >= 1 && r.second <= PORTION_COUNT)
         name += std::string("-") + hebcalNames[r.second - 1];
     return name;
-}
-
-std::string DateText(long day)
-{
-    // Back from the day count to a date, for messages only.
-    for (int year = CHECK_FIRST_YEAR - 1; year <= CHECK_LAST_YEAR + 1; ++year) {
-        if (DaysSinceEpoch(year + 1, 1, 1) <= day)
-            continue;
-        for (int month = 12; month >= 1; --month) {
-            const long first = DaysSinceEpoch(year, month, 1);
-            if (first <= day) {
-                char text[16];
-                snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, (int)(day - first + 1));
-                return text;
-            }
-        }
-    }
-    return std::to_string(day);
 }
 
 // hebcal's portion of each Sabbath that has one, by day; the years from

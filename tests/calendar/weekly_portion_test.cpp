@@ -64,6 +64,11 @@ TEST(WeeklyPortion, HaftarahOfTheWeek)
     };
     for (const Case& c : cases)
         EXPECT_EQ(HaftarahPortion(c.reading), c.haftarah) << c.reading.first << "-" << c.reading.second;
+    // The Sephardim read Kedoshim's after the two.
+    EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{29, 30, SPECIAL_NONE, 0, 0}), 30);
+    EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{29, 0, SPECIAL_NONE, 0, 0}), 29);
+    EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{51, 52, SPECIAL_NONE, 0, 0}), 51);
+    EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{22, 23, SPECIAL_HACHODESH, 0, 0}), 0);
 }
 
 // The whole reading of dated Sabbaths (or of the week before them), where
