@@ -16,12 +16,17 @@ enum {
     // (first letter first) with a terminating zero. A text field holds its
     // byte offset from the resource's start, 0 for none.
     READINGS_HEADER_WORDS = 2,
-    PORTION_RECORD_WORDS = 3,
+    PORTION_RECORD_WORDS = 4,
     SPECIAL_RECORD_WORDS = 13,
 };
 
 // The words of a portion's record.
-enum { PORTION_NAME = 0, PORTION_HAFTARAH_SOURCE, PORTION_SEPHARDI_SOURCE };
+enum {
+    PORTION_NAME = 0,         // text: "בראשית"
+    PORTION_HAFTARAH_SOURCE,  // text
+    PORTION_SEPHARDI_SOURCE,  // text, 0 when the Sephardim read the same
+    PORTION_HAFTARAH_LINE,    // the stream offset showing its haftarah's first verse
+};
 
 // The words of a special reading's record.
 enum {

@@ -61,6 +61,7 @@
 #define CMD_SIZE_SMALLER 40011   // Ctrl+Minus
 #define CMD_THIS_WEEK 40012      // Ctrl+T: this week's portion
 #define CMD_ISRAEL_SCHEDULE 40013
+#define CMD_THIS_WEEKS_HAFTARAH 40020  // Ctrl+Shift+T: the haftarah read this week
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

@@ -177,7 +177,8 @@ bool CheckRow(const SpecialRow& row, const VerseIndex& torahIndex, const VerseIn
 }
 
 bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placement>& placed,
-                   const std::vector<Portion>& portions, std::vector<uint8_t>* out, std::string* error)
+                   const std::vector<Portion>& portions, const BookPlaces& places, std::vector<uint8_t>* out,
+                   std::string* error)
 {
     TextPool pool;
     pool.base = 2 * (READINGS_HEADER_WORDS + portions.size() * PORTION_RECORD_WORDS
@@ -189,13 +190,14 @@ bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placem
     out->clear();
     PutWord(out, (unsigned)portions.size());
     PutWord(out, (unsigned)rows.size());
-    for (const Portion& p : portions) {
+    for (size_t n = 0; n < portions.size(); n++) {
+        const Portion& p = portions[n];
         uint16_t name = 0, source = 0, sephardi = 0;
         if (!AddText(&pool, p.hebrewName, p.hebrewNamePlace, &name, error)
             || !AddText(&pool, PartsText(p.haftarah), p.haftarahPlace, &source, error)
             || !AddText(&pool, PartsText(p.sephardi), p.haftarahPlace, &sephardi, error))
             return false;
-        for (unsigned word : {name, source, sephardi})
+        for (unsigned word : {name, source, sephardi, places.haftarahLine[n]})
             PutWord(out, word);
     }
     for (size_t i = 0; i < rows.size(); i++) {
@@ -371,5 +373,5 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
             placed[i].haftarahLine = groupLine[(size_t)groupOf[i]];
         }
     }
-    return WriteReadings(rows, placed, portions, &book->readings, error);
+    return WriteReadings(rows, placed, portions, places, &book->readings, error);
 }
