@@ -112,7 +112,7 @@ static bool BuildBook(const std::string& tsv, const std::string& description, co
         if (!ReadPortions(portionsPath, &portions, error) || !ReadBookVerses(torahPath, &torah, error)
             || !ReadBookVerses(prophetsPath, &prophets, error)
             || (!specialPath.empty() && !ReadSpecialRows(specialPath, &specials, error))
-            || !BuildPortionBook(portions, torah, prophets, &book, error, specials))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
             return false;
         *sections = book.sections;
         *index = book.index;

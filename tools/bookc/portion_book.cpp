@@ -340,7 +340,7 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
 
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
                       const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
-                      const std::vector<SpecialRow>& specials)
+                      const std::vector<SpecialRow>* specials)
 {
     out->sections.clear();
     out->index.clear();
@@ -411,7 +411,8 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
         return false;
     }
     std::vector<SpecialEntry> folder;
-    if (!AddSpecialReadings(specials, portions, torah, prophets, prophetsIndex, places, out, &folder, error))
+    const std::vector<SpecialRow> none;
+    if (!AddSpecialReadings(specials != nullptr ? *specials : none, portions, torah, prophets, prophetsIndex, places, out, &folder, error))
         return false;
     if (out->sections.size() > MAX_SECTION_COUNT) {
         *error = Where(portions.back().line) + "too many sections for the resources";

@@ -78,13 +78,13 @@ struct PortionBook {
 // and that every range names verses the texts hold; false with *error
 // naming the table's place of what is wrong, or of a section whose stream
 // passes 65535 bytes.
-// The special readings (may be empty) add their haftarot that no portion's
+// The special readings (may be null) add their haftarot that no portion's
 // haftarah is after the portions' sections, a sixth folder of the index
 // listing them, and what the reader needs to find each reading (see
 // special_readings.h).
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
                       const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
-                      const std::vector<SpecialRow>& specials = {});
+                      const std::vector<SpecialRow>* specials = nullptr);
 
 // ---- Shared with the special readings ----------------------------------
 

@@ -59,7 +59,10 @@ bool ParseTorahParts(const std::string& field, const SourcePlace& place, std::ve
         return false;
     for (const VerseRange& r : *out) {
         if (!IsTorahBook(r.first.book)) {
-            *error = Where(r.first.place) + "\"" + r.first.book + "\" is not a book of the Torah";
+            // At the part's start: its book's code and a space before the verse.
+            SourcePlace part = r.first.place;
+            part.column -= (int)r.first.book.size() + 1;
+            *error = Where(part) + "\"" + r.first.book + "\" is not a book of the Torah";
             return false;
         }
     }
