@@ -294,8 +294,7 @@ bool ReadBookVerses(const std::string& path, std::vector<Verse>* out, std::strin
 
 bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::string* error)
 {
-    int lines = 0;
-    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
+    return ForEachTableLine(path, "portions", error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f.size() < 9 || f.size() > 10) {
@@ -328,14 +327,7 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
             return false;
         out->push_back(p);
         return true;
-    }, &lines);
-    if (!read)
-        return false;
-    if (out->empty()) {
-        *error = Where(SourcePlace{path, lines + 1, 1}) + "the table has no portions";
-        return false;
-    }
-    return true;
+    });
 }
 
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,

@@ -236,8 +236,7 @@ bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placem
 
 bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std::string* error)
 {
-    int lines = 0;
-    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
+    return ForEachTableLine(path, "readings", error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f.size() != 9) {
@@ -299,14 +298,7 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
             return false;
         out->push_back(row);
         return true;
-    }, &lines);
-    if (!read)
-        return false;
-    if (out->empty()) {
-        *error = Where(SourcePlace{path, lines + 1, 1}) + "the table has no readings";
-        return false;
-    }
-    return true;
+    });
 }
 
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
