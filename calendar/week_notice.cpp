@@ -104,6 +104,32 @@ unsigned MaftirText(const BookReadings& readings, int special, int day)
     return offset;
 }
 
+// Whether two of the table's texts differ.
+bool TextsDiffer(const BookReadings& readings, unsigned a, unsigned b)
+{
+    int lengthA = 0, lengthB = 0;
+    const BYTE* textA = ReadingText(readings, a, &lengthA);
+    const BYTE* textB = ReadingText(readings, b, &lengthB);
+    if (textA == nullptr || textB == nullptr || lengthA != lengthB)
+        return true;
+    for (int i = 0; i < lengthA; ++i)
+        if (textA[i] != textB[i])
+            return true;
+    return false;
+}
+
+// What the seventh reading becomes: the row's own, or where the row's
+// maftir is read instead of another's (Rosh Chodesh's), that one.
+unsigned SeventhText(const BookReadings& readings, const WeekReading& r)
+{
+    const unsigned own = SpecialField(readings, r.special, SPECIAL_SEVENTH);
+    if (own != 0 || r.seventhFrom == r.special)
+        return own;
+    const unsigned maftir = SpecialField(readings, r.special, SPECIAL_MAFTIR);
+    const unsigned other = SpecialField(readings, r.seventhFrom, SPECIAL_MAFTIR);
+    return maftir != 0 && other != 0 && TextsDiffer(readings, maftir, other) ? other : 0;
+}
+
 }  // namespace
 
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
@@ -143,7 +169,7 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
             AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
     }
     if (special) {
-        AddLine(&n, L"שביעי: ", SpecialField(readings, r.special, SPECIAL_SEVENTH));
+        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r));
         AddLine(&n, L"מפטיר: ", MaftirText(readings, r.special, r.maftirDay));
         AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE));
         AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE));

@@ -20,6 +20,9 @@ struct WeekReading {
     int special;          // a row of the table of readings (1..specialCount), else 0
     int haftarahPortion;  // whose haftarah is read when special is 0
     int maftirDay;        // which of a festival's maftirs, by its day (from 0)
+    // A row whose maftir becomes the seventh reading where special's own
+    // maftir is read (Rosh Chodesh on Shekalim, say), else 0.
+    int seventhFrom;
 };
 
 struct WeekNotice {

@@ -1,7 +1,5 @@
 #include "this_week.h"
 
-#include "../calendar/civil_date.h"
-#include "../calendar/hebrew_calendar.h"
 #include "../calendar/portion_schedule.h"
 #include "../calendar/week_notice.h"
 #include "../content/book_readings.h"
@@ -32,24 +30,12 @@ const WeekNotice& ThisWeeksNotice()
     return thisWeek.notice;
 }
 
-// Which of a festival's maftirs a Sabbath of Sukkot's middle days reads: they
-// follow the days from the second of Sukkot in Israel, the third abroad.
-static int MaftirDay(const SYSTEMTIME& now, PortionSchedule schedule)
-{
-    if (!CivilDateExists(now.wYear, now.wMonth, now.wDay))
-        return 0;
-    long day = DaysSinceEpoch(now.wYear, now.wMonth, now.wDay);
-    day += (6 - WeekdayOf(day) + 7) % 7;  // the coming Sabbath
-    const long sukkot = HebrewDay(HebrewYearOf(day), TISHREI, 15);
-    const long into = day - sukkot - (schedule == SCHEDULE_ISRAEL ? 1 : 2);
-    return into >= 0 && into < 7 ? (int)into : 0;
-}
-
 // The coming Sabbath's reading as the notice and the sections take it.
 static WeekReading ReadingOfWeek(const SYSTEMTIME& now, PortionSchedule schedule)
 {
-    const SabbathReading r = WeeklyPortion(now.wYear, now.wMonth, now.wDay, schedule);
-    return WeekReading{r.first, r.second, 0, HaftarahPortion(r), MaftirDay(now, schedule)};
+    const SabbathReading r = ThisWeeksReading(now.wYear, now.wMonth, now.wDay, schedule);
+    const int seventhFrom = r.roshChodesh ? SPECIAL_ROSH_CHODESH : 0;
+    return WeekReading{r.first, r.second, r.special, HaftarahPortion(r), r.variant, seventhFrom};
 }
 
 unsigned PrepareThisWeek()
@@ -85,7 +71,7 @@ unsigned PrepareThisWeek()
         haftarah = count >= 2 ? 2 : 0;
         thisWeek.readingLine = 0;
         thisWeek.haftarahLine = 0;
-        reading = WeekReading{1, 0, 0, 1, 0};
+        reading = WeekReading{1, 0, 0, 1, 0, 0};
     }
     thisWeek.haftarahSection = (uint16_t)((int)haftarah <= count ? haftarah : 0);
     appState.weekSection = (uint16_t)section;

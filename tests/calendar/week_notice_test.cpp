@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/special_reading.h"
 #include "calendar/week_notice.h"
 #include "content/char_tables.h"
 
@@ -38,9 +39,6 @@ std::string Narrow(const std::wstring& w)
     return s;
 }
 
-// Rows of the book's table of readings, in the order of special.tsv.
-enum { PARAH = 5, CHANUKAH_ROSH_CHODESH = 15, CHANUKAH_8 = 17, PESACH_1 = 22, SUKKOT_CHOL_HAMOED = 30 };
-
 TEST(WeekNotice, TellsWhatTheWeekReads)
 {
     const BookReadings readings = LoadBookReadings();
@@ -51,23 +49,28 @@ TEST(WeekNotice, TellsWhatTheWeekReads)
         std::vector<std::wstring> lines;
     };
     const Case cases[] = {
-        {"Miketz on Chanukah's eighth day", {10, 0, CHANUKAH_8, 0, 0},
+        {"Miketz on Chanukah's eighth day", {10, 0, SPECIAL_CHANUKAH_8, 0, 0},
          {L"פרשת מקץ", L"שבת חנוכה (יום ח)", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"}},
-        {"Vayakhel-Pekudei on Parah", {22, 23, PARAH, 0, 0},
+        {"Vayakhel-Pekudei on Parah", {22, 23, SPECIAL_PARAH, 0, 0},
          {L"פרשת ויקהל-פקודי", L"שבת פרה", L"מפטיר: במדבר יט:א - יט:כב", L"הפטרה: יחזקאל לו:טז - לו:לח",
           L"לספרדים: יחזקאל לו:טז - לו:לו"}},
-        {"Rosh Chodesh on Chanukah: the seventh reading too", {9, 0, CHANUKAH_ROSH_CHODESH, 0, 0},
+        {"Rosh Chodesh on Chanukah: the seventh reading too", {9, 0, SPECIAL_CHANUKAH_ROSH_CHODESH, 0, 0},
          {L"פרשת וישב", L"שבת חנוכה וראש חודש (יום ו)", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: במדבר ז:מב - ז:מז",
           L"הפטרה: זכריה ב:יד - ד:ז"}},
+        {"Shekalim on Rosh Chodesh: its maftir the seventh reading", {21, 0, SPECIAL_SHEKALIM, 0, 0, SPECIAL_ROSH_CHODESH},
+         {L"פרשת כי תשא", L"שבת שקלים", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: שמות ל:יא - ל:טז",
+          L"הפטרה: מלכים ב יב:א - יב:יז", L"לספרדים: מלכים ב יא:יז - יב:יז"}},
+        {"Rosh Chodesh alone", {21, 0, SPECIAL_ROSH_CHODESH, 0, 0, SPECIAL_ROSH_CHODESH},
+         {L"פרשת כי תשא", L"שבת ראש חודש", L"מפטיר: במדבר כח:ט - כח:טו", L"הפטרה: ישעיהו סו:א - סו:כד"}},
         {"a joined week of the first portion's haftarah", {29, 30, 0, 29, 0},
          {L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות", L"הפטרה: עמוס ט:ז - ט:טו", L"לספרדים: יחזקאל כב:א - כב:טז"}},
-        {"a festival", {0, 0, PESACH_1, 0, 0},
+        {"a festival", {0, 0, SPECIAL_PESACH_1, 0, 0},
          {L"פסח (יום א)", L"קריאה: שמות יב:כא - יב:נא", L"מפטיר: במדבר כח:טז - כח:כה",
           L"הפטרה: יהושע ג:ה - ג:ז; יהושע ה:ב - ו:א; יהושע ו:כז", L"לספרדים: יהושע ה:ב - ו:א; יהושע ו:כז"}},
-        {"a festival's maftir of its day", {0, 0, SUKKOT_CHOL_HAMOED, 0, 2},
+        {"a festival's maftir of its day", {0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 0, 2},
          {L"שבת חול המועד סוכות", L"קריאה: שמות לג:יב - לד:כו", L"מפטיר: במדבר כט:כג - כט:כח",
           L"הפטרה: יחזקאל לח:יח - לט:טז"}},
-        {"a day past the festival's maftirs reads its first", {0, 0, SUKKOT_CHOL_HAMOED, 0, 9},
+        {"a day past the festival's maftirs reads its first", {0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 0, 9},
          {L"שבת חול המועד סוכות", L"קריאה: שמות לג:יב - לד:כו", L"מפטיר: במדבר כט:יז - כט:כב",
           L"הפטרה: יחזקאל לח:יח - לט:טז"}},
         // Nothing to tell, or a reading out of the table's range.
