@@ -140,8 +140,9 @@ void ExpectWeek(const Week& w)
     EXPECT_EQ(PaneTitle(appState.topPane), w.title) << date << ": " << Narrow(PaneTitle(appState.topPane));
     const std::vector<std::wstring> lines = NoticeLines();
     EXPECT_EQ(lines.empty() ? L"" : lines[0], w.notice ? w.notice : L"") << date;
-    if (w.haftarah != nullptr)
+    if (w.haftarah != nullptr) {
         EXPECT_TRUE(NoticeSays(w.haftarah)) << date;
+    }
     EXPECT_EQ(NoticeShown(), w.notice != nullptr) << date;
 }
 
