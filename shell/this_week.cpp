@@ -57,7 +57,7 @@ unsigned PrepareThisWeek()
             thisWeek.readingLine = (uint16_t)SpecialField(readings, reading.special, SPECIAL_TORAH_LINE);
         }
     } else {
-        // A book without a table of readings: the haftarah at its section's top.
+        // No special reading, or one the book's table lacks: the portion's haftarah.
         reading.special = 0;
         haftarah = reading.haftarahPortion >= 1 ? 2u * (unsigned)reading.haftarahPortion : 0;
         thisWeek.haftarahLine = (uint16_t)PortionField(readings, reading.haftarahPortion, PORTION_HAFTARAH_LINE);

@@ -225,7 +225,7 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
     window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
     PumpMessages(200);
     ASSERT_EQ(appState.currentSection, 19);
-    for (const wchar_t* line : {L"פרשת מקץ", L"שבת חנוכה (יום ח)", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"})
+    for (const wchar_t* line : {L"פרשת מקץ", L"שבת חנוכה יום ח", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"})
         EXPECT_TRUE(NoticeSays(line)) << Narrow(line);
     EXPECT_TRUE(NoticeShown());
     SaveWindowPicture(window, QM_SCREENSHOT_DIR "/this_week_special.png");
@@ -278,8 +278,8 @@ TEST_F(ThisWeek, AFestivalSabbathOpensItsReadingAtItsVerse)
         int nextWeek;            // the portion the Sabbath after opens
     };
     const Festival festivals[] = {
-        {2026, 9, 12, 0, 7, L"א", L"ראש השנה (יום א)", 105},  // Genesis 21:1 in Vayera; then Ha'azinu
-        {2026, 9, 26, 1, 61, L"כו", L"סוכות (יום א)", 0},     // Leviticus 22:26 in Emor
+        {2026, 9, 12, 0, 7, L"א", L"ראש השנה יום א", 105},  // Genesis 21:1 in Vayera; then Ha'azinu
+        {2026, 9, 26, 1, 61, L"כו", L"סוכות יום א", 0},     // Leviticus 22:26 in Emor
     };
     for (const Festival& f : festivals) {
         const std::string date = std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
