@@ -130,6 +130,19 @@ unsigned SeventhText(const BookReadings& readings, const WeekReading& r)
     return maftir != 0 && other != 0 && TextsDiffer(readings, maftir, other) ? other : 0;
 }
 
+// The Sephardi haftarah of a week without a special reading, where it is
+// not the haftarah read.
+unsigned SephardiText(const BookReadings& readings, const WeekReading& r)
+{
+    const int portion = r.sephardiPortion >= 1 && r.sephardiPortion <= readings.portionCount ? r.sephardiPortion
+                                                                                           : r.haftarahPortion;
+    unsigned sephardi = PortionField(readings, portion, PORTION_SEPHARDI_SOURCE);
+    if (sephardi == 0)
+        sephardi = PortionField(readings, portion, PORTION_HAFTARAH_SOURCE);
+    const unsigned read = PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE);
+    return TextsDiffer(readings, sephardi, read) ? sephardi : 0;
+}
+
 }  // namespace
 
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
@@ -176,7 +189,7 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
     } else {
         AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME));
         AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE));
-        AddLine(&n, L"לספרדים: ", PortionField(readings, r.haftarahPortion, PORTION_SEPHARDI_SOURCE));
+        AddLine(&n, L"לספרדים: ", SephardiText(readings, r));
     }
     if (!n.fits || notice->lineCount == 0) {
         notice->lineCount = 0;

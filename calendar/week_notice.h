@@ -23,6 +23,9 @@ struct WeekReading {
     // A row whose maftir becomes the seventh reading where special's own
     // maftir is read (Rosh Chodesh on Shekalim, say), else 0.
     int seventhFrom;
+    // Whose Sephardi haftarah (or whose haftarah, where it has none of its
+    // own) the Sephardim read when special is 0; 0 for haftarahPortion's.
+    int sephardiPortion;
 };
 
 struct WeekNotice {

@@ -35,7 +35,8 @@ static WeekReading ReadingOfWeek(const SYSTEMTIME& now, PortionSchedule schedule
 {
     const SabbathReading r = ThisWeeksReading(now.wYear, now.wMonth, now.wDay, schedule);
     const int seventhFrom = r.roshChodesh ? SPECIAL_ROSH_CHODESH : 0;
-    return WeekReading{r.first, r.second, r.special, HaftarahPortion(r), r.variant, seventhFrom};
+    return WeekReading{r.first, r.second, r.special, HaftarahPortion(r), r.variant, seventhFrom,
+                       SephardiHaftarahPortion(r)};
 }
 
 unsigned PrepareThisWeek()
@@ -71,7 +72,7 @@ unsigned PrepareThisWeek()
         haftarah = count >= 2 ? 2 : 0;
         thisWeek.readingLine = 0;
         thisWeek.haftarahLine = 0;
-        reading = WeekReading{1, 0, 0, 1, 0, 0};
+        reading = WeekReading{1, 0, 0, 1, 0, 0, 0};
     }
     thisWeek.haftarahSection = (uint16_t)((int)haftarah <= count ? haftarah : 0);
     appState.weekSection = (uint16_t)section;

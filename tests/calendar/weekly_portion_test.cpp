@@ -99,6 +99,9 @@ TEST(WeeklyPortion, ThisWeeksWholeReading)
         {2026, 4, 4, D, 0, 0, SPECIAL_PESACH_CHOL_HAMOED, 0, 0},
         {2021, 9, 25, D, 0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 2, 0},    // the middle days' maftir follows the day
         {2021, 9, 25, I, 0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 3, 0},
+        {9999, 12, 31, D, 1, 0, SPECIAL_NONE, 0, 0},               // past the years known: Bereshit alone
+        {1, 6, 1, I, 1, 0, SPECIAL_NONE, 0, 0},
+        {2026, 2, 29, D, 1, 0, SPECIAL_NONE, 0, 0},
     };
     for (const Case& c : cases) {
         const SabbathReading r = ThisWeeksReading(c.year, c.month, c.day, c.schedule);

@@ -375,7 +375,7 @@ TEST_F(ThisWeek, BadClockAndBadScheduleValueStartQuietly)
     RegSetValueExW(key, L"IsraelSchedule", 0, REG_SZ, (const BYTE*)L"1", 4);
     RegCloseKey(key);
     StoreDword(PRODUCT, L"BottomSection", 13);
-    for (int year : {1, 10000, 30000}) {
+    for (int year : {0, 1, 10000, 30000}) {
         SetTestDate(year, 6, 1);
         StartMessageBoxLog();
         window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
