@@ -22,14 +22,13 @@ struct YearSchedule {
 struct YearDays {
     long newYear;
     long pesach;     // 15 Nisan
-    long shavuot;    // 6 Sivan
     long ninthOfAv;
     long nextYear;
 };
 
 static YearDays DaysOfYear(long year)
 {
-    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, SIVAN, 6), HebrewDay(year, AV, 9),
+    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, AV, 9),
                     HebrewNewYear(year + 1)};
 }
 
