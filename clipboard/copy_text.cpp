@@ -19,15 +19,9 @@ static size_t ConvertedUnits(const BYTE* codes, size_t count)
 {
     const bool unicode = appState.fontSpec.charBase == CHAR_BASE_UNICODE;
     size_t units = 0;
-    for (size_t i = 0; i < count; i++) {
-        const unsigned code = codes[i];
-        if (!IsTableCode(code))
-            units++;
-        else if (unicode)
-            units += GLYPH_TABLE[code - FIRST_TABLE_CODE].second != 0 ? 2 : 1;
-        else if (EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] != 0)
-            units++;
-    }
+    WCHAR made[2];
+    for (size_t i = 0; i < count; i++)
+        units += (size_t)ViewUnits(codes[i], unicode, appState.textView, made);
     return units;
 }
 

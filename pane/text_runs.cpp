@@ -8,14 +8,12 @@
 #include "../settings/flags.h"
 #include "text_pane.h"
 
-// UTF-16 units ConvertToUnicode makes of one code for a character base.
+// UTF-16 units ConvertToUnicode makes of one code for a character base, in
+// the current view.
 static int UnitsOfCode(unsigned code, int charBase)
 {
-    if (!IsTableCode(code))
-        return 1;
-    if (charBase == CHAR_BASE_UNICODE)
-        return GLYPH_TABLE[code - FIRST_TABLE_CODE].second != 0 ? 2 : 1;
-    return EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] != 0 ? 1 : 0;
+    WCHAR units[2];
+    return ViewUnits(code, charBase == CHAR_BASE_UNICODE, appState.textView, units);
 }
 
 void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
