@@ -34,8 +34,12 @@ static WCHAR PlainLetter(WCHAR unit)
     return unit;
 }
 
-int ViewUnits(unsigned code, bool unicode, int view, WCHAR out[2])
+int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2])
 {
+    // A paseq stands after its word and a space; without it, one space
+    // stays between the words.
+    if (view != VIEW_CANTILLATION && code == SPACE_CODE && next == PASEQ_CODE)
+        return 0;
     if (view == VIEW_POINTS && IsCantillationCode(code))
         return 0;
     if (view == VIEW_LETTERS) {
@@ -78,7 +82,8 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
     int extraUnits = 0;
     int n = 0;
     for (int i = 0; i < count && text[i] != 0; i++) {
-        const int made = ViewUnits(text[i], unicode, view, units + n);
+        const unsigned next = i + 1 < count ? text[i + 1] : 0;
+        const int made = ViewUnits(text[i], next, unicode, view, units + n);
         n += made;
         extraUnits += made - 1;
     }
