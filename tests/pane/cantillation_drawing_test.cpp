@@ -228,14 +228,14 @@ TEST(CantillationDrawing, EveryMarkStaysInItsLine)
 
 // "Letters Only" draws exactly what the plain letters draw: no point, no
 // mark, a dagesh or a dot letter as the plain letter, a maqaf as a space,
-// no sof pasuq.
+// no sof pasuq, and one space where a paseq stood between two.
 TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
 {
     const std::vector<BYTE> marked = {69, 22, 121, 22, 66, 24, TIPEHA_CODE, 106, 87, SPACE_CODE, 109, 31, 16,
                                       MAQAF_CODE, 88, 111, 23, ETNAHTA_CODE, SPACE_CODE, PASEQ_CODE, SPACE_CODE,
                                       118, 22, SOF_PASUQ_CODE};
     const std::vector<BYTE> plain = {98, 121, 122, 106, 123, SPACE_CODE, 109, 107, SPACE_CODE, 102, 111,
-                                     SPACE_CODE, SPACE_CODE, 118};
+                                     SPACE_CODE, 118};
     for (const WCHAR* face : MARK_FACES) {
         SCOPED_TRACE(Name(face));
         Drawing letters(face), expected(face);
