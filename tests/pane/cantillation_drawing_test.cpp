@@ -5,6 +5,7 @@
 
 #include "content/char_tables.h"
 #include "pane_fixture.h"
+#include "pane/view_units.h"
 #include "program/app_state.h"
 
 namespace {
@@ -260,6 +261,18 @@ TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
         }
         EXPECT_TRUE(FindInk(letters.f.surface, RECT{0, 0, 400, 160}).found);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The layout's quick test of a paragraph for marks agrees with what the
+// pane places as a mark, code by code.
+TEST(CantillationDrawing, TheQuickMarkTestAgreesWithTheDrawing)
+{
+    for (unsigned code = 0; code < 256; code++)
+        EXPECT_EQ(IsPlacedMarkCode(code), UnitsShown(code, 0, VIEW_CANTILLATION).role == ROLE_MARK) << code;
 }
 
 }  // namespace
