@@ -36,6 +36,9 @@ static WCHAR PlainLetter(WCHAR unit)
 
 int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2])
 {
+    // The 8-bit bases have no marks: there the view is "Points".
+    if (!unicode && view == VIEW_CANTILLATION)
+        view = VIEW_POINTS;
     // A paseq stands after its word and a space; without it, one space
     // stays between the words.
     if (view != VIEW_CANTILLATION && code == SPACE_CODE && next == PASEQ_CODE)
