@@ -17,9 +17,9 @@ enum {
     // Resource 1000 (the place of a section 0) records how many sections the
     // book has: a big-endian u16 written by the book compiler.
     BOOK_COUNT_RESOURCE = SECTION_RESOURCE_BASE,
-    // Resource 999: the line about the book that the About box shows, as
+    // Resource 998: the line about the book that the About box shows, as
     // UTF-16 units (little-endian, not necessarily ended by a 0).
-    BOOK_ABOUT_RESOURCE = SECTION_RESOURCE_BASE - 1,
+    BOOK_ABOUT_RESOURCE = SECTION_RESOURCE_BASE - 2,
     // Section resources lie below the index's: 1001..32766.
     MAX_SECTION_COUNT = 31766,
     INDEX_SECTION_NUMBER = 31767,  // 1000 + this is resource 32767

@@ -81,90 +81,189 @@ void DrawSearchBanner(TextPane* pane)
         DrawBanner(pane, title, subtitle);
 }
 
-// Where a banner goes and what it holds, measured in its font.
-struct BannerLayout {
-    RECT box;          // the frame's outer edge
-    int rowHeight;     // of the banner's font
-    int titleWidth;
-    int subtitleWidth;
-    int ring;          // pixels of the red and of the blue ring
-    int middleRing;    // of the white one
-};
-
-// The banner's font is the reading text's, so that the title reads as well
-// as the verses at any size and DPI; it follows the pane's font setting.
-static HFONT SelectBannerFont(TextPane* pane)
+// Where the framed box of rows goes, frame included: centred at the pane's
+// bottom. *rowCount is cut to the rows the pane holds.
+static RECT PlaceBannerBox(const TextPane* pane, const BannerRow* rows, int* rowCount, int h)
 {
-    return SelectStyleFont(pane, STYLE_PLAIN | SET_TEXT_COLOUR);
-}
-
-// With the banner's font selected: the box centred at the pane's bottom.
-// The texts are cut to the codes that fit the pane's width.
-static BannerLayout LayBannerOut(TextPane* pane, BannerText* title, BannerText* subtitle)
-{
-    BannerLayout layout = {};
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(pane->dc, &metrics);
-    layout.rowHeight = metrics.tmHeight;
-    const int h = layout.rowHeight;
-    const int rows = title->first != nullptr && subtitle->first != nullptr ? 2 : 1;
-    MeasureBannerText(pane, title, &layout.titleWidth);
-    MeasureBannerText(pane, subtitle, &layout.subtitleWidth);
-    // The frame's rings and margins are pixels at 96 DPI.
     const int dpi = appState.dpi;
-    layout.ring = ScaleForDpi(2, dpi);
-    layout.middleRing = ScaleForDpi(1, dpi);
-    const int frame = 2 * layout.ring + layout.middleRing;
-    const int widest = layout.titleWidth > layout.subtitleWidth ? layout.titleWidth : layout.subtitleWidth;
+    const int outer = ScaleForDpi(2, dpi), middle = ScaleForDpi(1, dpi);
+    const int frame = 2 * outer + middle;
+    const int fit = h > 0 ? (pane->height - ScaleForDpi(2, dpi) - 2 * frame) / h : 0;
+    if (*rowCount > fit)
+        *rowCount = fit > 0 ? fit : 0;
+    const int count = *rowCount;
+    int widest = 0;
+    for (int i = 0; i < count; i++)
+        widest = rows[i].width > widest ? rows[i].width : widest;
     int boxWidth = widest + 2 * h + ScaleForDpi(8, dpi);
     if (boxWidth >= pane->width)
         boxWidth = pane->width;
-    layout.box.left = pane->x + (pane->width - boxWidth) / 2;
-    layout.box.right = layout.box.left + boxWidth;
-    layout.box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
-    layout.box.top = layout.box.bottom - rows * h - 2 * frame;
-    return layout;
+    RECT box;
+    box.left = pane->x + (pane->width - boxWidth) / 2;
+    box.right = box.left + boxWidth;
+    box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
+    box.top = box.bottom - count * h - 2 * frame;
+    return box;
+}
+
+// The framed box of rows, each centred, at the pane's bottom; its rectangle
+// (frame included) in *drawn. Rows past the pane's top are left out.
+static void DrawBannerBox(TextPane* pane, const BannerRow* rows, int rowCount, int h, RECT* drawn)
+{
+    HDC dc = pane->dc;
+    const int dpi = appState.dpi;
+    const int outer = ScaleForDpi(2, dpi), middle = ScaleForDpi(1, dpi);
+    RECT box = PlaceBannerBox(pane, rows, &rowCount, h);
+    *drawn = box;
+    if (rowCount == 0)
+        return;
+
+    DrawFrameRing(dc, &box, BANNER_RED, outer);
+    DrawFrameRing(dc, &box, BANNER_WHITE, middle);
+    DrawFrameRing(dc, &box, BANNER_BLUE, outer);
+    HBRUSH yellow = CreateSolidBrush(BANNER_YELLOW);
+    if (yellow != nullptr) {
+        FillRect(dc, &box, yellow);
+        DeleteObject(yellow);
+    }
+    for (int i = 0; i < rowCount; i++)
+        DrawBannerRow(pane, rows[i].text, rows[i].width, &box, h);
+}
+
+// Selects the banner's font and an opaque background; *h gets its row height.
+static HFONT StartBanner(TextPane* pane, COLORREF* oldText, int* oldMode, int* h)
+{
+    // The style font brings its text colour; the runs set their own. It is
+    // the reading text's, so that the banner reads as well as the verses at
+    // any size and DPI.
+    *oldText = GetTextColor(pane->dc);
+    HFONT oldFont = SelectStyleFont(pane, STYLE_PLAIN | SET_TEXT_COLOUR);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(pane->dc, &metrics);
+    *h = metrics.tmHeight;
+    *oldMode = SetBkMode(pane->dc, OPAQUE);
+    return oldFont;
+}
+
+static void EndBanner(TextPane* pane, HFONT oldFont, COLORREF oldText, int oldMode)
+{
+    if (oldFont != nullptr)
+        SelectObject(pane->dc, oldFont);
+    SetBkMode(pane->dc, oldMode);
+    SetTextColor(pane->dc, oldText);
+}
+
+// The rows of a title and a subtitle (either may be empty), measured in
+// the banner's font; returns their count.
+static int TitleRows(const TextPane* pane, BannerText title, BannerText subtitle, BannerRow rows[2])
+{
+    int count = 0;
+    const BannerText texts[2] = {title, subtitle};
+    for (const BannerText& text : texts) {
+        if (text.first == nullptr)
+            continue;
+        rows[count].text = text;
+        MeasureBannerText(pane, &rows[count].text, &rows[count].width);
+        count++;
+    }
+    return count;
 }
 
 int SearchBannerTop(TextPane* pane)
 {
     if (pane == nullptr)
         return 0;
-    const int paneBottom = pane->y + pane->height;
     BannerText title, subtitle;
     if (pane->dc == nullptr || !FindBannerText(pane->text, &title, &subtitle))
-        return paneBottom;
-    HFONT oldFont = SelectBannerFont(pane);
-    const BannerLayout layout = LayBannerOut(pane, &title, &subtitle);
-    if (oldFont != nullptr)
-        SelectObject(pane->dc, oldFont);
-    return layout.box.top;
+        return pane->y + pane->height;
+    COLORREF oldText = 0;
+    int oldMode = 0, h = 0;
+    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    BannerRow rows[2];
+    int count = TitleRows(pane, title, subtitle, rows);
+    const RECT box = PlaceBannerBox(pane, rows, &count, h);
+    EndBanner(pane, oldFont, oldText, oldMode);
+    return count > 0 ? box.top : pane->y + pane->height;
 }
 
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
 {
     if (pane == nullptr || pane->dc == nullptr || (title.first == nullptr && subtitle.first == nullptr))
         return;
-    HDC dc = pane->dc;
-    // The style font brings its text colour; the runs set their own.
-    const COLORREF oldText = GetTextColor(dc);
-    HFONT oldFont = SelectBannerFont(pane);
-    const int oldMode = SetBkMode(dc, OPAQUE);
-    const BannerLayout layout = LayBannerOut(pane, &title, &subtitle);
-    RECT box = layout.box;
-    DrawFrameRing(dc, &box, BANNER_RED, layout.ring);
-    DrawFrameRing(dc, &box, BANNER_WHITE, layout.middleRing);
-    DrawFrameRing(dc, &box, BANNER_BLUE, layout.ring);
-    HBRUSH yellow = CreateSolidBrush(BANNER_YELLOW);
-    if (yellow != nullptr) {
-        FillRect(dc, &box, yellow);
-        DeleteObject(yellow);
-    }
-    DrawBannerRow(pane, title, layout.titleWidth, &box, layout.rowHeight);
-    DrawBannerRow(pane, subtitle, layout.subtitleWidth, &box, layout.rowHeight);
+    COLORREF oldText = 0;
+    int oldMode = 0, h = 0;
+    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    BannerRow rows[2];
+    const int count = TitleRows(pane, title, subtitle, rows);
+    RECT drawn;
+    DrawBannerBox(pane, rows, count, h, &drawn);
+    EndBanner(pane, oldFont, oldText, oldMode);
+}
 
-    if (oldFont != nullptr)
-        SelectObject(dc, oldFont);
-    SetBkMode(dc, oldMode);
-    SetTextColor(dc, oldText);
+// The width of count codes from first in the banner's font.
+static int RunWidth(const TextPane* pane, const BYTE* first, int count)
+{
+    int width = 0x7FFFFFFF;
+    int fitted = count;
+    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        MeasureRunWithTable(pane->widthTable, first, &width, &fitted);
+    else
+        MeasureRun(pane->dc, first, &width, &fitted);
+    return width;
+}
+
+int WrapBannerLine(const TextPane* pane, BannerText line, int room, BannerRow* rows, int maxRows)
+{
+    int count = 0;
+    int end = line.first != nullptr ? line.count : 0;  // the stored codes not yet in a row
+    while (end > 0 && count < maxRows) {
+        while (end > 0 && line.first[end - 1] == SPACE_CODE)
+            end--;
+        if (end == 0)
+            break;
+        // The line's reading order starts at its stored end: each row takes the
+        // most whole words from there that fit; a word wider than the room
+        // alone is cut to what fits.
+        int start = end;
+        int width = 0;
+        for (int k = end - 1; k >= 0; k--) {
+            if (k > 0 && line.first[k - 1] != SPACE_CODE)
+                continue;
+            const int w = RunWidth(pane, line.first + k, end - k);
+            if (w > room && start != end)
+                break;
+            start = k;
+            width = w;
+            if (w > room)
+                break;
+        }
+        if (width > room) {
+            // One word too wide: its codes that fit, from its reading start.
+            while (start < end - 1 && (width = RunWidth(pane, line.first + start, end - start)) > room)
+                start++;
+        }
+        rows[count++] = BannerRow{BannerText{end - start, line.first + start}, width};
+        end = start;
+    }
+    return count;
+}
+
+void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn)
+{
+    *drawn = RECT{0, 0, 0, 0};
+    if (pane == nullptr || pane->dc == nullptr || lineCount <= 0)
+        return;
+    COLORREF oldText = 0;
+    int oldMode = 0, h = 0;
+    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    // The room inside the frame and the margins that DrawBannerBox adds.
+    const int room = pane->width - 2 * h - ScaleForDpi(8, appState.dpi);
+    enum { MAX_ROWS = 64 };
+    BannerRow rows[MAX_ROWS];
+    int count = 0;
+    for (int i = 0; i < lineCount && count < MAX_ROWS; i++)
+        count += WrapBannerLine(pane, lines[i], room > 1 ? room : 1, rows + count, MAX_ROWS - count);
+    if (count > 0)
+        DrawBannerBox(pane, rows, count, h, drawn);
+    EndBanner(pane, oldFont, oldText, oldMode);
 }

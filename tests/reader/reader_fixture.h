@@ -20,8 +20,8 @@ void ClearReaderKeys();
 void StoreFace(const WCHAR* face);
 void StoreDword(const WCHAR* keyPath, const WCHAR* name, DWORD value);
 // A start without a stored "Lesson" opens this week's portion: the tests'
-// clock stands on the Sabbath of Bereshit 5787, so that such a start opens
-// section 1 whatever the day they run. Reader::SetUp sets it.
+// clock stands on the Sabbath of Bereshit 5786 (no special reading, so no
+// notice), so that such a start opens section 1 whatever the day they run. Reader::SetUp sets it.
 void UseTestClock();
 // The reader's main window, started from the registry as it stands.
 HWND StartTestReader();
@@ -43,8 +43,8 @@ int LastThumbPosition(const SCROLLINFO& values);
 // DC as 32-bit pixels, row by row; empty for an empty rectangle.
 std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
 // A shortcut through the reader's accelerator table, as its message loop
-// translates it, with Ctrl held.
-void PressCtrl(HWND window, UINT key);
+// translates it, with Ctrl held (and Shift with shift).
+void PressCtrl(HWND window, UINT key, bool shift = false);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 
