@@ -130,14 +130,18 @@ static void DrawBannerBox(TextPane* pane, const BannerRow* rows, int rowCount, i
         DrawBannerRow(pane, rows[i].text, rows[i].width, &box, h);
 }
 
-// Selects the banner's font and an opaque background; *h gets its row height.
-static HFONT StartBanner(TextPane* pane, COLORREF* oldText, int* oldMode, int* h)
+// The search banner's title reads in the reading text's font, as well as
+// the verses at any size and DPI; the week's notice of many lines keeps the
+// smaller one.
+enum : BYTE { TITLE_BANNER_STYLE = STYLE_PLAIN, WRAPPED_BANNER_STYLE = ATTR_SMALLER };
+
+// Selects the banner's font of style and an opaque background; *h gets its
+// row height.
+static HFONT StartBanner(TextPane* pane, BYTE style, COLORREF* oldText, int* oldMode, int* h)
 {
-    // The style font brings its text colour; the runs set their own. It is
-    // the reading text's, so that the banner reads as well as the verses at
-    // any size and DPI.
+    // The style font brings its text colour; the runs set their own.
     *oldText = GetTextColor(pane->dc);
-    HFONT oldFont = SelectStyleFont(pane, STYLE_PLAIN | SET_TEXT_COLOUR);
+    HFONT oldFont = SelectStyleFont(pane, style | SET_TEXT_COLOUR);
     TEXTMETRICW metrics = {};
     GetTextMetricsW(pane->dc, &metrics);
     *h = metrics.tmHeight;
@@ -178,7 +182,7 @@ int SearchBannerTop(TextPane* pane)
         return pane->y + pane->height;
     COLORREF oldText = 0;
     int oldMode = 0, h = 0;
-    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    HFONT oldFont = StartBanner(pane, TITLE_BANNER_STYLE, &oldText, &oldMode, &h);
     BannerRow rows[2];
     int count = TitleRows(pane, title, subtitle, rows);
     const RECT box = PlaceBannerBox(pane, rows, &count, h);
@@ -192,7 +196,7 @@ void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
         return;
     COLORREF oldText = 0;
     int oldMode = 0, h = 0;
-    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    HFONT oldFont = StartBanner(pane, TITLE_BANNER_STYLE, &oldText, &oldMode, &h);
     BannerRow rows[2];
     const int count = TitleRows(pane, title, subtitle, rows);
     RECT drawn;
@@ -255,7 +259,7 @@ void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, R
         return;
     COLORREF oldText = 0;
     int oldMode = 0, h = 0;
-    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    HFONT oldFont = StartBanner(pane, WRAPPED_BANNER_STYLE, &oldText, &oldMode, &h);
     // The room inside the frame and the margins that DrawBannerBox adds.
     const int room = pane->width - 2 * h - ScaleForDpi(8, appState.dpi);
     enum { MAX_ROWS = 64 };

@@ -38,11 +38,12 @@ bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle);
 // @param[in,out] box
 void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
 // A banner of the given lines (either may be empty), centred at the pane's
-// bottom as the search banner is.
+// bottom, in the reading text's font: the search banner.
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle);
-// A banner of lines that wraps each to the pane's width, at word breaks (a
-// word wider than the pane is cut), and leaves out rows past the pane's
-// top; *drawn gets the box's rectangle, empty when nothing was drawn.
+// A banner of lines, in the smaller style's font, that wraps each to the
+// pane's width, at word breaks (a word wider than the pane is cut), and
+// leaves out rows past the pane's top; *drawn gets the box's rectangle,
+// empty when nothing was drawn.
 void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn);
 // The rows a stored line (drawn left to right, its reading order starting
 // at its end) makes in room pixels of the pane's banner font (selected in
