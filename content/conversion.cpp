@@ -70,7 +70,7 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
     return units;
 }
 
-static WCHAR Mirror(WCHAR u)
+WCHAR MirroredBracket(WCHAR u)
 {
     switch (u) {
     case '(': return ')';
@@ -91,7 +91,7 @@ int ReverseUnits(WCHAR* units, int n)
     if (work == nullptr)
         return 1;
     for (int i = 0; i < n; i++)
-        work[n - 1 - i] = Mirror(units[i]);
+        work[n - 1 - i] = MirroredBracket(units[i]);
     for (int i = 0; i < n; i++)
         units[i] = work[i];
     free(work);

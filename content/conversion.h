@@ -21,6 +21,12 @@ extern ConversionBuffer sharedConversionBuffer;
 // @param[out] extra  units produced minus codes consumed, when not null
 WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra);
 
+// The bracket that faces the other way for (, ), [, ], { and }; any other
+// unit (or code: a bracket's code is its unit) as it is. Text stored last
+// code first holds its brackets mirrored, so that drawn in stored order each
+// faces its word; turned to reading order they are mirrored back.
+WCHAR MirroredBracket(WCHAR unit);
+
 // Reverses the first n units in place, mirroring (), [] and {}. Returns 0,
 // or 1 when no work buffer could be had (the units stay as they were).
 int ReverseUnits(WCHAR* units, int n);

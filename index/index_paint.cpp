@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include "../content/char_tables.h"
+#include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "../platform/allocation.h"
@@ -68,7 +69,8 @@ void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
 
 // The span is stored last code first, which a platform that lays Hebrew
 // out itself would turn round: it gets the codes in reading order (each
-// point after its letter, as Unicode has it) and draws them right to left.
+// point after its letter, as Unicode has it, brackets facing as the source
+// has them) and draws them right to left, mirroring brackets itself.
 static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool current)
 {
     const BYTE* codes = list->stream + line->offset;
@@ -79,7 +81,7 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool cur
         reading = count <= (int)sizeof onStack ? onStack : (BYTE*)Allocate((size_t)count);
     if (reading != nullptr) {
         for (int i = 0; i < count; i++)
-            reading[i] = codes[count - 1 - i];
+            reading[i] = (BYTE)MirroredBracket(codes[count - 1 - i]);
         codes = reading;
     }
     if (current)

@@ -67,9 +67,10 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
     // Reading order: the first line of the book's reversed title begins with
-    // its first letter, bet with dagesh, decomposed in both forms.
+    // its first letter, bet with dagesh, decomposed in both forms; in the Rich
+    // Text after the title's look, centred, bold and larger.
     EXPECT_EQ(text.substr(0, 2), u"\u05D1\u05BC");
-    EXPECT_EQ(rtf.compare(strlen(RTF_HEADER), 12, "\\u1489\\u1468"), 0);
+    EXPECT_EQ(rtf.substr(strlen(RTF_HEADER), 32), "\\qc\\b\\ab\\fs25\\afs25 \\u1489\\u1468");
     for (char16_t u : ClipboardText())
         ASSERT_FALSE(u >= 0xFB1D && u <= 0xFB4F) << std::hex << (unsigned)u << ": a presentation form";
     // The flip was temporary.
@@ -159,11 +160,12 @@ TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
         bool reverse;
         std::u16string text;
     } cases[] = {
-        // A Unicode font copies in reading order: the stored order turned round
-        // unless Reverse already turns the panes' codes; each point follows
+        // A Unicode font copies in reading order, whatever Reverse says: the
+        // panes draw its codes one by one in stored order either way. The
+        // stored order turned round, brackets mirrored; each point follows
         // its letter.
         {1488, false, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
-        {1488, true, u"(\u05D0\u05D1\r\n\u05B8\u05DA\u05E9\u05BC\u05C1\r\n"},
+        {1488, true, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
         // An 8-bit font copies as the panes draw: its Latin-1 letters, no points.
         {224, false, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
         {224, true, u"\u00E1\u00E0)\r\n\u00F9\u00EA\r\n"},

@@ -71,19 +71,19 @@ void ClearClipboard()
 
 std::u16string CopiedTextForm(const BYTE* stream)
 {
-    const uint32_t flags = appState.Flags;
-    if (appState.fontSpec.charBase > 256)
-        appState.Flags ^= FLAG_REVERSE;
+    const bool unicode = appState.fontSpec.charBase > 256;
     size_t size = 0;
     WCHAR* block = SizeCopyText(stream, &size);
-    std::u16string text = block != nullptr && WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
-    if (appState.fontSpec.charBase > 256 && text != u"<failed>") {
+    const int failed = block == nullptr ? 1
+                       : unicode        ? WriteReadingOrderText(stream, block, size)
+                                        : WriteCopyText(stream, block, size);
+    std::u16string text = failed == 0 ? Units(block) : u"<failed>";
+    if (unicode && failed == 0) {
         WCHAR* decomposed = DecomposedUnits(block);
         text = decomposed != nullptr ? Units(decomposed) : u"<failed>";
         free(decomposed);
     }
     free(block);
-    appState.Flags = flags;
     return text;
 }
 

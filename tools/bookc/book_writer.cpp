@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "content/conversion.h"
 #include "hebrew_mapping.h"
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -202,12 +203,18 @@ std::string HebrewNumeral(int n)
     return s + tens[rest / 10] + units[rest % 10];
 }
 
+void AppendStoredOrder(std::vector<uint8_t>* out, const std::vector<uint8_t>& readingOrder)
+{
+    for (auto code = readingOrder.rbegin(); code != readingOrder.rend(); ++code)
+        out->push_back((uint8_t)MirroredBracket(*code));
+}
+
 void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
-                           const std::vector<uint8_t>& readingOrder)
+                    const std::vector<uint8_t>& readingOrder)
 {
     out->push_back(attribute);
     out->push_back(indent);
-    out->insert(out->end(), readingOrder.rbegin(), readingOrder.rend());
+    AppendStoredOrder(out, readingOrder);
     out->push_back(0);
 }
 
@@ -310,7 +317,7 @@ bool BuildIndexStream(const BookDescription& book, std::vector<uint8_t>* out, st
         out->push_back((uint8_t)(key >> 8));
         out->push_back(0x81);  // listed, plain style
         out->push_back(1);     // level
-        out->insert(out->end(), codes.rbegin(), codes.rend());
+        AppendStoredOrder(out, codes);
         out->push_back(0);
     }
     out->insert(out->end(), 5, 0);

@@ -219,14 +219,14 @@ bool BuildIndex(const std::vector<Portion>& portions, std::vector<uint8_t>* out,
                 return false;
             const unsigned key = 0x8000u | (unsigned)folder;  // a folder, closed
             out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), 0x89, 1});  // listed, bold
-            out->insert(out->end(), codes.rbegin(), codes.rend());
+            AppendStoredOrder(out, codes);
             out->push_back(0);
         }
         if (!MapText(p.hebrewName, p.hebrewNamePlace, &codes, stats, error))
             return false;
         const unsigned key = 0x4000u | (unsigned)(2 * p.number - 1);  // a section entry
         out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), 0x01, 2});  // inside the folder
-        out->insert(out->end(), codes.rbegin(), codes.rend());
+        AppendStoredOrder(out, codes);
         out->push_back(0);
     }
     out->insert(out->end(), 5, 0);
