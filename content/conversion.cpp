@@ -83,6 +83,11 @@ WCHAR MirroredBracket(WCHAR u)
     }
 }
 
+BYTE MirroredBracketCode(BYTE code)
+{
+    return code == '(' || code == ')' || code == '[' || code == ']' ? (BYTE)MirroredBracket(code) : code;
+}
+
 int ReverseUnits(WCHAR* units, int n)
 {
     if (n <= 0)

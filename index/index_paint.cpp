@@ -81,7 +81,7 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool cur
         reading = count <= (int)sizeof onStack ? onStack : (BYTE*)Allocate((size_t)count);
     if (reading != nullptr) {
         for (int i = 0; i < count; i++)
-            reading[i] = (BYTE)MirroredBracket(codes[count - 1 - i]);
+            reading[i] = MirroredBracketCode(codes[count - 1 - i]);
         codes = reading;
     }
     if (current)

@@ -183,6 +183,68 @@ TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
     }
 }
 
+// A ketiv and its qere, "(ketiv) [qere]" in the source, come out with the
+// source's brackets in reading order: the book stores them mirrored so
+// that the panes draw them facing their words.
+TEST_F(CopyPaneTest, AKetivAndQereKeepTheSourcesBrackets)
+{
+    ExpectVerseCopied(8, 17,
+                      "כָּל־הַחַיָּה אֲשֶׁר־אִתְּךָ מִכָּל־בָּשָׂר בָּעוֹף וּבַבְּהֵמָה וּבְכָל־הָרֶמֶשׂ הָרֹמֵשׂ "
+                      "עַל־הָאָרֶץ (הוצא) [הַיְצֵא] אִתָּךְ וְשָׁרְצוּ בָאָרֶץ וּפָרוּ וְרָבוּ עַל־הָאָרֶץ׃");
+}
+
+// The Rich Text keeps the look of each paragraph as the panes draw it: the
+// title centred, bold and larger, the verses flush right and plain, a
+// section mark centred and bold; the plain text is the same either way.
+TEST_F(CopyPaneTest, TheRichTextKeepsTheParagraphsLook)
+{
+    CopyPane(&panes[0], 0);
+    const std::vector<RtfParagraph> paragraphs = RtfParagraphLooks(ClipboardRtf());
+    const std::vector<std::u16string> lines = NonEmpty(TextLines(ClipboardText()));
+    std::vector<RtfParagraph> shown;
+    for (const RtfParagraph& p : paragraphs)
+        if (!p.text.empty())
+            shown.push_back(p);
+    ASSERT_EQ(shown.size(), lines.size());
+    const struct {
+        const char* what;
+        std::u16string text;
+        char align;
+        bool bold;
+        int halfPoints;
+    } cases[] = {
+        {"the title", lines[0], 'c', true, 25},
+        {"the first verse", lines[1], 'r', false, 20},
+        {"an open section mark", u"\u05E4", 'c', true, 20},
+        {"the second verse", lines[2], 'r', false, 20},
+    };
+    for (const auto& c : cases) {
+        const auto found = std::find_if(shown.begin(), shown.end(),
+                                        [&](const RtfParagraph& p) { return p.text == c.text; });
+        ASSERT_NE(found, shown.end()) << c.what;
+        EXPECT_EQ(found->align, c.align) << c.what;
+        EXPECT_EQ(found->bold, c.bold) << c.what;
+        EXPECT_EQ(found->halfPoints, c.halfPoints) << c.what;
+    }
+    // After an append the separator's row, then the next chapter's title
+    // centred again and its verses flush right.
+    CopyPane(&panes[1], 1);
+    const std::vector<RtfParagraph> joined = RtfParagraphLooks(ClipboardRtf());
+    const auto title = std::find_if(joined.begin(), joined.end(), [](const RtfParagraph& p) {
+        return p.text.find(u"*  *") != std::u16string::npos;
+    });
+    ASSERT_NE(title, joined.end());
+    auto next = std::find_if(title + 1, joined.end(), [](const RtfParagraph& p) { return !p.text.empty(); });
+    ASSERT_NE(next, joined.end());
+    EXPECT_EQ(next->align, 'c');
+    EXPECT_TRUE(next->bold);
+    next = std::find_if(next + 1, joined.end(), [](const RtfParagraph& p) { return !p.text.empty(); });
+    ASSERT_NE(next, joined.end());
+    EXPECT_EQ(next->align, 'r');
+    EXPECT_FALSE(next->bold);
+    EXPECT_EQ(next->halfPoints, 20);
+}
+
 TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)
 {
     appState.fontSpec.charBase = 224;

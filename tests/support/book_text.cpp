@@ -97,7 +97,7 @@ std::u32string ParagraphText(const BYTE* text, int length)
     std::vector<char32_t> cps;
     for (int i = length - 1; i >= 0; i--) {
         int extra = 0;
-        const BYTE stored = (BYTE)MirroredBracket(text[i]);
+        const BYTE stored = MirroredBracketCode(text[i]);
         WCHAR* units = ConvertToUnicode(&stored, &sharedConversionBuffer, 1, &extra);
         std::vector<char32_t> code;
         for (int k = 0; k < 1 + extra; k++)
@@ -117,6 +117,11 @@ std::u32string ParagraphText(const BYTE* text, int length)
         }
     }
     return Canonical(cps);
+}
+
+std::u32string CanonicalText(const std::u16string& units)
+{
+    return Canonical(std::vector<char32_t>(units.begin(), units.end()));
 }
 
 std::u32string Numeral(int n)

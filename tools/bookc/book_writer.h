@@ -46,6 +46,12 @@ struct Verse {
     SourcePlace textPlace;
 };
 
+// In-process callers (the fuzz target) hand a source's text in place of a
+// file: the readers take the text given for a path instead of opening it,
+// and the path still names it in messages.
+void SetSourceText(const std::string& path, const std::string& text);
+void ClearSourceTexts();
+
 // Each reader returns false and fills *error ("file:line:column: what") on
 // bad input: a malformed line, a section out of range, twice or missing,
 // an empty index.

@@ -231,7 +231,7 @@ bool BuildIndex(const std::vector<Portion>& portions, std::vector<uint8_t>* out,
     }
     out->insert(out->end(), 5, 0);
     if (out->size() > 0xFFFF) {
-        *error = "the index passes 65535 bytes";
+        *error = Where(portions.back().line) + "the index passes 65535 bytes";
         return false;
     }
     return true;

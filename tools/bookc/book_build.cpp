@@ -1,0 +1,36 @@
+#include "book_build.h"
+
+#include "portion_book.h"
+
+bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
+{
+    out->sections.clear();
+    out->index.clear();
+    out->stats = StreamStats{};
+    if (!sources.portions.empty()) {
+        std::vector<Portion> portions;
+        std::vector<Verse> torah, prophets;
+        PortionBook book;
+        if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
+            || !ReadBookVerses(sources.prophets, &prophets, error)
+            || !BuildPortionBook(portions, torah, prophets, &book, error))
+            return false;
+        out->sections = book.sections;
+        out->index = book.index;
+        out->stats = book.stats;
+        return true;
+    }
+    BookDescription book;
+    std::vector<Verse> verses;
+    if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
+        return false;
+    out->sections.assign(book.sections.size(), {});
+    for (const BookSection& section : book.sections) {
+        StreamStats one;
+        if (!BuildSectionStream(section, verses, &out->sections[(size_t)section.number - 1], &one, error))
+            return false;
+        out->stats.droppedMarks += one.droppedMarks;
+        AddTally(&out->stats.tally, one.tally);
+    }
+    return BuildIndexStream(book, &out->index, error);
+}
