@@ -10,7 +10,7 @@ BENCH := $(BUILD)/bench
 FUZZ := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all run test test-host test-win test-oom bench fuzz deps host win win-book clean check-rtf check-run
+.PHONY: all run test test-host test-win test-oom bench fuzz deps host win win-book clean check-rtf check-run pictures
 
 all: win
 
@@ -56,6 +56,10 @@ check-rtf: win
 # Not part of test: make run's first start without a display, in a prefix of its own.
 check-run: win
 	tools/check-run $(BUILD)
+
+# Not part of test: the README's pictures (docs/*.png) from the shipped exe.
+pictures: win
+	tools/make-pictures $(BUILD)
 
 # `make run BOOK=DIR` builds the reader with another book (book.txt and one
 # .tsv in DIR) in a build of its own, so that `make test` keeps the default.

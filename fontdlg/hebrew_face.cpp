@@ -1,7 +1,9 @@
 #include "hebrew_face.h"
 
-// The most units a glyph check takes: letters, points and dots.
-enum { HEBREW_UNITS_CHECKED = 27 + 13 + 2 };
+#include "../content/char_tables.h"
+
+// The most units a glyph check takes: letters, points and dots; or the marks.
+enum { HEBREW_UNITS_CHECKED = 27 + 13 + 2, MARK_UNITS_CHECKED = 64 };
 
 static HFONT MakeFace(const WCHAR* face)
 {
@@ -31,13 +33,13 @@ bool FaceInstalled(HDC dc, const WCHAR* face)
 // Whether the face has a glyph for each of units.
 static bool FaceHasGlyphs(HDC dc, const WCHAR* face, const WCHAR* units, int n)
 {
-    if (!FaceInstalled(dc, face) || n <= 0 || n > HEBREW_UNITS_CHECKED)
+    if (!FaceInstalled(dc, face) || n <= 0 || n > MARK_UNITS_CHECKED)
         return false;
     HFONT font = MakeFace(face);
     if (font == nullptr)
         return false;
     HGDIOBJ previous = SelectObject(dc, font);
-    WORD glyphs[HEBREW_UNITS_CHECKED];
+    WORD glyphs[MARK_UNITS_CHECKED];
     const DWORD got = GetGlyphIndicesW(dc, units, n, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
     SelectObject(dc, previous);
     DeleteObject(font);
@@ -69,6 +71,16 @@ bool FaceDrawsHebrew(HDC dc, const WCHAR* face)
 {
     WCHAR wanted[HEBREW_UNITS_CHECKED];
     return FaceHasGlyphs(dc, face, wanted, HebrewUnits(wanted, true));
+}
+
+bool FaceDrawsMarks(HDC dc, const WCHAR* face)
+{
+    WCHAR wanted[MARK_UNITS_CHECKED];
+    int n = 0;
+    for (unsigned code = 1; code < 256 && n < MARK_UNITS_CHECKED; code++)
+        if (IsCantillationCode(code) && MarkUnicode(code) != 0)
+            wanted[n++] = MarkUnicode(code);
+    return FaceHasGlyphs(dc, face, wanted, n);
 }
 
 bool FaceDrawsBase(HDC dc, const WCHAR* face, int base)
