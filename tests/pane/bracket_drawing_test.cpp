@@ -41,16 +41,16 @@ StreamBuilder ParagraphWithBrackets(int section)
 // Whether the ink in columns left..right - 1, rows top..bottom - 1 opens
 // towards the word: the ends of a round or square bracket reach nearer the
 // word than its middle does.
-bool BowsAwayFrom(const TestSurface& s, int left, int right, int top, int bottom, bool wordOnRight)
+bool OpensTowards(const TestSurface& s, int left, int right, int top, int bottom, bool wordOnRight)
 {
     // Per row how far the ink reaches towards the word.
-    std::vector<int> near(bottom - top, -1);
+    std::vector<int> reachOf(bottom - top, -1);
     int first = -1, last = -1;
     for (int y = top; y < bottom; y++) {
         for (int x = left; x < right; x++) {
             if (TestPixel(s, x, y) == RGB(255, 255, 255))
                 continue;
-            int& edge = near[y - top];
+            int& edge = reachOf[y - top];
             const int reach = wordOnRight ? x - left : right - 1 - x;
             edge = reach > edge ? reach : edge;
             first = first < 0 ? y : first;
@@ -63,7 +63,7 @@ bool BowsAwayFrom(const TestSurface& s, int left, int right, int top, int bottom
     int ends = -1, middle = -1;
     for (int y = first; y <= last; y++) {
         const int at = (y - first) * 10 / span;  // tenths of the bracket's height
-        const int edge = near[y - top];
+        const int edge = reachOf[y - top];
         if (at <= 1 || at >= 9)
             ends = edge > ends ? edge : ends;
         else if (at >= 4 && at <= 6)
@@ -77,7 +77,7 @@ TEST(BracketDrawing, EachBracketOfAKetivAndQereFacesItsWord)
     for (const bool reverse : {false, true}) {
         PaneFixture f(1400, 300, RECT{0, 0, 1400, 300}, TEST_FACE, -40);
         ASSERT_NE(f.pane, nullptr);
-        appState.Flags = reverse ? FLAG_REVERSE : 0;
+        appState.Flags = reverse ? (uint32_t)FLAG_REVERSE : 0u;
         // Genesis 8:17 of the fixture book: "(הוצא) [הַיְצֵא]".
         ASSERT_EQ(f.Lay(ParagraphWithBrackets(8)), 0);
         ASSERT_EQ(PaintPane(f.pane, 1), 0);
@@ -98,7 +98,7 @@ TEST(BracketDrawing, EachBracketOfAKetivAndQereFacesItsWord)
                 const int right = left + f.Width(STYLE_PLAIN, codes[j]);
                 // In stored order the word lies on the side of the letter next to it.
                 const bool wordOnRight = j + 1 < line.length && codes[j + 1] != ' ';
-                EXPECT_TRUE(BowsAwayFrom(f.surface, left, right, y, y + line.height, wordOnRight))
+                EXPECT_TRUE(OpensTowards(f.surface, left, right, y, y + line.height, wordOnRight))
                     << "bracket " << brackets << " ('" << (char)codes[j] << "' at " << left << ")"
                     << (reverse ? " with" : " without") << " Reverse";
                 brackets++;
