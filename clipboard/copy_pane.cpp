@@ -218,8 +218,9 @@ void CopyPane(TextPane* pane, int append)
     const int failed = unicodeFont ? WriteReadingOrderText(pane->text, units, size)
                                    : WriteCopyText(pane->text, units, size);
     if (!failed && unicodeFont) {
-        // Both forms hold each point after its letter, never a presentation form.
-        WCHAR* decomposed = DecomposedUnits(units);
+        // Both forms hold each point in canonical order, never a presentation
+        // form.
+        WCHAR* decomposed = DecomposedUnits(units, false);
         if (decomposed != nullptr)
             PutRtf(decomposed, append, pane->text);
         free(decomposed);

@@ -183,7 +183,7 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
 
         if (body[count] != 0 && body[count] != SPACE_CODE) {
             // The fit ends inside a word: end the line at the last space or
-            // after the last hyphen before it, never at index 0.
+            // after the last hyphen or maqaf before it, never at index 0.
             int k = count - 1;
             while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE && body[k] != MAQAF_CODE)
                 k--;

@@ -67,10 +67,11 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
     // Reading order: the first line of the book's reversed title begins with
-    // its first letter, bet with dagesh, decomposed in both forms; in the Rich
+    // its first letter, bet with dagesh and sheva, decomposed in both forms
+    // with the sheva before the dagesh, as Unicode orders them; in the Rich
     // Text after the title's look, centred, bold and larger.
-    EXPECT_EQ(text.substr(0, 2), u"\u05D1\u05BC");
-    EXPECT_EQ(rtf.substr(strlen(RTF_HEADER), 32), "\\qc\\b\\ab\\fs25\\afs25 \\u1489\\u1468");
+    EXPECT_EQ(text.substr(0, 3), u"\u05D1\u05B0\u05BC");
+    EXPECT_EQ(rtf.substr(strlen(RTF_HEADER), 38), "\\qc\\b\\ab\\fs25\\afs25 \\u1489\\u1456\\u1468");
     for (char16_t u : ClipboardText())
         ASSERT_FALSE(u >= 0xFB1D && u <= 0xFB4F) << std::hex << (unsigned)u << ": a presentation form";
     // The flip was temporary.

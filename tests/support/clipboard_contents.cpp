@@ -87,7 +87,7 @@ std::u16string CopiedTextForm(const BYTE* stream)
                                         : WriteCopyText(stream, block, size);
     std::u16string text = failed == 0 ? Units(block) : u"<failed>";
     if (unicode && failed == 0) {
-        WCHAR* decomposed = DecomposedUnits(block);
+        WCHAR* decomposed = DecomposedUnits(block, false);
         text = decomposed != nullptr ? Units(decomposed) : u"<failed>";
         free(decomposed);
     }
@@ -101,13 +101,16 @@ CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
 {
     const int charBase = appState.fontSpec.charBase;
     const uint32_t flags = appState.Flags;
+    const int view = appState.textView;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+    appState.textView = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
     appState.Flags = reverse ? flags | FLAG_REVERSE : flags & ~FLAG_REVERSE;
     TextPane pane = TextPane();
     pane.text = stream;
     CopyPane(&pane, 0);
     appState.fontSpec.charBase = charBase;
     appState.Flags = flags;
+    appState.textView = view;
     CopiedLines lines;
     for (const std::u16string& line : NonEmpty(TextLines(ClipboardText())))
         lines.text.push_back(CanonicalText(line));

@@ -22,8 +22,8 @@ std::u16string CopiedTextForm(const BYTE* stream);
 // What Append puts between two chapters' text with a Unicode font.
 extern const std::u16string APPEND_SEPARATOR;
 
-// Copy of stream (as a pane's section) with a Unicode font and Reverse on
-// or off: the lines of the plain text and the paragraphs of the Rich Text
+// Copy of stream (as a pane's section) with a Unicode font in the Points
+// view and Reverse on or off: the lines of the plain text and the paragraphs of the Rich Text
 // read back, empty ones left out, each in book_text's canonical order.
 struct CopiedLines {
     std::vector<std::u32string> text, rtf;
