@@ -22,29 +22,21 @@ struct YearSchedule {
 struct YearDays {
     long newYear;
     long pesach;     // 15 Nisan
-    long shavuot;    // 6 Sivan
     long ninthOfAv;
     long nextYear;
 };
 
 static YearDays DaysOfYear(long year)
 {
-    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, SIVAN, 6), HebrewDay(year, AV, 9),
+    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, AV, 9),
                     HebrewNewYear(year + 1)};
 }
 
-static bool IsFestival(const YearDays& days, long day, PortionSchedule schedule)
+// Whether a festival's reading replaces the portion on a Sabbath.
+static bool IsFestival(long sabbath, PortionSchedule schedule)
 {
-    const bool diaspora = schedule == SCHEDULE_DIASPORA;
-    const long tishrei = day - days.newYear + 1;
-    // New year, Yom Kippur, Sukkot and Shemini Atzeret, and abroad Simchat Torah.
-    if (tishrei == 1 || tishrei == 2 || tishrei == 10 || (tishrei >= 15 && tishrei <= 22) || (tishrei == 23 && diaspora))
-        return true;
-    const long pesach = day - days.pesach;
-    if ((pesach >= 0 && pesach <= 6) || (pesach == 7 && diaspora))
-        return true;
-    const long shavuot = day - days.shavuot;
-    return shavuot == 0 || (shavuot == 1 && diaspora);
+    int variant = 0;
+    return FestivalOnSabbath(sabbath, schedule, &variant) != SPECIAL_NONE;
 }
 
 static long SabbathOnOrAfter(long day)
@@ -59,7 +51,7 @@ static int TishreiPortionSabbaths(const YearDays& days, PortionSchedule schedule
 {
     int count = 0;
     for (long s = SabbathOnOrAfter(days.newYear); s <= days.newYear + 22; s += 7)
-        count += IsFestival(days, s, schedule) ? 0 : 1;
+        count += IsFestival(s, schedule) ? 0 : 1;
     return count;
 }
 
@@ -107,7 +99,7 @@ static bool BuildYear(long year, PortionSchedule schedule, YearSchedule* out)
     for (long s = out->firstSabbath; s < days.nextYear && out->count < YEAR_SABBATHS; s += 7) {
         const int i = out->count++;
         out->readings[i] = SabbathReading{};
-        if (IsFestival(days, s, schedule))
+        if (IsFestival(s, schedule))
             continue;
         const int stretch = s <= days.newYear + 22 ? 0 : (s < days.pesach && !leap) ? 1 : s <= days.ninthOfAv ? 2 : 3;
         slots[stretch][slotCounts[stretch]++] = i;

@@ -56,7 +56,7 @@ static void ReadFontMetrics(LayoutState* state)
 static bool HasShownMarks(const BYTE* text, int length)
 {
     for (int i = 0; i < length; i++)
-        if (UnitsShown(text[i], VIEW_CANTILLATION).role == ROLE_MARK)
+        if (IsPlacedMarkCode(text[i]))
             return true;
     return false;
 }
@@ -64,8 +64,7 @@ static bool HasShownMarks(const BYTE* text, int length)
 // Codes drawn with their letter: points and marks.
 static bool RidesOnLetter(unsigned code)
 {
-    const UnitRole role = UnitsShown(code, VIEW_CANTILLATION).role;
-    return role == ROLE_POINT || role == ROLE_MARK;
+    return IsPointCode(code) || IsPlacedMarkCode(code);
 }
 
 // A free record at lineIndex, growing the array when it is full.

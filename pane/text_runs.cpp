@@ -7,6 +7,7 @@
 #include "../program/app_state.h"
 #include "../settings/flags.h"
 #include "text_pane.h"
+#include "view_units.h"
 
 // UTF-16 units ConvertToUnicode makes of codes[i] of a run of count codes
 // for a character base, in the current view.
@@ -85,7 +86,10 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     uint64_t w = 0;
     while (limit > 0 && codes[n] != 0) {
         const unsigned b = codes[n];
-        if (!IsPointCode(b)) {
+        // A space that goes with its paseq takes no width where the paseq is
+        // not shown; codes[n + 1] is at worst the run's terminating 0.
+        const bool leftOut = b == SPACE_CODE && codes[n + 1] == PASEQ_CODE && ShownView() != VIEW_CANTILLATION;
+        if (!IsPointCode(b) && !leftOut) {
             const uint64_t wider = w + table[b - FIRST_WIDTH_CODE];
             if (wider > room)
                 break;

@@ -1,6 +1,6 @@
 // The shipped book in the running reader, built with the resources that
-// quillmere.exe carries: the portions and their haftarot in pairs, the
-// wrap round the 54 pairs, the index of the five books, a search across the
+// quillmere.exe carries: the portions and their haftarot in pairs, then the
+// special haftarot, the wrap round them, the index of the five books, a search across the
 // whole book and Copy of each pane. Prints the time of F3 to the last
 // haftarah and of the start against a trivial window's.
 #include <stdio.h>
@@ -54,15 +54,29 @@ TEST_F(Reader, ShippedBookStartsAtBereshitAndStepsRoundItsPortions)
 {
     window = StartTestReader();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(BookSectionCount(), 108);
+    const int count = BookSectionCount();
+    ASSERT_GT(count, 108);
+    ASSERT_EQ(count % 2, 0) << "the special haftarot pair up too";
     EXPECT_TRUE(ShowsPortion(1, "בראשית"));
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(3, "נח"));
     Command(CMD_PREVIOUS);
     Command(CMD_PREVIOUS);
-    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה")) << "Previous from the first pair shows the last";
+    // The last pair: two special haftarot.
+    const std::u32string haftarah = SourceText("הפטרת ");
+    EXPECT_EQ(appState.currentSection, count - 1) << "Previous from the first pair shows the last";
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, count));
+    EXPECT_EQ(Title(appState.topPane).compare(0, haftarah.size(), haftarah), 0);
+    EXPECT_EQ(Title(splitView.bottomPane).compare(0, haftarah.size(), haftarah), 0);
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "Next from the last pair shows the first";
+    Command(CMD_PREVIOUS);
+    while (appState.currentSection > 107)
+        Command(CMD_PREVIOUS);
+    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
+    Command(CMD_NEXT);
+    EXPECT_EQ(appState.currentSection, 109) << "the special haftarot follow the last portion";
+    EXPECT_TRUE(Title(appState.topPane) == SourceText("הפטרת שבת ראש חודש"));
 }
 
 TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
@@ -71,7 +85,7 @@ TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
     window = StartTestReader();
     EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
     ExitTestReader();
-    StoreDword(PRODUCT_KEY, L"Lesson", 109);
+    StoreDword(PRODUCT_KEY, L"Lesson", (DWORD)BookSectionCount() + 1);
     window = StartTestReader();
     EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "past the last section: the first";
 }
@@ -94,11 +108,11 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
     // The bookmarks, then Genesis open with its twelve portions, the other
-    // four books closed.
+    // four books and the special haftarot closed.
     std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
     for (int portion = 1; portion <= 12; portion++)
         expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
-    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005})
+    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005, 0x8006})
         expected.push_back(folder);
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(ShowsPortion(69, "נשא"));
@@ -122,10 +136,11 @@ TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)
         EXPECT_EQ(appState.currentSection, 107);
         EXPECT_EQ(FocusedPane(), splitView.bottomPane);
         EXPECT_NE(splitView.bottomPane->highlightEnd, 0) << "the hit is marked";
-        Command(CMD_NEXT);  // round to the first pair again
+        while (appState.currentSection != 1)
+            Command(CMD_NEXT);  // on through the special haftarot, round to the first pair again
     }
-    printf("F3 from section 1 to the last haftarah's hit (108 sections): median %.1f ms over %zu runs\n",
-           Median(times), times.size());
+    printf("F3 from section 1 to the last portion's haftarah's hit (%d sections): median %.1f ms over %zu runs\n",
+           BookSectionCount(), Median(times), times.size());
 }
 
 TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
@@ -145,6 +160,55 @@ TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
     EXPECT_EQ(bottom, CopiedTextForm(splitView.bottomPane->text));
     EXPECT_EQ(bottom.compare(0, haftarahTitle.size(), haftarahTitle), 0) << "the haftarah's title first";
     EXPECT_NE(bottom.find(u"ישעיהו"), std::u16string::npos) << "its source";
+    ClearClipboard();
+}
+
+// Genesis 1:1 as each view copies it: every point and mark of each letter in
+// canonical order; the points alone; the letters alone, without sof pasuq.
+const std::u16string GENESIS_1_1[3] = {
+    u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u0596\u05D9\u05EA "
+    u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05A3\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u0591\u05D9\u05DD "
+    u"\u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05B8\u05BC\u05C1\u05DE\u05B7\u0596\u05D9\u05B4\u05DD "
+    u"\u05D5\u05B0\u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05BD\u05E8\u05B6\u05E5\u05C3",
+    u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA "
+    u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD "
+    u"\u05D0\u05B5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05B8\u05BC\u05C1\u05DE\u05B7\u05D9\u05B4\u05DD "
+    u"\u05D5\u05B0\u05D0\u05B5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05E8\u05B6\u05E5\u05C3",
+    u"\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA \u05D1\u05E8\u05D0 \u05D0\u05DC\u05D4\u05D9\u05DD \u05D0\u05EA "
+    u"\u05D4\u05E9\u05DE\u05D9\u05DD \u05D5\u05D0\u05EA \u05D4\u05D0\u05E8\u05E5",
+};
+
+bool IsCantillation(char16_t u)
+{
+    return (u >= 0x0591 && u <= 0x05AF) || u == 0x05BD || u == 0x05C0 || u == 0x05C4;
+}
+
+TEST_F(Reader, ShippedBookCopiesGenesisOneOneAsEachViewShowsIt)
+{
+    window = StartTestReader();
+    ASSERT_TRUE(PaneShows(appState.topPane, 1));
+    for (int view = VIEW_CANTILLATION; view <= VIEW_LETTERS; view++) {
+        SCOPED_TRACE(view);
+        PressCtrl(window, (UINT)('1' + view));
+        ASSERT_EQ(appState.textView, view);
+        ClearClipboard();
+        Command(CMD_COPY);
+        const std::u16string text = ClipboardText();
+        EXPECT_NE(text.find(GENESIS_1_1[view]), std::u16string::npos);
+        int cantillation = 0, points = 0;
+        for (char16_t u : text) {
+            cantillation += IsCantillation(u) ? 1 : 0;
+            points += u >= 0x05B0 && u <= 0x05C7 && !IsCantillation(u) ? 1 : 0;
+        }
+        EXPECT_EQ(cantillation > 0, view == VIEW_CANTILLATION) << cantillation << " marks";
+        EXPECT_EQ(points > 0, view != VIEW_LETTERS) << points << " points";
+    }
     ClearClipboard();
 }
 

@@ -1,22 +1,27 @@
 #include "book_build.h"
 
 #include "portion_book.h"
+#include "special_readings.h"
 
 bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
 {
     out->sections.clear();
     out->index.clear();
+    out->readings.clear();
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
         std::vector<Verse> torah, prophets;
+        std::vector<SpecialRow> specials;
         PortionBook book;
         if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
             || !ReadBookVerses(sources.prophets, &prophets, error)
-            || !BuildPortionBook(portions, torah, prophets, &book, error))
+            || (!sources.special.empty() && !ReadSpecialRows(sources.special, &specials, error))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
             return false;
         out->sections = book.sections;
         out->index = book.index;
+        out->readings = book.readings;
         out->stats = book.stats;
         return true;
     }

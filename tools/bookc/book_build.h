@@ -10,15 +10,17 @@
 #include "book_writer.h"
 
 // The source files: tsv and description for a ten-section book, or
-// portions, torah and prophets for the weekly portions (the others empty).
+// portions, torah and prophets (and optionally the special readings) for
+// the weekly portions (the others empty).
 struct BookSources {
     std::string tsv, description;
-    std::string portions, torah, prophets;
+    std::string portions, torah, prophets, special;
 };
 
 struct BuiltBook {
     std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
     std::vector<uint8_t> index;
+    std::vector<uint8_t> readings;  // a book of portions' table of readings
     StreamStats stats;
 };
 

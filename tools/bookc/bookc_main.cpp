@@ -5,8 +5,10 @@
 // ID=FILE lines for the host build's embedding. Two forms of source:
 //   bookc --tsv FILE --description FILE --out DIR
 //       ten sections, each a chapter of one text, as book.txt describes;
-//   bookc --portions FILE --torah FILE --prophets FILE --out DIR
-//       the weekly portions, each followed by its haftarah.
+//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR
+//       the weekly portions, each followed by its haftarah, then the special
+//       Sabbaths' and festivals' haftarot that no portion's is, and the table
+//       of readings (resource 999).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "book_build.h"
+#include "content/book_readings.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
 #include "palmdoc_compress.h"
@@ -64,10 +67,13 @@ static bool WriteCount(const std::string& dir, int count)
     return WriteFile(dir + "/" + std::to_string(BOOK_COUNT_RESOURCE) + ".bin", bytes);
 }
 
-// book.rc and book.list over the count, the sections and the index.
-static bool WriteResourceLists(const std::string& dir, int count)
+// book.rc and book.list over the count, the table of readings when there
+// is one, the sections and the index.
+static bool WriteResourceLists(const std::string& dir, int count, bool readings)
 {
     std::vector<int> ids = {BOOK_COUNT_RESOURCE};
+    if (readings)
+        ids.insert(ids.begin(), BOOK_READINGS_RESOURCE);
     for (int n = 1; n <= count; n++)
         ids.push_back(SECTION_RESOURCE_BASE + n);
     ids.push_back(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER);
@@ -105,14 +111,16 @@ int main(int argc, char** argv)
             sources.torah = argv[i + 1];
         else if (strcmp(argv[i], "--prophets") == 0)
             sources.prophets = argv[i + 1];
+        else if (strcmp(argv[i], "--special") == 0)
+            sources.special = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
     }
     const bool tenSections = !sources.tsv.empty() && !sources.description.empty();
     const bool portionForm = !sources.portions.empty() && !sources.torah.empty() && !sources.prophets.empty();
-    if (tenSections == portionForm || outDir.empty()) {
+    if (tenSections == portionForm || outDir.empty() || (tenSections && !sources.special.empty())) {
         fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
-                        "       bookc --portions FILE --torah FILE --prophets FILE --out DIR\n");
+                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);
@@ -125,6 +133,7 @@ int main(int argc, char** argv)
     }
     const std::vector<std::vector<uint8_t>>& sections = book.sections;
     const std::vector<uint8_t>& index = book.index;
+    const std::vector<uint8_t>& readings = book.readings;
 
     size_t expandedTotal = 0, compressedTotal = 0;
     for (size_t n = 1; n <= sections.size(); n++) {
@@ -140,7 +149,10 @@ int main(int argc, char** argv)
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
-    if (!WriteCount(outDir, (int)sections.size()) || !WriteResourceLists(outDir, (int)sections.size())) {
+    if (!WriteCount(outDir, (int)sections.size())
+        || (!readings.empty()
+            && !WriteFile(outDir + "/" + std::to_string(BOOK_READINGS_RESOURCE) + ".bin", readings))
+        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty())) {
         fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
         return 1;
     }
