@@ -1,4 +1,5 @@
-// The character tables: one row per code 16..123, and the decomposition of each Hebrew presentation form.
+// The character tables: one row per code 16..123, the marks' codes, and the
+// decomposition of each Hebrew presentation form.
 #include "char_tables.h"
 
 const GlyphEntry GLYPH_TABLE[TABLE_CODE_COUNT] = {
@@ -253,3 +254,135 @@ const WCHAR DECOMPOSITION_TABLE[DECOMPOSITION_ROWS + 1][4] = {
     {0xFB4B, 0x05D5, 0x05B9, 0x0000},
     {0, 0, 0, 0},
 };
+
+namespace {
+
+struct MarkEntry {
+    WCHAR unicode;
+    BYTE codeClass;  // a CodeClass
+    BYTE below;      // drawn below the letter
+};
+
+const MarkEntry LOW_MARKS[FIRST_TABLE_CODE] = {
+    {0, CODE_OTHER, 0},                          // 0 ends a text
+    {0x0597, CODE_MARK_ABOVE, 0},                // 1 revia
+    {0x059B, CODE_MARK_BELOW, 1},                // 2 tevir
+    {0x059C, CODE_MARK_ABOVE, 0},                // 3 geresh
+    {0x05A7, CODE_MARK_BELOW, 1},                // 4 darga
+    {0x05A9, CODE_MARK_POSTPOSITIVE, 0},         // 5 telisha qetana
+    {0x059E, CODE_MARK_ABOVE, 0},                // 6 gershayim
+    {0x0595, CODE_MARK_ABOVE, 0},                // 7 zaqef gadol
+    {0x05C0, CODE_PASEQ, 0},                     // 8 paseq
+    {0x05BE, CODE_MAQAF, 0},                     // 9 maqaf
+    {0x0596, CODE_MARK_BELOW, 1},                // 10 tipeha
+    {0x05BD, CODE_METEG, 1},                     // 11 meteg
+    {0x05A3, CODE_MARK_BELOW, 1},                // 12 munah
+    {0x05A5, CODE_MARK_BELOW, 1},                // 13 merkha
+    {0x0594, CODE_MARK_ABOVE, 0},                // 14 zaqef qatan
+    {0x0599, CODE_MARK_POSTPOSITIVE, 0},         // 15 pashta
+};
+
+const MarkEntry HIGH_MARKS[LAST_MARK_CODE - FIRST_HIGH_MARK_CODE + 1] = {
+    {0x05C3, CODE_SOF_PASUQ, 0},                 // 124 sof pasuq
+    {0x0591, CODE_MARK_BELOW, 1},                // 125 etnahta
+    {0x05A4, CODE_MARK_BELOW, 1},                // 126 mahapakh
+    {0x05A8, CODE_MARK_ABOVE, 0},                // 127 qadma
+    {0x059A, CODE_MARK_PREPOSITIVE, 1},          // 128 yetiv
+    {0x05A0, CODE_MARK_PREPOSITIVE, 0},          // 129 telisha gedola
+    {0x05AE, CODE_MARK_POSTPOSITIVE, 0},         // 130 zinor
+    {0x0592, CODE_MARK_POSTPOSITIVE, 0},         // 131 segolta
+    {0x05A1, CODE_MARK_ABOVE, 0},                // 132 pazer
+    {0x05C4, CODE_MARK_ABOVE, 0},                // 133 upper dot
+    {0x0598, CODE_MARK_ABOVE, 0},                // 134 zarqa
+    {0x05A6, CODE_MARK_BELOW, 1},                // 135 merkha kefula
+    {0x05AA, CODE_MARK_BELOW, 1},                // 136 yerah ben yomo
+    {0x059F, CODE_MARK_ABOVE, 0},                // 137 qarney para
+    {0x0593, CODE_MARK_ABOVE, 0},                // 138 shalshelet
+    {0x059D, CODE_MARK_ABOVE, 0},                // 139 geresh muqdam
+    {0x05A2, CODE_MARK_BELOW, 1},                // 140 atnah hafukh
+    {0x05AB, CODE_MARK_ABOVE, 0},                // 141 ole
+    {0x05AC, CODE_MARK_ABOVE, 0},                // 142 iluy
+    {0x05AD, CODE_MARK_PREPOSITIVE, 1},          // 143 dehi
+    {0x05BF, CODE_POINT, 0},                     // 144 rafe
+};
+
+// The entry of a mark code, or null for every other code.
+const MarkEntry* MarkOf(unsigned code)
+{
+    if (code >= 1 && code < FIRST_TABLE_CODE)
+        return &LOW_MARKS[code];
+    if (code >= FIRST_HIGH_MARK_CODE && code <= LAST_MARK_CODE)
+        return &HIGH_MARKS[code - FIRST_HIGH_MARK_CODE];
+    return nullptr;
+}
+
+}  // namespace
+
+CodeClass ClassOfCode(unsigned code)
+{
+    if (const MarkEntry* mark = MarkOf(code))
+        return (CodeClass)mark->codeClass;
+    if (IsPointCode(code))
+        return CODE_POINT;
+    if ((code >= FIRST_TABLE_CODE && code < FIRST_POINT_CODE) || (code >= 65 && code <= 90) ||
+        (code >= ALEF_CODE && code <= LAST_TABLE_CODE))
+        return CODE_LETTER;
+    return CODE_OTHER;
+}
+
+WCHAR MarkUnicode(unsigned code)
+{
+    const MarkEntry* mark = MarkOf(code);
+    return mark != nullptr ? mark->unicode : 0;
+}
+
+bool IsMarkBelow(unsigned code)
+{
+    const MarkEntry* mark = MarkOf(code);
+    return mark != nullptr && mark->below != 0;
+}
+
+bool IsCantillationCode(unsigned code)
+{
+    switch (ClassOfCode(code)) {
+    case CODE_MARK_ABOVE:
+    case CODE_MARK_BELOW:
+    case CODE_MARK_POSTPOSITIVE:
+    case CODE_MARK_PREPOSITIVE:
+    case CODE_METEG:
+    case CODE_PASEQ:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int UnitsOfCode(unsigned code, bool unicode, WCHAR out[2])
+{
+    if (const MarkEntry* mark = MarkOf(code)) {
+        if (unicode) {
+            out[0] = mark->unicode;
+            return 1;
+        }
+        if (code == MAQAF_CODE || code == SOF_PASUQ_CODE) {
+            out[0] = code == MAQAF_CODE ? HYPHEN_CODE : COLON_CODE;
+            return 1;
+        }
+        return 0;
+    }
+    if (!IsTableCode(code)) {
+        out[0] = (WCHAR)code;
+        return 1;
+    }
+    if (unicode) {
+        const GlyphEntry& glyph = GLYPH_TABLE[code - FIRST_TABLE_CODE];
+        out[0] = glyph.first;
+        if (glyph.second == 0)
+            return 1;
+        out[1] = glyph.second;
+        return 2;
+    }
+    const BYTE eight = EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE];
+    out[0] = eight;
+    return eight != 0 ? 1 : 0;
+}

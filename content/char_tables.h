@@ -1,6 +1,11 @@
 // The program's one-byte character codes and their tables. Codes 16..123
-// have table entries; every other code stands for the UTF-16 unit of the
-// same value.
+// have table entries; codes 1..15 and 124..144 are the cantillation marks,
+// meteg, paseq, maqaf, sof pasuq and rafe; every other code stands for the
+// UTF-16 unit of the same value.
+//
+// A letter's cluster, in reading order: the letter's code, its points, then
+// its meteg and marks (the book stores each paragraph reversed, so there the
+// marks come first). A paseq follows its word after a space.
 #pragma once
 
 #include "../platform/platform.h"
@@ -13,10 +18,81 @@ enum {
     LAST_POINT_CODE = 31,
     HOLAM_CODE = 31,
     SPACE_CODE = 0x20,
-    HYPHEN_CODE = 0x2D,  // also the maqaf
-    COLON_CODE = 0x3A,   // the sof pasuq
+    HYPHEN_CODE = 0x2D,  // what a typed maqaf is; the book has MAQAF_CODE
+    COLON_CODE = 0x3A,   // what a typed sof pasuq is; the book has SOF_PASUQ_CODE
     ALEF_CODE = 97,
 };
+
+// The marks' codes. PalmDoc stores 9..15 and 124..127 as single literals, so
+// the commonest marks have those; the rest cost an escape byte each.
+enum {
+    REVIA_CODE = 1,
+    TEVIR_CODE = 2,
+    GERESH_CODE = 3,
+    DARGA_CODE = 4,
+    TELISHA_QETANA_CODE = 5,
+    GERSHAYIM_CODE = 6,
+    ZAQEF_GADOL_CODE = 7,
+    PASEQ_CODE = 8,
+    MAQAF_CODE = 9,
+    TIPEHA_CODE = 10,
+    METEG_CODE = 11,
+    MUNAH_CODE = 12,
+    MERKHA_CODE = 13,
+    ZAQEF_QATAN_CODE = 14,
+    PASHTA_CODE = 15,
+    SOF_PASUQ_CODE = 124,
+    ETNAHTA_CODE = 125,
+    MAHAPAKH_CODE = 126,
+    QADMA_CODE = 127,
+    YETIV_CODE = 128,
+    TELISHA_GEDOLA_CODE = 129,
+    ZINOR_CODE = 130,
+    SEGOLTA_CODE = 131,
+    PAZER_CODE = 132,
+    UPPER_DOT_CODE = 133,
+    ZARQA_CODE = 134,
+    MERKHA_KEFULA_CODE = 135,
+    YERAH_BEN_YOMO_CODE = 136,
+    QARNEY_PARA_CODE = 137,
+    SHALSHELET_CODE = 138,
+    GERESH_MUQDAM_CODE = 139,
+    ATNAH_HAFUKH_CODE = 140,
+    OLE_CODE = 141,
+    ILUY_CODE = 142,
+    DEHI_CODE = 143,
+    RAFE_CODE = 144,  // a point, drawn above
+    FIRST_HIGH_MARK_CODE = 124,
+    LAST_MARK_CODE = 144,
+};
+
+enum CodeClass {
+    CODE_OTHER,  // space, ASCII signs and digits, codes without an entry
+    CODE_LETTER,  // 65..90, 97..123 and the point+letter codes 16..20
+    CODE_POINT,   // 21..31 and rafe
+    CODE_MARK_ABOVE,
+    CODE_MARK_BELOW,
+    CODE_MARK_POSTPOSITIVE,  // at the left edge of its word's last letter
+    CODE_MARK_PREPOSITIVE,   // at the right edge of its word's first letter
+    CODE_METEG,
+    CODE_PASEQ,
+    CODE_MAQAF,
+    CODE_SOF_PASUQ,
+};
+
+CodeClass ClassOfCode(unsigned code);
+// The Unicode mark of codes 1..15 and 124..144; 0 for every other code.
+WCHAR MarkUnicode(unsigned code);
+// Whether a mark code is drawn below its letter (meteg, the marks below and
+// the prepositive yetiv and dehi); false for every other code.
+bool IsMarkBelow(unsigned code);
+// Accents, meteg, the upper dot and paseq: what the "Points" view hides.
+// Maqaf, sof pasuq and rafe are not cantillation.
+bool IsCantillationCode(unsigned code);
+// The units a code gives for a Unicode base (unicode true) or an 8-bit base:
+// writes 0, 1 or 2 units to out and returns how many. Marks have no 8-bit
+// form; maqaf and sof pasuq give '-' and ':' there.
+int UnitsOfCode(unsigned code, bool unicode, WCHAR out[2]);
 
 enum {
     CHAR_BASE_UNICODE = 1488,  // alef at U+05D0
