@@ -177,7 +177,7 @@ static void ReadChoice(HWND dialog)
 }
 
 // A face whose character set is Hebrew brings the base 1488 with it.
-static void FollowHebrewFace(HWND dialog, int mode)
+static void FollowHebrewFace(HWND dialog)
 {
     const WCHAR* face = fontDialogState.previewLogFont.lfFaceName;
     if (face[0] == 0 || fontDialogState.faces == nullptr)
@@ -233,7 +233,7 @@ void ApplyFontChoice(HWND dialog, int mode)
 {
     ReadChoice(dialog);
     if (mode & APPLY_LIST_CHANGED)
-        FollowHebrewFace(dialog, mode);
+        FollowHebrewFace(dialog);
     if (mode & APPLY_COMMIT)
         CommitChoice(dialog);
     else
