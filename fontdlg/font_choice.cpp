@@ -141,7 +141,7 @@ void PlaceFontControls(int clientWidth, int clientHeight, ControlPlace* places)
     places[SLOT_SIZES] = ControlPlace{d + 7, 59, w - d, f - 59};
     places[SLOT_PREVIEW] = ControlPlace{7, f, w, h - f};
     places[SLOT_BASE_97] = ControlPlace{d + 7, 7, w - d, 10};
-    places[SLOT_BASE_224] = ControlPlace{d + 7, 33, w - d, 10};
-    places[SLOT_BASE_1488] = ControlPlace{d + 7, 46, w - d, 10};
-    places[SLOT_BASE_LABEL] = ControlPlace{d + 7, 7, w - d, 24};
+    places[SLOT_BASE_224] = ControlPlace{d + 7, 35, w - d, 10};
+    places[SLOT_BASE_1488] = ControlPlace{d + 7, 48, w - d, 10};
+    places[SLOT_BASE_LABEL] = ControlPlace{d + 7, 7, w - d, 26};
 }

@@ -417,6 +417,8 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
     HFONT preview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         EXPECT_TRUE(ClickFace(dialog, face.c_str()));
+        // The base it draws, so that the preview shows the face.
+        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         // The sizes list from the keyboard: 16 → 18.
         HWND sizes = GetDlgItem(dialog, 1006);
         SetFocus(sizes);
@@ -425,7 +427,6 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
         EXPECT_EQ(Selected(sizes), L"18");
         preview = PreviewFont(dialog);
         EXPECT_EQ(FontOf(preview).lfHeight, 18) << "the keyboard's selection made no preview";
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
@@ -666,9 +667,9 @@ TEST_F(FontDialog, PlacesItsControlsForTheClientSize)
             {1001, {7, 7, 150, 169}},
             {1006, {157, 59, 233, 169}},
             {1002, {7, 169, 233, 254}},
-            {1004, {157, 33, 233, 43}},
-            {1005, {157, 46, 233, 56}},
-            {1007, {157, 7, 233, 31}},
+            {1004, {157, 35, 233, 45}},
+            {1005, {157, 48, 233, 58}},
+            {1007, {157, 7, 233, 33}},
         };
         SendMessageW(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(240, 268));
         for (const Place& p : places) {

@@ -202,7 +202,12 @@ TEST(IndexPaint, TextIsWholeAndTheCurrentEntrysBlueHoldsAllItsInk)
         std::vector<RECT> glyphs;
         int y = BOX_Y;
         for (const IndexLine& line : lines) {
-            WCHAR* units = ConvertToUnicode(f.list->stream + line.offset, nullptr, line.length, nullptr);
+            // In the order the program gives the platform: reading order
+            // where the platform lays Hebrew out right to left itself.
+            std::vector<BYTE> codes(f.list->stream + line.offset, f.list->stream + line.offset + line.length);
+            if (PLATFORM_ORDERS_RTL_TEXT)
+                std::reverse(codes.begin(), codes.end());
+            WCHAR* units = ConvertToUnicode(codes.data(), nullptr, (int)codes.size(), nullptr);
             ASSERT_NE(units, nullptr);
             RECT cell = {line.x, y, line.x + line.width, y + line.height};
             DrawTextW(reference.dc, units, (int)UnitLength(units), &cell, RUN_TEXT_FORMAT | DT_NOCLIP);
