@@ -139,8 +139,30 @@ static void RunPaint(benchmark::State& state, std::vector<BYTE>* stream, int top
     FreePane(&b);
 }
 
+// A section without its cantillation: the same records with every mark,
+// meteg and paseq left out, as the book was before it had them.
+static std::vector<BYTE> WithoutMarks(const std::vector<BYTE>& section)
+{
+    std::vector<BYTE> out;
+    ParagraphWalk walk = StartParagraphWalk(section.data());
+    Paragraph p;
+    while (NextParagraph(&walk, &p)) {
+        out.push_back(p.attribute);
+        out.push_back(p.indent);
+        for (int i = 0; i < p.textLength; i++) {
+            const BYTE code = section[(size_t)p.textOffset + (size_t)i];
+            if (!IsCantillationCode(code))
+                out.push_back(code);
+        }
+        out.push_back(0);
+    }
+    out.insert(out.end(), 1 + STREAM_GUARD_BYTES, 0);
+    return out;
+}
+
 static std::vector<BYTE> sized[6];
 static std::vector<BYTE> plain64;
+static std::vector<BYTE> unmarked1;
 
 int main(int argc, char** argv)
 {
@@ -172,6 +194,17 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Paint/page_middle", [](benchmark::State& state) {
         RunPaint(state, &sections[1], 50);
     })->Unit(benchmark::kMicrosecond);
+
+    // The first portion with its marks against the same verses without them.
+    unmarked1 = WithoutMarks(sections[1]);
+    benchmark::RegisterBenchmark("Marked/layout", [](benchmark::State& state) { RunLayout(state, &sections[1]); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Unmarked/layout", [](benchmark::State& state) { RunLayout(state, &unmarked1); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Marked/paint", [](benchmark::State& state) { RunPaint(state, &sections[1], 0); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Unmarked/paint", [](benchmark::State& state) { RunPaint(state, &unmarked1, 0); })
+        ->Unit(benchmark::kMicrosecond);
 
     const size_t sizes[6] = {4096, 8192, 16384, 32768, 49152, 65535};
     for (int i = 0; i < 6; i++) {

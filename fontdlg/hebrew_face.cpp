@@ -1,8 +1,10 @@
 #include "hebrew_face.h"
 
+#include "../content/char_tables.h"
+
 enum {
     HEBREW_UNITS_CHECKED = 27 + 13 + 2,  // letters, points and dots
-    GLYPHS_CHECKED = 64,                 // the most units one check takes
+    MARK_UNITS_CHECKED = 64,             // the most units one check takes: the marks, a phrase
 };
 
 static HFONT MakeFace(const WCHAR* face)
@@ -32,8 +34,8 @@ bool FaceInstalled(HDC dc, const WCHAR* face)
 
 bool FontHasGlyphs(HDC dc, HFONT font, const WCHAR* units, int n)
 {
-    WORD glyphs[GLYPHS_CHECKED];
-    if (dc == nullptr || font == nullptr || n <= 0 || n > GLYPHS_CHECKED)
+    WORD glyphs[MARK_UNITS_CHECKED];
+    if (dc == nullptr || font == nullptr || n <= 0 || n > MARK_UNITS_CHECKED)
         return false;
     HGDIOBJ previous = SelectObject(dc, font);
     const DWORD got = GetGlyphIndicesW(dc, units, n, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
@@ -78,6 +80,16 @@ bool FaceDrawsHebrew(HDC dc, const WCHAR* face)
 {
     WCHAR wanted[HEBREW_UNITS_CHECKED];
     return FaceHasGlyphs(dc, face, wanted, HebrewUnits(wanted, true));
+}
+
+bool FaceDrawsMarks(HDC dc, const WCHAR* face)
+{
+    WCHAR wanted[MARK_UNITS_CHECKED];
+    int n = 0;
+    for (unsigned code = 1; code < 256 && n < MARK_UNITS_CHECKED; code++)
+        if (IsCantillationCode(code) && MarkUnicode(code) != 0)
+            wanted[n++] = MarkUnicode(code);
+    return FaceHasGlyphs(dc, face, wanted, n);
 }
 
 bool FaceDrawsBase(HDC dc, const WCHAR* face, int base)

@@ -13,6 +13,9 @@ bool FaceInstalled(HDC dc, const WCHAR* face);
 bool FontHasGlyphs(HDC dc, HFONT font, const WCHAR* units, int n);
 // Whether the face has a glyph for every Hebrew letter and point the book uses.
 bool FaceDrawsHebrew(HDC dc, const WCHAR* face);
+// Whether the face has a glyph for every cantillation mark, meteg and
+// paseq of the book's character set: "Points and Cantillation" needs them.
+bool FaceDrawsMarks(HDC dc, const WCHAR* face);
 // Whether the face draws the book through a character base: for 1488 as
 // FaceDrawsHebrew; for the 8-bit bases 224 and 97, a glyph at each of the
 // base's 27 places and no Unicode Hebrew letters (a face that has those

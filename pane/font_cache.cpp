@@ -1,12 +1,15 @@
-// One font per style key and pane, each with the widths of codes 16..127.
+// One font per style key and pane, each with the widths of every code in
+// the view the panes show.
 #include <stdlib.h>
 #include <string.h>
 
 #include "../content/char_tables.h"
+#include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "text_pane.h"
+#include "view_units.h"
 
 // A fresh font's widths carry these until they are measured.
 const uint16_t UNMEASURED_FIRST = 0xFFFF;
@@ -89,16 +92,18 @@ HFONT SelectStyleFont(TextPane* pane, unsigned bits)
     return previous;
 }
 
-// The one unit whose width stands for a code: a pair code's letter.
+// The one unit whose width stands for a code in the view the panes show
+// (a pair code's letter); 0 for a code that takes no width.
 static WCHAR MeasuredUnit(unsigned code, int charBase)
 {
-    if (!IsTableCode(code))
-        return (WCHAR)code;
-    if (charBase == CHAR_BASE_UNICODE) {
-        const GlyphEntry& glyph = GLYPH_TABLE[code - FIRST_TABLE_CODE];
-        return glyph.second != 0 ? glyph.second : glyph.first;
-    }
-    return (WCHAR)EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE];
+    if (code == 0)
+        return 0;
+    if (charBase == CHAR_BASE_UNICODE)
+        return WidthUnit(code, ShownView());
+    // An 8-bit base draws what the conversion makes of the code.
+    const BYTE one[2] = {(BYTE)code, 0};
+    const WCHAR* units = ConvertToUnicode(one, &sharedConversionBuffer, 1, nullptr);
+    return units != nullptr ? units[0] : 0;
 }
 
 void BuildWidthTable(TextPane* pane, HFONT font, int rebuild)
@@ -120,7 +125,8 @@ void BuildWidthTable(TextPane* pane, HFONT font, int rebuild)
     for (int k = 0; k < WIDTH_TABLE_CODES; k++) {
         const WCHAR unit = MeasuredUnit((unsigned)(FIRST_WIDTH_CODE + k), charBase);
         SIZE size = {0, 0};
-        GetTextExtentExPointW(pane->dc, &unit, 1, 0, nullptr, nullptr, &size);
+        if (unit != 0)
+            GetTextExtentExPointW(pane->dc, &unit, 1, 0, nullptr, nullptr, &size);
         entry->widths[k] = (uint16_t)(size.cx < 0 ? 0 : size.cx > 0xFFFF ? 0xFFFF : size.cx);
     }
     for (int code = FIRST_POINT_CODE; code <= LAST_POINT_CODE; code++)

@@ -8,6 +8,7 @@
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "text_pane.h"
+#include "view_units.h"
 
 enum {
     // The platform is first offered this many codes of a line; the offer
@@ -23,6 +24,8 @@ struct LayoutState {
     const BYTE* stream;
     uint16_t lineIndex;  // next record to write
     int lineHeight;      // tmHeight of the font in effect
+    int markLeading;     // what a line with marks adds in that font
+    int paragraphHeight; // the height of the current paragraph's lines
     int maxCharWidth;    // tmMaxCharWidth of the font in effect
     uint16_t runX;       // running indent of the current paragraph's lines
     int result;          // 0, or the code of a failed growth
@@ -40,6 +43,29 @@ static void ReadFontMetrics(LayoutState* state)
     GetTextMetricsW(state->pane->dc, &metrics);
     state->lineHeight = metrics.tmHeight;
     state->maxCharWidth = metrics.tmMaxCharWidth;
+    state->markLeading = 0;
+    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE && ShownView() == VIEW_CANTILLATION) {
+        const PlacedGlyphs* placed = EntryGlyphs(state->pane->dc, WidthTableEntry(state->pane));
+        if (placed != nullptr)
+            state->markLeading = placed->leading;
+    }
+}
+
+// Whether a paragraph's text holds a mark the view draws: its lines get the
+// leading that keeps their marks from the next line's.
+static bool HasShownMarks(const BYTE* text, int length)
+{
+    for (int i = 0; i < length; i++)
+        if (UnitsShown(text[i], VIEW_CANTILLATION).role == ROLE_MARK)
+            return true;
+    return false;
+}
+
+// Codes drawn with their letter: points and marks.
+static bool RidesOnLetter(unsigned code)
+{
+    const UnitRole role = UnitsShown(code, VIEW_CANTILLATION).role;
+    return role == ROLE_POINT || role == ROLE_MARK;
 }
 
 // A free record at lineIndex, growing the array when it is full.
@@ -178,10 +204,10 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
             // The fit ends inside a word: end the line at the last space or
             // after the last hyphen before it, never at index 0.
             int k = count - 1;
-            while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE)
+            while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE && body[k] != MAQAF_CODE)
                 k--;
             if (k >= 1) {
-                count = body[k] == HYPHEN_CODE ? k + 1 : k;
+                count = body[k] == HYPHEN_CODE || body[k] == MAQAF_CODE ? k + 1 : k;
                 Measure(state, reversed, body, &room, &count);
             }
         }
@@ -189,7 +215,7 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
             // Not even one code fits: take one anyway, with the points that
             // follow it in reading order, so that the layout moves on.
             int taken = 1;
-            while (IsPointCode(body[taken]))
+            while (RidesOnLetter(body[taken]))
                 taken++;
             room = INT_MAX;
             count = taken;
@@ -207,7 +233,7 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
         line->length = (uint16_t)count;
         line->hangWidth = (uint16_t)hang;
         line->width = Clamp16(room);
-        line->height = Clamp16(state->lineHeight);
+        line->height = Clamp16(state->paragraphHeight);
 
         const uint16_t s = (uint16_t)(state->runX + hang);
         long long x;
@@ -257,6 +283,9 @@ static bool LayParagraph(LayoutState* state, const Paragraph& p, BYTE* previousS
     }
 
     const BYTE* text = state->stream + p.textOffset;
+    state->paragraphHeight = state->lineHeight;
+    if (state->markLeading > 0 && HasShownMarks(text, p.textLength))
+        state->paragraphHeight += state->markLeading;
     BYTE* scratch = nullptr;
     if ((p.attribute & ATTR_REVERSED) != 0) {
         // Stored last code first: broken in reading order.

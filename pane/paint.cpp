@@ -238,6 +238,11 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
 {
     if (pane == nullptr || pane->text == nullptr || run == nullptr || line == nullptr)
         return;
+    // The whole run is walked so that each mark lands where the line drew
+    // it; only the highlighted codes are drawn again.
+    const BYTE* whole = run;
+    const int wholeCount = count;
+    const int wholeX = x;
     const long runOffset = (long)(run - pane->text);
     const long skip = (long)pane->highlightStart - runOffset;
     if (skip >= 0) {
@@ -269,9 +274,13 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
         RECT box = {x, y - 1, x + w, y + line->height + 1};
         FillRect(dc, &box, brush);
     }
+    int wholeWidth = UNBOUNDED_ROOM;
+    int wholeN = wholeCount;
+    MeasureRunWithTable(pane->widthTable, whole, &wholeWidth, &wholeN);
+    const int from = (int)(run - whole);
     const COLORREF oldText = SetTextColor(dc, TEXT_BLUE);
     const COLORREF oldBack = SetBkColor(dc, HIGHLIGHT_BACK);
-    DrawPaneRun(pane, run, count, x, y, w, line->height);
+    DrawPaneRunPart(pane, whole, wholeCount, wholeX, y, wholeWidth, line->height, from, from + count);
     SetBkColor(dc, oldBack);
     SetTextColor(dc, oldText);
     if (brush != nullptr)

@@ -9,8 +9,8 @@
 #include "text_runs.h"
 
 enum {
-    WIDTH_TABLE_CODES = 112,  // codes 16..127
-    FIRST_WIDTH_CODE = 16,
+    WIDTH_TABLE_CODES = 256,  // every code: the marks, maqaf and sof pasuq lie outside 16..123
+    FIRST_WIDTH_CODE = 0,
     LINE_GROWTH = 128,         // records added each time the line array grows
     DEFAULT_LINE_CAPACITY = 128,
     MAX_LINE_CAPACITY = 0xFFFF,  // line counts are 16 bits
@@ -48,7 +48,7 @@ struct FontCacheEntry {
     FontCacheEntry* next;  // older entry
     HFONT font;            // null once deleted
     BYTE style;            // attribute & ATTR_STYLE_MASK
-    uint16_t widths[WIDTH_TABLE_CODES];  // pixels per code 16..127; vowel points 0
+    uint16_t widths[WIDTH_TABLE_CODES];  // pixels per code in the view; points, marks and code 0 take 0
     PlacedGlyphs placed;  // for batched code by code drawing
 };
 

@@ -86,7 +86,7 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     uint64_t w = 0;
     while (limit > 0 && codes[n] != 0) {
         const unsigned b = codes[n];
-        if (!IsPointCode(b) && b >= FIRST_WIDTH_CODE && b < FIRST_WIDTH_CODE + WIDTH_TABLE_CODES) {
+        if (!IsPointCode(b)) {
             const uint64_t wider = w + table[b - FIRST_WIDTH_CODE];
             if (wider > room)
                 break;
@@ -183,29 +183,55 @@ void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF
     SetBkMode(dc, oldMode);
 }
 
-static void DrawUnitAlone(void* context, const UnitDraw& draw)
+namespace {
+
+struct AloneDrawing {
+    HDC dc;
+    int from;  // the codes drawn: from <= index < to
+    int to;
+};
+
+void DrawUnitAlone(void* context, const UnitDraw& draw)
 {
+    const AloneDrawing* drawing = (const AloneDrawing*)context;
+    if (draw.index < drawing->from || draw.index >= drawing->to)
+        return;
+    if (draw.placed) {
+        ExtTextOutW(drawing->dc, draw.penX, draw.penY, ETO_IGNORELANGUAGE, nullptr, &draw.unit, 1, nullptr);
+        return;
+    }
     RECT box = draw.box;
-    DrawTextW((HDC)context, &draw.unit, 1, &box, RUN_TEXT_FORMAT);
+    DrawTextW(drawing->dc, &draw.unit, 1, &box, RUN_TEXT_FORMAT);
 }
 
-void DrawRunByCode(TextPane* pane, const BYTE* codes, int count, RECT box)
+void DrawPartByCode(TextPane* pane, const BYTE* codes, int count, RECT box, int from, int to)
 {
     if (pane == nullptr || codes == nullptr || count <= 0)
         return;
     const int oldMode = SetBkMode(pane->dc, TRANSPARENT);
-    WalkRunByCode(pane->widthTable, codes, count, box, DrawUnitAlone, pane->dc);
+    AloneDrawing drawing = {pane->dc, from, to};
+    const RECT bounds = {pane->x, box.top, pane->x + pane->width, box.bottom};
+    WalkRunByCode(pane->widthTable, PaneGlyphs(pane), codes, count, box, bounds, DrawUnitAlone, &drawing);
     SetBkMode(pane->dc, oldMode);
 }
 
+}  // namespace
+
+void DrawRunByCode(TextPane* pane, const BYTE* codes, int count, RECT box)
+{
+    DrawPartByCode(pane, codes, count, box, 0, count);
+}
+
 static bool batchRuns = true;
+
+enum { UNBOUNDED_WIDTH = 0x7FFF };
 
 void SetRunBatching(bool on)
 {
     batchRuns = on;
 }
 
-void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h)
+void DrawPaneRunPart(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h, int from, int to)
 {
     if (pane == nullptr)
         return;
@@ -213,12 +239,28 @@ void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int
         RECT box = {x, y, x + w, y + h};
         FontCacheEntry* entry = batchRuns ? WidthTableEntry(pane) : nullptr;
         if (entry != nullptr)
-            DrawRunPlaced(pane, entry, codes, count, box);
+            DrawRunPlaced(pane, entry, codes, count, box, from, to);
         else
-            DrawRunByCode(pane, codes, count, box);
-    } else {
-        DrawRun(pane->dc, codes, count, x, y, w, h);
+            DrawPartByCode(pane, codes, count, box, from, to);
+    } else if (from < to && codes != nullptr) {
+        // The platform lays an 8-bit run out itself: the part is measured
+        // with the table from the run's right end.
+        int skipped = UNBOUNDED_WIDTH;
+        int n = from;
+        MeasureRunWithTable(pane->widthTable, codes, &skipped, &n);
+        int width = UNBOUNDED_WIDTH;
+        n = to - from;
+        MeasureRunWithTable(pane->widthTable, codes + from, &width, &n);
+        if (from == 0 && to >= count)
+            DrawRun(pane->dc, codes, count, x, y, w, h);
+        else
+            DrawRun(pane->dc, codes + from, to - from, x + skipped, y, width, h);
     }
+}
+
+void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h)
+{
+    DrawPaneRunPart(pane, codes, count, x, y, w, h, 0, count);
 }
 
 void DrawRunColoured(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, COLORREF text,

@@ -16,9 +16,8 @@ enum { RUN_TEXT_FORMAT = 0x825 };
 // Measures through the platform in the font selected in dc, after
 // conversion for the current character base and Reverse setting.
 void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count);
-// The same contract with the widths of a pane's width table (112 entries,
-// codes 16..127). Vowel points and codes outside 16..127 add nothing and
-// always fit; the room is compared as an unsigned number, so a negative room
+// The same contract with the widths of a pane's width table (an entry per
+// code). Vowel points and marks add nothing and always fit; the room is compared as an unsigned number, so a negative room
 // never stops the count. A null table gives width 0 and leaves count alone.
 void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, int* count);
 // Draws the converted run centred in the box x, y, x + w, y + h with the DC's
@@ -27,12 +26,16 @@ void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h);
 // Draws the run code by code with the pane's width table from the right end
 // of box leftwards, so the stored order reads left to right; vowel points
 // are centred over the letter stored after them, a holam at its letter's
-// left edge. Draws with a transparent background.
+// left edge, marks placed from their ink around their letter, in the view
+// the panes show. Draws with a transparent background.
 void DrawRunByCode(TextPane* pane, const BYTE* codes, int count, RECT box);
 // DrawRunByCode in the box when the character base is Unicode, else DrawRun.
 // The Unicode drawing is batched (DrawRunPlaced) unless batching is off;
 // both give the same pixels.
 void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h);
+// DrawPaneRun of the codes from..to - 1 of the run only, each where the
+// whole run puts it (a mark's place depends on its neighbours).
+void DrawPaneRunPart(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h, int from, int to);
 // Whether DrawPaneRun batches its code by code drawing; on unless turned off.
 void SetRunBatching(bool on);
 // DrawRun in the given colours on an opaque background; the DC's colours and

@@ -35,6 +35,7 @@ struct AppState {
     uint16_t weekSection;  // this week's portion once opened, else 0
     int dpi;  // the main window's DPI; 0 (96) until it is known
     int textView;  // a TextView; conversion, search and copy follow it
+    int chosenView;  // the TextView chosen ("TextView"); textView is "Points" instead while the font lacks the marks
 };
 
 extern AppState appState;

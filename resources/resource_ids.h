@@ -61,6 +61,10 @@
 #define CMD_SIZE_SMALLER 40011   // Ctrl+Minus
 #define CMD_THIS_WEEK 40012      // Ctrl+T: this week's portion
 #define CMD_ISRAEL_SCHEDULE 40013
+// The reading views, Ctrl+1, Ctrl+2 and Ctrl+3: 40020 + the view.
+#define CMD_VIEW_CANTILLATION 40020
+#define CMD_VIEW_POINTS 40021
+#define CMD_VIEW_LETTERS 40022
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

@@ -83,6 +83,13 @@ int ScheduleFromStored(StoredNumber stored, int fallback)
     return fallback;
 }
 
+int TextViewFromStored(StoredNumber stored)
+{
+    if (stored.kind == STORED_DWORD && stored.value <= 2)
+        return (int)stored.value;
+    return 0;
+}
+
 int GutterFromStored(StoredNumber stored, int windowWidth, int windowHeight)
 {
     const int side = windowWidth < windowHeight ? windowWidth : windowHeight;

@@ -73,6 +73,8 @@ void LoadSettings()
     const StoredNumber schedule = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
     appState.israelSchedule = ScheduleFromStored(schedule, LocationSchedule());
     appState.scheduleChosen = ScheduleFromStored(schedule, -1) >= 0 ? 1 : 0;
+    appState.chosenView = TextViewFromStored(ReadStoredNumber(PRODUCT_KEY, L"TextView"));
+    appState.textView = appState.chosenView;
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
     LoadBookmarks();
     settingsLoaded = true;
@@ -107,6 +109,7 @@ static void WriteSettings()
     WritePlace();
     WriteSettingDword(L"Flags", appState.Flags);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
+    WriteSettingDword(L"TextView", (DWORD)appState.chosenView);
     if (appState.scheduleChosen)
         WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }

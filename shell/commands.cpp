@@ -16,6 +16,7 @@
 #include "navigation.h"
 #include "reading_size.h"
 #include "split_view.h"
+#include "text_view.h"
 #include "this_week.h"
 
 static void ChooseBottomSplit(HWND window, int code)
@@ -30,8 +31,10 @@ static void ChooseBottomSplit(HWND window, int code)
 
 static void ChooseFontFromMenu(HWND window)
 {
-    if (RunFontDialog(window, &appState.fontSpec) == IDOK)
+    if (RunFontDialog(window, &appState.fontSpec) == IDOK) {
+        SettleTextView(window, true);
         ApplyPaneFont(window);
+    }
 }
 
 static void ChooseSectionFromIndex(HWND window)
@@ -82,6 +85,9 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_SIZE_SMALLER: StepReadingSize(window, -1); return 0;
     case CMD_THIS_WEEK: ShowThisWeek(window); return 0;
     case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
+    case CMD_VIEW_CANTILLATION:
+    case CMD_VIEW_POINTS:
+    case CMD_VIEW_LETTERS: ChooseTextView(window, (int)command - CMD_VIEW_CANTILLATION); return 0;
     default: return 1;
     }
 }

@@ -13,6 +13,7 @@
 #include "split_view.h"
 #include "this_week.h"
 #include "../program/switches.h"
+#include "text_view.h"
 #include "window_place.h"
 
 StoredNumber storedGutter;
@@ -43,6 +44,8 @@ static LRESULT OnCreate(HWND window)
     appState.dpi = WindowDpi(window);
     SetGutter(window);
     CreateMenuBar();
+    // The view the font can draw, before the first layout.
+    SettleTextView(window, false);
     if (CreatePanes(window) == 0)
         LoadStartSections(window);
     UpdateReverseCheck(true);

@@ -14,6 +14,7 @@
 #include "navigation.h"
 #include "reading_size.h"
 #include "split_view.h"
+#include "text_view.h"
 #include "../program/switches.h"
 #include "window_place.h"
 
@@ -70,6 +71,9 @@ static void ChooseFaceAtStart(HWND window)
     FontSpec& spec = appState.fontSpec;
     if (spec.faceName[0] != 0 && FontSpecUsable(dc, &spec)) {
         ReleaseDC(window, dc);
+        // A face without the accents says so now that the window shows.
+        if (SettleTextView(window, true))
+            ApplyPaneFont(window);
         return;
     }
     WCHAR found[FACE_NAME_UNITS] = {0};
@@ -84,6 +88,7 @@ static void ChooseFaceAtStart(HWND window)
         spec.charBase = 1488;
     }
     ReleaseDC(window, dc);
+    SettleTextView(window, true);
     ApplyPaneFont(window);
 }
 

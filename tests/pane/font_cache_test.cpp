@@ -130,7 +130,8 @@ TEST_F(FontCache, WidthTablesHoldEachCodesLetterAndZeroForPoints)
         WCHAR unit;
     } cases[] = {
         {97, 0x05D0}, {123, 0x05EA}, {16, 0x05DA}, {17, 0xFB3A}, {89, 0xFB3C}, {90, 0x05DC},
-        {65, 0xFB2A}, {32, 0x0020}, {48, 0x0030}, {124, 124}, {127, 127},
+        {65, 0xFB2A}, {32, 0x0020}, {48, 0x0030}, {MAQAF_CODE, 0x05BE}, {SOF_PASUQ_CODE, 0x05C3},
+        {PASEQ_CODE, 0x05C0},
     };
     for (const auto& c : cases) {
         SIZE size = {0, 0};
@@ -138,6 +139,10 @@ TEST_F(FontCache, WidthTablesHoldEachCodesLetterAndZeroForPoints)
         EXPECT_EQ(widths[c.code - FIRST_WIDTH_CODE], size.cx) << (int)c.code;
     }
     for (int code = FIRST_POINT_CODE; code <= LAST_POINT_CODE; code++)
+        EXPECT_EQ(widths[code - FIRST_WIDTH_CODE], 0) << code;
+    // Marks ride on their letters; codes without a unit are not drawn.
+    for (int code : {0, (int)TIPEHA_CODE, (int)METEG_CODE, (int)ETNAHTA_CODE, (int)QADMA_CODE, (int)PASHTA_CODE,
+                     (int)RAFE_CODE, 200})
         EXPECT_EQ(widths[code - FIRST_WIDTH_CODE], 0) << code;
     EXPECT_GT(widths[97 - FIRST_WIDTH_CODE], 0);
     SelectObject(f.surface.dc, previous);

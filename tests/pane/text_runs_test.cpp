@@ -41,12 +41,13 @@ struct MeasureCase {
     int width;  // expected, in table units below (widths 10, 20, ...)
 };
 
-// A table where code c has width (c - 16) % 7 * 5, points 0.
+// A table where code c of 16..123 has width (c - 16) % 7 * 5, points 0,
+// and every other code 0, as marks and codes without a unit have.
 std::vector<uint16_t> SyntheticTable()
 {
     std::vector<uint16_t> table(WIDTH_TABLE_CODES);
-    for (int i = 0; i < WIDTH_TABLE_CODES; i++)
-        table[(size_t)i] = (uint16_t)(i % 7 * 5);
+    for (int c = FIRST_TABLE_CODE; c <= LAST_TABLE_CODE; c++)
+        table[(size_t)(c - FIRST_WIDTH_CODE)] = (uint16_t)((c - 16) % 7 * 5);
     for (int c = FIRST_POINT_CODE; c <= LAST_POINT_CODE; c++)
         table[(size_t)(c - FIRST_WIDTH_CODE)] = 0;
     return table;

@@ -164,6 +164,21 @@ TEST(StoredSettings, GutterIsASmallShareOfTheWindow)
         EXPECT_EQ(GutterFromStored(c.stored, c.width, c.height), c.gutter) << c.stored.value << " in " << c.width;
 }
 
+TEST(StoredSettings, TextViewIsOneOfTheThreeViews)
+{
+    const struct {
+        StoredNumber stored;
+        int view;
+    } cases[] = {
+        {Dword(0), 0}, {Dword(1), 1}, {Dword(2), 2},  // cantillation, points, letters
+        {Dword(3), 0}, {Dword(0xFFFFFFFFu), 0},
+        {StoredNumber{STORED_OTHER, 1}, 0},  // text "1", or a DWORD of another size
+        {StoredNumber{STORED_NONE, 2}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextViewFromStored(c.stored), c.view) << c.stored.kind << ": " << c.stored.value;
+}
+
 TEST(StoredSettings, WindowPlaceReadsBackAndRefusesNonsense)
 {
     const WindowPlace place{100, 50, 740, 530, 1};

@@ -3,7 +3,7 @@
 // reader's window.
 //   page [--section N] [--width W] [--height H] [--face NAME] [--size S]
 //        [--top LINE] [--base 1488|224|97] [--reverse] [--highlight FROM,TO]
-//        --out FILE.png
+//        [--view 0|1|2] --out FILE.png
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,6 +26,7 @@ struct PageRequest {
     bool reverse;
     int highlightFrom;
     int highlightTo;
+    int view;  // 0 points and cantillation, 1 points, 2 letters only
     const char* out;
 };
 
@@ -34,8 +35,9 @@ static int Usage()
     fprintf(stderr,
             "usage: page [--section N] [--width W] [--height H] [--face NAME] [--size S]\n"
             "            [--top LINE] [--base 1488|224|97] [--reverse] [--highlight FROM,TO]\n"
-            "            --out FILE.png\n"
-            "Defaults: section 1, 240 x 320, \"Frank Ruehl CLM\", size -17, top line 0, base 1488.\n");
+            "            [--view 0|1|2] --out FILE.png\n"
+            "Defaults: section 1, 240 x 320, \"Frank Ruehl CLM\", size -17, top line 0, base 1488,\n"
+            "view 0 (points and cantillation; 1 points, 2 letters only).\n");
     return 2;
 }
 
@@ -98,6 +100,8 @@ static bool ParseArguments(int argc, char** argv, PageRequest* r)
             ok = ReadInt(v, &r->top);
         else if (strcmp(a, "--base") == 0)
             ok = ReadInt(v, &r->charBase);
+        else if (strcmp(a, "--view") == 0)
+            ok = ReadInt(v, &r->view) && r->view >= VIEW_CANTILLATION && r->view <= VIEW_LETTERS;
         else if (strcmp(a, "--face") == 0)
             r->face = v;
         else if (strcmp(a, "--out") == 0)
@@ -115,7 +119,7 @@ static bool ParseArguments(int argc, char** argv, PageRequest* r)
 
 int main(int argc, char** argv)
 {
-    PageRequest r = {1, 240, 320, "Frank Ruehl CLM", -17, 0, CHAR_BASE_UNICODE, false, 0, 0, nullptr};
+    PageRequest r = {1, 240, 320, "Frank Ruehl CLM", -17, 0, CHAR_BASE_UNICODE, false, 0, 0, VIEW_CANTILLATION, nullptr};
     if (!ParseArguments(argc, argv, &r))
         return Usage();
     if (r.width <= 0 || r.height <= 0 || r.top < 0 || r.top > 0xFFFF || r.highlightFrom < 0
@@ -132,6 +136,8 @@ int main(int argc, char** argv)
     appState.fontSpec.size = r.size;
     appState.fontSpec.charBase = r.charBase;
     appState.Flags = r.reverse ? (uint32_t)FLAG_REVERSE : 0u;
+    appState.textView = r.view;
+    appState.chosenView = r.view;
 
     int error = 0;
     BYTE* text = LoadSection(r.section, &error);

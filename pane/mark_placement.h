@@ -1,0 +1,40 @@
+// Placing a cantillation mark, meteg or rafe from measured ink alone: each
+// is aligned on its letter's ink by its kind (centred, on the letter's left
+// or right edge, beside the vowel under the letter), then moved outward,
+// up for marks above and down for marks below, until its ink keeps a gap
+// from every ink around it: its letter's, the points', the marks placed
+// before it and the neighbouring letters'.
+#pragma once
+
+// Ink in pixels; right and bottom exclusive.
+struct InkRect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+enum MarkAlign {
+    MARK_CENTRED,     // centred over or under the letter
+    MARK_LEFT_EDGE,   // postpositive: on the letter's left edge
+    MARK_RIGHT_EDGE,  // prepositive: on the letter's right edge
+    MARK_BESIDE,      // meteg and marks below: beside the vowel when there is one
+};
+
+enum { MAX_MARK_OBSTACLES = 40 };
+
+// What a mark is placed against.
+struct MarkSetting {
+    InkRect letter;  // the letter's ink
+    InkRect vowel;   // the point under the letter; meaningful when hasVowel
+    bool hasVowel;
+    int gap;        // the least room kept between two inks
+    InkRect bounds;  // the mark's ink stays inside: the line and the pane
+    InkRect obstacles[MAX_MARK_OBSTACLES];
+    int obstacleCount;
+};
+
+// Where the ink of a mark width x height goes.
+InkRect PlaceMark(const MarkSetting& setting, int width, int height, bool below, MarkAlign align);
+// Whether two inks come closer than gap to each other.
+bool InksMeet(const InkRect& a, const InkRect& b, int gap);

@@ -1,0 +1,35 @@
+// What a pane draws of each code in the reading view chosen, with the
+// Unicode base: every mark, the points without the cantillation, or the
+// letters alone as a scroll has them.
+#pragma once
+
+#include "../content/char_tables.h"
+#include "../platform/platform.h"
+#include "../program/app_state.h"
+
+// The view the panes draw: the chosen one, except that an 8-bit base has
+// no marks, so there "Points and Cantillation" is drawn as "Points".
+int ShownView();
+
+// How a code takes part in code by code drawing.
+enum UnitRole {
+    ROLE_NONE,     // nothing drawn, no width
+    ROLE_BASE,     // drawn in a box of its own width: a letter, a sign, maqaf
+    ROLE_POINT,    // a vowel point of the table, drawn in its letter's box
+    ROLE_MARK,     // placed from its ink against its letter's cluster
+};
+
+struct ShownUnits {
+    WCHAR first;   // for a pair code the point, as the glyph table has it
+    WCHAR second;  // a pair code's letter, else 0
+    UnitRole role;
+};
+
+// The units of code in view (a VIEW_ value) for the Unicode base.
+ShownUnits UnitsShown(unsigned code, int view);
+// The unit whose advance is a code's width in view: a pair's letter, a
+// base's own unit; 0 for a code that takes no width.
+WCHAR WidthUnit(unsigned code, int view);
+// The letter a presentation form stands for (bet for bet with dagesh);
+// other units are returned as they are.
+WCHAR PlainLetter(WCHAR unit);
