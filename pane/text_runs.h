@@ -61,8 +61,7 @@ struct InkReach {
 InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count);
 // DrawRunUnclipped in text on a box of back that holds all of the run's ink:
 // box grown by MeasureRunInk, its top and bottom kept within limits (the
-// list's box) when given. The DC's colours and mode are
-// put back.
+// list's box) when given. The DC's colours and mode are put back.
 void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF text, COLORREF back,
                         const RECT* limits);
 // Fills x <= px < x + width, y <= py < y + height with a stock brush.
