@@ -33,10 +33,11 @@ win: host $(WIN)/build.ninja
 
 test: test-host test-win
 
-# The schedule check against hebcal runs in the open, so that its count of
-# Sabbaths compared shows.
+# The checks against hebcal and the reading library run in the open, so
+# that their counts of Sabbaths compared show.
+CALENDAR_CHECKS = ^(hebcal_schedule_test|leyning_check_test)$$
 test-host: host
-	cd $(HOST) && ctest --output-on-failure -E '^hebcal_schedule_test$$' && ctest -R '^hebcal_schedule_test$$' --verbose
+	cd $(HOST) && ctest --output-on-failure -E '$(CALENDAR_CHECKS)' && ctest -R '$(CALENDAR_CHECKS)' --verbose
 
 # The tests get a Wine prefix of their own, so that what they write to the
 # registry never touches the reader's settings from `make run`.

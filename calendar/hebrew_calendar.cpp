@@ -104,6 +104,18 @@ long HebrewYearOf(long day)
     return year;
 }
 
+HebrewDate HebrewDateOf(long day)
+{
+    HebrewDate date = {HebrewYearOf(day), TISHREI, 1};
+    long first = HebrewNewYear(date.year);
+    while (date.month < ELUL && day >= first + HebrewMonthLength(date.year, date.month)) {
+        first += HebrewMonthLength(date.year, date.month);
+        ++date.month;
+    }
+    date.day = (int)(day - first) + 1;
+    return date;
+}
+
 int WeekdayOf(long day)
 {
     // 1 January 1970 was a Thursday.

@@ -19,5 +19,14 @@ int HebrewMonthLength(long year, int month);
 long HebrewDay(long year, int month, int day);
 // The Hebrew year that holds a day.
 long HebrewYearOf(long day);
+
+struct HebrewDate {
+    long year;
+    int month;  // a HebrewMonth
+    int day;    // from 1
+};
+
+// The Hebrew date of a day.
+HebrewDate HebrewDateOf(long day);
 // 0 Sunday .. 6 Saturday.
 int WeekdayOf(long day);

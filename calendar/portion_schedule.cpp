@@ -2,6 +2,7 @@
 
 #include "civil_date.h"
 #include "hebrew_calendar.h"
+#include "special_sabbath.h"
 
 enum {
     VAYAKHEL = 22, TZAV = 25, TAZRIA = 27, ACHREI_MOT = 29, BEHAR = 32, CHUKAT = 39,
@@ -21,29 +22,21 @@ struct YearSchedule {
 struct YearDays {
     long newYear;
     long pesach;     // 15 Nisan
-    long shavuot;    // 6 Sivan
     long ninthOfAv;
     long nextYear;
 };
 
 static YearDays DaysOfYear(long year)
 {
-    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, SIVAN, 6), HebrewDay(year, AV, 9),
+    return YearDays{HebrewNewYear(year), HebrewDay(year, NISAN, 15), HebrewDay(year, AV, 9),
                     HebrewNewYear(year + 1)};
 }
 
-static bool IsFestival(const YearDays& days, long day, PortionSchedule schedule)
+// Whether a festival's reading replaces the portion on a Sabbath.
+static bool IsFestival(long sabbath, PortionSchedule schedule)
 {
-    const bool diaspora = schedule == SCHEDULE_DIASPORA;
-    const long tishrei = day - days.newYear + 1;
-    // New year, Yom Kippur, Sukkot and Shemini Atzeret, and abroad Simchat Torah.
-    if (tishrei == 1 || tishrei == 2 || tishrei == 10 || (tishrei >= 15 && tishrei <= 22) || (tishrei == 23 && diaspora))
-        return true;
-    const long pesach = day - days.pesach;
-    if ((pesach >= 0 && pesach <= 6) || (pesach == 7 && diaspora))
-        return true;
-    const long shavuot = day - days.shavuot;
-    return shavuot == 0 || (shavuot == 1 && diaspora);
+    int variant = 0;
+    return FestivalOnSabbath(sabbath, schedule, &variant) != SPECIAL_NONE;
 }
 
 static long SabbathOnOrAfter(long day)
@@ -58,7 +51,7 @@ static int TishreiPortionSabbaths(const YearDays& days, PortionSchedule schedule
 {
     int count = 0;
     for (long s = SabbathOnOrAfter(days.newYear); s <= days.newYear + 22; s += 7)
-        count += IsFestival(days, s, schedule) ? 0 : 1;
+        count += IsFestival(s, schedule) ? 0 : 1;
     return count;
 }
 
@@ -105,8 +98,8 @@ static bool BuildYear(long year, PortionSchedule schedule, YearSchedule* out)
     int slotCounts[4] = {};
     for (long s = out->firstSabbath; s < days.nextYear && out->count < YEAR_SABBATHS; s += 7) {
         const int i = out->count++;
-        out->readings[i] = SabbathReading{0, 0};
-        if (IsFestival(days, s, schedule))
+        out->readings[i] = SabbathReading{};
+        if (IsFestival(s, schedule))
             continue;
         const int stretch = s <= days.newYear + 22 ? 0 : (s < days.pesach && !leap) ? 1 : s <= days.ninthOfAv ? 2 : 3;
         slots[stretch][slotCounts[stretch]++] = i;
@@ -127,42 +120,70 @@ static bool BuildYear(long year, PortionSchedule schedule, YearSchedule* out)
     fits = fits && Fill(out, slots[3], slotCounts[3], VAETCHANAN, lastOfYear, autumn, 1);
     if (!fits) {
         for (int i = 0; i < out->count; ++i)
-            out->readings[i] = SabbathReading{0, 0};
+            out->readings[i] = SabbathReading{};
     }
     return fits;
 }
 
 SabbathReading ReadingOnSabbath(long day, PortionSchedule schedule)
 {
-    // Far outside the Gregorian years 1 to 9999 the molad's arithmetic would overflow.
-    if (day < DaysSinceEpoch(1, 1, 1) || day > DaysSinceEpoch(9999, 12, 31) || WeekdayOf(day) != 6)
-        return SabbathReading{0, 0};
+    if (day < DaysSinceEpoch(PORTION_FIRST_YEAR, 1, 1) || day > DaysSinceEpoch(PORTION_LAST_YEAR, 12, 31)
+        || WeekdayOf(day) != 6)
+        return SabbathReading{};
     YearSchedule year;
     BuildYear(HebrewYearOf(day), schedule, &year);
     const long i = (day - year.firstSabbath) / 7;
-    if (i < 0 || i >= year.count)
-        return SabbathReading{0, 0};
-    return year.readings[i];
+    SabbathReading reading = i >= 0 && i < year.count ? year.readings[i] : SabbathReading{};
+    if (reading.first == 0)
+        reading.special = FestivalOnSabbath(day, schedule, &reading.variant);
+    else
+        reading.special = SpecialOnSabbath(day, reading, &reading.roshChodesh);
+    return reading;
+}
+
+// The Sabbath on or after a Gregorian date; false for a date that does not
+// exist or lies outside the years the reader answers for.
+static bool ComingSabbath(int year, int month, int day, long* sabbath)
+{
+    if (year < PORTION_FIRST_YEAR || year > PORTION_LAST_YEAR || !CivilDateExists(year, month, day))
+        return false;
+    *sabbath = SabbathOnOrAfter(DaysSinceEpoch(year, month, day));
+    return true;
+}
+
+SabbathReading ThisWeeksReading(int year, int month, int day, PortionSchedule schedule)
+{
+    long s = 0;
+    // The last days of 9999 have their Sabbath past the end: no reading.
+    const SabbathReading r = ComingSabbath(year, month, day, &s) ? ReadingOnSabbath(s, schedule) : SabbathReading{};
+    return r.first == 0 && r.special == SPECIAL_NONE ? SabbathReading{1, 0, SPECIAL_NONE, 0, 0} : r;
 }
 
 SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule schedule)
 {
-    const SabbathReading first = {1, 0};
-    if (year < PORTION_FIRST_YEAR || year > PORTION_LAST_YEAR || !CivilDateExists(year, month, day))
-        return first;
-    // No stretch of festivals covers more than three Sabbaths.
-    long s = SabbathOnOrAfter(DaysSinceEpoch(year, month, day));
-    for (int week = 0; week < 4; ++week, s += 7) {
-        const SabbathReading r = ReadingOnSabbath(s, schedule);
-        if (r.first != 0)
-            return r;
+    long s = 0;
+    if (ComingSabbath(year, month, day, &s)) {
+        // No stretch of festivals covers more than three Sabbaths.
+        for (int week = 0; week < 4; ++week, s += 7) {
+            const SabbathReading r = ReadingOnSabbath(s, schedule);
+            if (r.first != 0)
+                return r;
+        }
     }
-    return first;
+    return SabbathReading{1, 0, SPECIAL_NONE, 0, 0};
 }
 
 int HaftarahPortion(SabbathReading reading)
 {
+    if (reading.special != SPECIAL_NONE || reading.first < 1 || reading.first > PORTION_COUNT)
+        return 0;
     if (reading.second == 0 || reading.first == ACHREI_MOT || reading.first == NITZAVIM)
         return reading.first;
     return reading.second;
+}
+
+int SephardiHaftarahPortion(SabbathReading reading)
+{
+    const int portion = HaftarahPortion(reading);
+    return portion == ACHREI_MOT && reading.second != 0 ? reading.second : portion;
 }

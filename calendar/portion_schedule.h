@@ -1,29 +1,51 @@
 // The yearly schedule of the weekly portions: which portion, or which two
-// joined portions, each Sabbath reads, in the diaspora and in Israel, and
-// the Sabbaths whose festival reading replaces the portion.
+// joined portions, each Sabbath reads, in the diaspora and in Israel; the
+// special Sabbaths whose haftarah (and maftir) replace the portion's; and
+// the festivals whose reading replaces the portion. Ashkenazi custom.
 #pragma once
 
+#include "special_reading.h"
+
 enum { PORTION_COUNT = 54 };
-enum { PORTION_FIRST_YEAR = 1900, PORTION_LAST_YEAR = 2200 };
+// The Gregorian years the reader answers for.
+enum { PORTION_FIRST_YEAR = 2, PORTION_LAST_YEAR = 9999 };
 
 enum PortionSchedule { SCHEDULE_DIASPORA = 0, SCHEDULE_ISRAEL = 1 };
 
 // Portions are numbered 1 (Bereshit) to 54; second is first + 1 when two
-// are read together, else 0. first 0: a festival's reading.
+// are read together, else 0. special (a SpecialReading) names the reading
+// that replaces the portion's haftarah, SPECIAL_NONE when none does; on a
+// festival first and second are 0 and special names the festival. variant
+// picks among the special's maftirs that depend on the day (in the book's
+// table, alternatives separated by '|'): 0 for the first or only one.
+// roshChodesh is 1 on a Sabbath that is also a day of Rosh Chodesh (the new
+// year excepted); where another special's maftir is read, Rosh Chodesh's
+// becomes the seventh reading.
 struct SabbathReading {
     int first;
     int second;
+    int special;
+    int variant;
+    int roshChodesh;
 };
 
 // What the Sabbath on day (days since 1 January 1970; must be a Saturday)
-// reads; {0, 0} for a festival, a day that is no Sabbath, or one outside the
-// Gregorian years 1 to 9999.
+// reads; all zero for a day that is no Sabbath or lies outside the years
+// PORTION_FIRST_YEAR to PORTION_LAST_YEAR.
 SabbathReading ReadingOnSabbath(long day, PortionSchedule schedule);
-// This week's portion for a Gregorian date: the coming Sabbath's (the date
-// itself on a Sabbath), or when a festival's reading replaces it, the next
-// Sabbath's that has one. Bereshit alone for a date that does not exist or
-// lies outside the years PORTION_FIRST_YEAR to PORTION_LAST_YEAR.
+// This week's whole reading for a Gregorian date: the coming Sabbath's (the
+// date itself on a Sabbath), a festival's included. Bereshit alone for a
+// date that does not exist or lies outside PORTION_FIRST_YEAR to
+// PORTION_LAST_YEAR.
+SabbathReading ThisWeeksReading(int year, int month, int day, PortionSchedule schedule);
+// This week's portion: as ThisWeeksReading, but when a festival's reading
+// replaces the portion, the next Sabbath's that has one.
 SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule schedule);
-// The portion whose haftarah a week reads: the second of two joined
-// portions, except after Achrei Mot-Kedoshim and Nitzavim-Vayeilech.
+// The portion whose haftarah a week reads: the portion's own, or of two
+// joined portions the second's, except after Achrei Mot-Kedoshim and
+// Nitzavim-Vayeilech. 0 when the special's haftarah is read instead (every
+// special names one) and on a festival.
 int HaftarahPortion(SabbathReading reading);
+// The same for the Sephardi haftarah (the portion's Sephardi one where it
+// differs): after Achrei Mot-Kedoshim the Sephardim read the second's.
+int SephardiHaftarahPortion(SabbathReading reading);

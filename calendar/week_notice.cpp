@@ -42,13 +42,16 @@ bool MakeWeekNotice(SabbathReading reading, WeekNotice* notice)
     notice->subtitle[0] = 0;
     if (reading.first < 1 || reading.second != reading.first + 1 || reading.second > PORTION_COUNT)
         return false;
+    // A special Sabbath's haftarah is no portion's: the title alone.
+    const int haftarah = HaftarahPortion(reading);
     int title = 0, subtitle = 0;
     const bool fits = AppendCodes(notice->title, &title, L"פרשת ")
                       && AppendCodes(notice->title, &title, PORTION_NAMES[reading.first - 1])
                       && AppendCodes(notice->title, &title, L"-")
                       && AppendCodes(notice->title, &title, PORTION_NAMES[reading.second - 1])
-                      && AppendCodes(notice->subtitle, &subtitle, L"הפטרת ")
-                      && AppendCodes(notice->subtitle, &subtitle, PORTION_NAMES[HaftarahPortion(reading) - 1]);
+                      && (haftarah == 0
+                          || (AppendCodes(notice->subtitle, &subtitle, L"הפטרת ")
+                              && AppendCodes(notice->subtitle, &subtitle, PORTION_NAMES[haftarah - 1])));
     if (!fits) {
         notice->title[0] = 0;
         notice->subtitle[0] = 0;

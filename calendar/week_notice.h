@@ -11,7 +11,7 @@ enum { WEEK_NOTICE_BYTES = 64 };
 
 struct WeekNotice {
     BYTE title[WEEK_NOTICE_BYTES];     // "פרשת תזריע-מצרע", zero-terminated
-    BYTE subtitle[WEEK_NOTICE_BYTES];  // "הפטרת מצרע"
+    BYTE subtitle[WEEK_NOTICE_BYTES];  // "הפטרת מצרע"; empty on a special Sabbath
 };
 
 // The notice of a week of two portions; false (and both lines empty) for a

@@ -225,8 +225,9 @@ void CopyPane(TextPane* pane, int append)
     const int failed = WriteCopyText(pane->text, units, size);
     appState.Flags = flags;
     if (!failed && unicodeFont) {
-        // Both forms hold each point after its letter, never a presentation form.
-        WCHAR* decomposed = DecomposedUnits(units);
+        // Both forms hold each point in canonical order, never a presentation
+        // form; with Reverse set the copy runs backwards.
+        WCHAR* decomposed = DecomposedUnits(units, (flags & FLAG_REVERSE) != 0);
         if (decomposed != nullptr)
             PutRtf(decomposed, append);
         free(decomposed);

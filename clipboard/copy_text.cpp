@@ -19,15 +19,9 @@ static size_t ConvertedUnits(const BYTE* codes, size_t count)
 {
     const bool unicode = appState.fontSpec.charBase == CHAR_BASE_UNICODE;
     size_t units = 0;
-    for (size_t i = 0; i < count; i++) {
-        const unsigned code = codes[i];
-        if (!IsTableCode(code))
-            units++;
-        else if (unicode)
-            units += GLYPH_TABLE[code - FIRST_TABLE_CODE].second != 0 ? 2 : 1;
-        else if (EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] != 0)
-            units++;
-    }
+    WCHAR made[2];
+    for (size_t i = 0; i < count; i++)
+        units += (size_t)ViewUnits(codes[i], i + 1 < count ? codes[i + 1] : 0, unicode, appState.textView, made);
     return units;
 }
 
@@ -125,7 +119,36 @@ int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
     return 0;
 }
 
-WCHAR* DecomposedUnits(const WCHAR* units)
+// Puts each run of combining marks in canonical order: ascending combining
+// class, or descending for text that runs backwards, so that turned round
+// it reads canonically. Marks of one class keep their order.
+static void OrderMarks(WCHAR* units, size_t count, bool backwards)
+{
+    size_t i = 0;
+    while (i < count) {
+        if (CombiningClass(units[i]) == 0) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (end < count && CombiningClass(units[end]) != 0)
+            end++;
+        // A stable insertion sort: a letter's marks are few.
+        for (size_t k = i + 1; k < end; k++) {
+            const WCHAR u = units[k];
+            const int c = CombiningClass(u);
+            size_t at = k;
+            while (at > i && (backwards ? CombiningClass(units[at - 1]) < c : CombiningClass(units[at - 1]) > c)) {
+                units[at] = units[at - 1];
+                at--;
+            }
+            units[at] = u;
+        }
+        i = end;
+    }
+}
+
+WCHAR* DecomposedUnits(const WCHAR* units, bool backwards)
 {
     size_t count = 1;
     for (size_t i = 0; units[i] != 0; i++) {
@@ -142,9 +165,17 @@ WCHAR* DecomposedUnits(const WCHAR* units)
             out[at++] = units[i];
             continue;
         }
-        for (int k = 1; k < 4 && row[k] != 0; k++)
-            out[at++] = row[k];
+        // Backwards, the letter comes after its points.
+        if (backwards) {
+            for (int k = 3; k >= 1; k--)
+                if (row[k] != 0)
+                    out[at++] = row[k];
+        } else {
+            for (int k = 1; k < 4 && row[k] != 0; k++)
+                out[at++] = row[k];
+        }
     }
     out[at] = 0;
+    OrderMarks(out, at, backwards);
     return out;
 }

@@ -27,7 +27,9 @@ WCHAR* WriteRuleDashes(const BYTE* record, WCHAR* position);
 int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size);
 
 // units (zero-terminated) with every Hebrew presentation form written as its
-// letter and points, as the Rich Text holds them: so pasted plain text reads
-// and searches like any other Hebrew text. A new block from CheckedAlloc, or
-// null.
-WCHAR* DecomposedUnits(const WCHAR* units);
+// letter and points, and each letter's points and marks in Unicode canonical
+// order, as the Rich Text holds them: so pasted plain text reads and
+// searches like any other Hebrew text. backwards: the units run last
+// character first (each letter after its points), and keep doing so. A new
+// block from CheckedAlloc, or null.
+WCHAR* DecomposedUnits(const WCHAR* units, bool backwards);

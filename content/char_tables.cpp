@@ -386,3 +386,17 @@ int UnitsOfCode(unsigned code, bool unicode, WCHAR out[2])
     out[0] = eight;
     return eight != 0 ? 1 : 0;
 }
+
+int CombiningClass(WCHAR unit)
+{
+    // U+0591..U+05C7 in order.
+    static const BYTE CLASSES[] = {
+        220, 230, 230, 230, 230, 220, 230, 230, 230, 222, 220, 230, 230, 230, 230, 230,  // 0591..05A0
+        230, 220, 220, 220, 220, 220, 220, 230, 230, 220, 230, 230, 222, 228, 230,       // 05A1..05AF
+        10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 0, 23,                  // 05B0..05BF
+        0, 24, 25, 0, 230, 220, 0, 18,                                                  // 05C0..05C7
+    };
+    if (unit < 0x0591 || unit > 0x05C7)
+        return 0;
+    return CLASSES[unit - 0x0591];
+}

@@ -93,6 +93,9 @@ bool IsCantillationCode(unsigned code);
 // writes 0, 1 or 2 units to out and returns how many. Marks have no 8-bit
 // form; maqaf and sof pasuq give '-' and ':' there.
 int UnitsOfCode(unsigned code, bool unicode, WCHAR out[2]);
+// The Unicode canonical combining class of a unit: nonzero for the Hebrew
+// points and accents (U+0591..U+05C7), 0 for everything else the book uses.
+int CombiningClass(WCHAR unit);
 
 enum {
     CHAR_BASE_UNICODE = 1488,  // alef at U+05D0

@@ -23,6 +23,52 @@ static WCHAR* OutputBuffer(ConversionBuffer* buffer, int count)
     return units;
 }
 
+// The plain letter of a presentation form, or the unit itself.
+static WCHAR PlainLetter(WCHAR unit)
+{
+    if (unit <= 0x05EA)
+        return unit;
+    for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++)
+        if (DECOMPOSITION_TABLE[row][0] == unit)
+            return DECOMPOSITION_TABLE[row][1];
+    return unit;
+}
+
+int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2])
+{
+    // The 8-bit bases have no marks: there the view is "Points".
+    if (!unicode && view == VIEW_CANTILLATION)
+        view = VIEW_POINTS;
+    // A paseq stands after its word and a space; without it, one space
+    // stays between the words.
+    if (view != VIEW_CANTILLATION && code == SPACE_CODE && next == PASEQ_CODE)
+        return 0;
+    if (view == VIEW_POINTS && IsCantillationCode(code))
+        return 0;
+    if (view == VIEW_LETTERS) {
+        switch (ClassOfCode(code)) {
+        case CODE_LETTER: {
+            WCHAR pair[2];
+            const int n = UnitsOfCode(code, unicode, pair);
+            if (n == 0)
+                return 0;
+            // A pair code is a point and its letter: keep the letter.
+            out[0] = PlainLetter(pair[n - 1]);
+            return 1;
+        }
+        case CODE_MAQAF:
+            // Words joined by a maqaf stand apart, as in a scroll.
+            out[0] = ' ';
+            return 1;
+        case CODE_OTHER:
+            break;
+        default:
+            return 0;
+        }
+    }
+    return UnitsOfCode(code, unicode, out);
+}
+
 WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra)
 {
     if (extra)
@@ -35,26 +81,14 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
 
     const int charBase = appState.fontSpec.charBase;
     const bool unicode = charBase == CHAR_BASE_UNICODE;
+    const int view = appState.textView;
     int extraUnits = 0;
     int n = 0;
     for (int i = 0; i < count && text[i] != 0; i++) {
-        const unsigned code = text[i];
-        if (!IsTableCode(code)) {
-            units[n++] = (WCHAR)code;
-        } else if (unicode) {
-            const GlyphEntry& glyph = GLYPH_TABLE[code - FIRST_TABLE_CODE];
-            units[n++] = glyph.first;
-            if (glyph.second != 0) {
-                units[n++] = glyph.second;
-                extraUnits++;
-            }
-        } else {
-            const BYTE eight = EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE];
-            if (eight != 0)
-                units[n++] = eight;
-            else
-                extraUnits--;
-        }
+        const unsigned next = i + 1 < count ? text[i + 1] : 0;
+        const int made = ViewUnits(text[i], next, unicode, view, units + n);
+        n += made;
+        extraUnits += made - 1;
     }
     units[n] = 0;
     // A run that could not be turned round is no result: drawn or copied,

@@ -13,8 +13,16 @@ struct ConversionBuffer {
 // The one buffer that measuring, drawing and copying share; never released.
 extern ConversionBuffer sharedConversionBuffer;
 
+// The units one code gives for a base (unicode true: 1488, else 8-bit) in a
+// TextView: everything in VIEW_CANTILLATION; no cantillation in VIEW_POINTS;
+// in VIEW_LETTERS the plain letters alone, a maqaf as a space, no sof pasuq.
+// Outside VIEW_CANTILLATION a space whose next code is a paseq gives nothing
+// too. next: the code after this one in the run, 0 at its end. Writes 0, 1
+// or 2 units to out and returns how many.
+int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2]);
+
 // Converts up to count codes (fewer when a 0 code comes first) for the
-// character base in appState.fontSpec, reversing the run when FLAG_REVERSE is
+// character base in appState.fontSpec and the view in appState.textView, reversing the run when FLAG_REVERSE is
 // set and the base is not 97. Returns zero-terminated units owned by buffer
 // (valid until its next conversion), or, without a buffer, a malloc'd block
 // the caller frees; null when no memory could be had.

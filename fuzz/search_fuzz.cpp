@@ -1,6 +1,6 @@
 // The matcher and the section search against a reference written apart from
 // them: a recursive matcher over each paragraph's folded text with the vowel
-// points taken out. Input: a pattern length byte, two bytes of start offset,
+// points, the marks and each paseq with its space taken out. Input: a pattern length byte, two bytes of start offset,
 // the pattern, then the stream (given STREAM_GUARD_BYTES zeros after it, as
 // a loaded section has). Both must agree on every hit and its length; ASan
 // and UBSan watch the rest.
@@ -28,8 +28,15 @@ void Check(bool ok, const char* what)
     }
 }
 
+// Marks fold to nothing, maqaf and sof pasuq to the signs they are typed as.
 BYTE Fold(BYTE c)
 {
+    if (c == MAQAF_CODE)
+        return '-';
+    if (c == SOF_PASUQ_CODE)
+        return ':';
+    if (MarkUnicode(c) != 0)
+        return 0;
     return c >= 16 && c <= 123 ? EIGHT_BIT_TABLE[c - 16] : c;
 }
 
@@ -101,8 +108,9 @@ long ReferenceMatch(const Pattern& p, const BYTE* text, long size, long from, in
     if (p.empty)
         return -1;
     Folded t;
+    // A paseq's space is left out with it.
     for (long i = 0; i < size; i++)
-        if (Fold(text[i]) != 0) {
+        if (Fold(text[i]) != 0 && !(text[i] == ' ' && i > 0 && text[i - 1] == PASEQ_CODE)) {
             t.code.push_back(Fold(text[i]));
             t.at.push_back(i);
         }
@@ -112,8 +120,11 @@ long ReferenceMatch(const Pattern& p, const BYTE* text, long size, long from, in
         const int lowest = Below(p, t, (int)p.rest.size() - 1, e - 1);
         if (lowest == FAIL)
             continue;
-        // The points below the lowest code belong to the match.
-        *length = (int)(t.at[e] - (lowest > 0 ? t.at[lowest - 1] : -1));
+        // The points and marks below the lowest code belong to the match.
+        long below = t.at[lowest] - 1;
+        while (below >= 0 && Fold(text[below]) == 0)
+            below--;
+        *length = (int)(t.at[e] - below);
         return t.at[e];
     }
     return -1;

@@ -56,7 +56,7 @@ static void ReadFontMetrics(LayoutState* state)
 static bool HasShownMarks(const BYTE* text, int length)
 {
     for (int i = 0; i < length; i++)
-        if (UnitsShown(text[i], VIEW_CANTILLATION).role == ROLE_MARK)
+        if (IsPlacedMarkCode(text[i]))
             return true;
     return false;
 }
@@ -64,8 +64,7 @@ static bool HasShownMarks(const BYTE* text, int length)
 // Codes drawn with their letter: points and marks.
 static bool RidesOnLetter(unsigned code)
 {
-    const UnitRole role = UnitsShown(code, VIEW_CANTILLATION).role;
-    return role == ROLE_POINT || role == ROLE_MARK;
+    return IsPointCode(code) || IsPlacedMarkCode(code);
 }
 
 // A free record at lineIndex, growing the array when it is full.
@@ -202,7 +201,7 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
 
         if (body[count] != 0 && body[count] != SPACE_CODE) {
             // The fit ends inside a word: end the line at the last space or
-            // after the last hyphen before it, never at index 0.
+            // after the last hyphen or maqaf before it, never at index 0.
             int k = count - 1;
             while (k >= 1 && body[k] != SPACE_CODE && body[k] != HYPHEN_CODE && body[k] != MAQAF_CODE)
                 k--;

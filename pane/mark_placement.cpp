@@ -10,12 +10,21 @@ static InkRect At(int left, int top, int width, int height)
     return InkRect{left, top, left + width, top + height};
 }
 
-// The first obstacle the ink meets, or null.
-static const InkRect* Meets(const MarkSetting& s, const InkRect& ink)
+static bool Same(const InkRect& a, const InkRect& b)
 {
-    for (int i = 0; i < s.obstacleCount; i++)
-        if (InksMeet(ink, s.obstacles[i], s.gap))
-            return &s.obstacles[i];
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The first obstacle the ink meets, or null; with besideVowel the mark sits
+// as close under its letter as the vowel does, so the letter's own ink
+// counts only where the two overlap.
+static const InkRect* Meets(const MarkSetting& s, const InkRect& ink, bool besideVowel = false)
+{
+    for (int i = 0; i < s.obstacleCount; i++) {
+        const InkRect& o = s.obstacles[i];
+        if (besideVowel && Same(o, s.letter) ? InksMeet(ink, o, 0) : InksMeet(ink, o, s.gap))
+            return &o;
+    }
     return nullptr;
 }
 
@@ -84,7 +93,7 @@ InkRect PlaceMark(const MarkSetting& s, int width, int height, bool below, MarkA
             At(s.vowel.right + s.gap, s.vowel.top, width, height),
         };
         for (const InkRect& ink : candidates)
-            if (Meets(s, ink) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
+            if (Meets(s, ink, true) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
                 && ink.bottom <= s.bounds.bottom)
                 return ink;
     }

@@ -139,19 +139,19 @@ void LookAhead(Walk* w, int i)
     w->lookedAhead = true;
     w->aheadCount = 0;
     int j = i - 1;
-    while (j >= 0 && UnitsShown(w->codes[j], w->view).role != ROLE_BASE)
+    while (j >= 0 && UnitsShown(w->codes[j], 0, w->view).role != ROLE_BASE)
         j--;
     if (j < 0 || ClassOfCode(w->codes[j]) != CODE_LETTER)
         return;
     const BYTE b = w->codes[j];
     const int width = WidthOf(*w, b);
     RECT r = {w->letterBox.left - width, w->letterBox.top, w->letterBox.left, w->letterBox.bottom};
-    AddAhead(w, UnitsInBox(UnitsShown(b, w->view), b, r));
+    AddAhead(w, UnitsInBox(UnitsShown(b, 0, w->view), b, r));
     int last = width;
     r.right = r.left;
     for (j--; j >= 0; j--) {
         const BYTE p = w->codes[j];
-        const ShownUnits shown = UnitsShown(p, w->view);
+        const ShownUnits shown = UnitsShown(p, 0, w->view);
         if (shown.role == ROLE_MARK || shown.role == ROLE_NONE)
             continue;
         if (shown.role != ROLE_POINT)
@@ -262,8 +262,8 @@ void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE
     int last = 0;  // width of the last letter drawn
     for (int i = count - 1; i >= 0; i--) {
         const BYTE b = codes[i];
-        const ShownUnits shown = UnitsShown(b, w.view);
-        if (shown.role == ROLE_NONE)
+        const ShownUnits shown = UnitsShown(b, 0, w.view);
+        if (shown.role == ROLE_NONE || SpaceLeftOut(codes, i, count, w.view))
             continue;
         if (shown.role == ROLE_MARK) {
             PlaceCodeMark(&w, b, shown.first, i);
@@ -340,7 +340,7 @@ static int16_t MarkLeading(const PlacedGlyphs& placed, const TEXTMETRICW& tm)
             const PlacedUnit& u = placed.units[code][k];
             if (!u.batchable || u.inkBottom <= u.inkTop)
                 continue;
-            const ShownUnits shown = UnitsShown((unsigned)code, VIEW_CANTILLATION);
+            const ShownUnits shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
             const int height = u.inkBottom - u.inkTop;
             if (shown.role == ROLE_MARK) {
                 if (IsMarkBelow((unsigned)code))
@@ -369,10 +369,10 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
     const int view = ShownView();
     memset(entry->placed.units, 0, sizeof entry->placed.units);
     for (int code = 1; code < CODE_COUNT && metrics; code++) {
-        ShownUnits shown = UnitsShown((unsigned)code, view);
+        ShownUnits shown = UnitsShown((unsigned)code, 0, view);
         // The leading reserves room for every mark, whatever the view.
         if (shown.role == ROLE_NONE)
-            shown = UnitsShown((unsigned)code, VIEW_CANTILLATION);
+            shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
         if (shown.role == ROLE_NONE || shown.first == 0)
             continue;
         WCHAR first = shown.first;

@@ -7,15 +7,15 @@
 #include "../program/app_state.h"
 #include "../settings/flags.h"
 #include "text_pane.h"
+#include "view_units.h"
 
-// UTF-16 units ConvertToUnicode makes of one code for a character base.
-static int UnitsOfCode(unsigned code, int charBase)
+// UTF-16 units ConvertToUnicode makes of codes[i] of a run of count codes
+// for a character base, in the current view.
+static int UnitsOfCode(const BYTE* codes, int i, int count, int charBase)
 {
-    if (!IsTableCode(code))
-        return 1;
-    if (charBase == CHAR_BASE_UNICODE)
-        return GLYPH_TABLE[code - FIRST_TABLE_CODE].second != 0 ? 2 : 1;
-    return EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] != 0 ? 1 : 0;
+    WCHAR units[2];
+    const unsigned next = i + 1 < count ? codes[i + 1] : 0;
+    return ViewUnits(codes[i], next, charBase == CHAR_BASE_UNICODE, appState.textView, units);
 }
 
 void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
@@ -38,7 +38,7 @@ void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
     const int charBase = appState.fontSpec.charBase;
     int unitCount = 0;
     for (int i = 0; i < codeCount; i++)
-        unitCount += UnitsOfCode(codes[i], charBase);
+        unitCount += UnitsOfCode(codes, i, codeCount, charBase);
     if (unitCount == 0)
         return;  // nothing to ask the platform about
     // Reverse puts the leading codes at the end of the units; turned back,
@@ -55,7 +55,7 @@ void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
     int used = 0;
     int fitting = 0;
     while (fitting < codeCount) {
-        const int u = UnitsOfCode(codes[fitting], charBase);
+        const int u = UnitsOfCode(codes, fitting, codeCount, charBase);
         if (used + u > fit)
             break;
         used += u;
@@ -86,7 +86,10 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     uint64_t w = 0;
     while (limit > 0 && codes[n] != 0) {
         const unsigned b = codes[n];
-        if (!IsPointCode(b)) {
+        // A space that goes with its paseq takes no width where the paseq is
+        // not shown; codes[n + 1] is at worst the run's terminating 0.
+        const bool leftOut = b == SPACE_CODE && codes[n + 1] == PASEQ_CODE && ShownView() != VIEW_CANTILLATION;
+        if (!IsPointCode(b) && !leftOut) {
             const uint64_t wider = w + table[b - FIRST_WIDTH_CODE];
             if (wider > room)
                 break;

@@ -1,5 +1,6 @@
 #include "view_units.h"
 
+#include "../content/conversion.h"
 #include "../program/app_state.h"
 
 int ShownView()
@@ -10,48 +11,33 @@ int ShownView()
     return view;
 }
 
-WCHAR PlainLetter(WCHAR unit)
+ShownUnits UnitsShown(unsigned code, unsigned next, int view)
 {
-    for (int i = 0; DECOMPOSITION_TABLE[i][0] != 0; i++)
-        if (DECOMPOSITION_TABLE[i][0] == unit)
-            return DECOMPOSITION_TABLE[i][1];
-    return unit;
-}
-
-// A mark, meteg, paseq, maqaf, sof pasuq or rafe: codes outside the table.
-static ShownUnits MarkUnits(unsigned code, int view)
-{
-    const WCHAR unit = MarkUnicode(code);
-    ShownUnits none = {0, 0, ROLE_NONE};
-    if (unit == 0)
+    WCHAR units[2] = {0, 0};
+    const int n = ViewUnits(code, next, true, view, units);
+    const ShownUnits none = {0, 0, ROLE_NONE};
+    if (n == 0)
         return none;
+    if (IsTableCode(code))
+        return ShownUnits{units[0], n == 2 ? units[1] : (WCHAR)0, IsPointCode(code) ? ROLE_POINT : ROLE_BASE};
     switch (ClassOfCode(code)) {
-    case CODE_MAQAF:
-        // Words joined by a maqaf stand apart in a scroll.
-        return view == VIEW_LETTERS ? ShownUnits{SPACE_CODE, 0, ROLE_BASE} : ShownUnits{unit, 0, ROLE_BASE};
-    case CODE_SOF_PASUQ: return view == VIEW_LETTERS ? none : ShownUnits{unit, 0, ROLE_BASE};
-    case CODE_PASEQ: return view == VIEW_CANTILLATION ? ShownUnits{unit, 0, ROLE_BASE} : none;
-    case CODE_POINT: return view == VIEW_LETTERS ? none : ShownUnits{unit, 0, ROLE_MARK};  // rafe
-    default: return view == VIEW_CANTILLATION ? ShownUnits{unit, 0, ROLE_MARK} : none;
+    case CODE_MAQAF:  // a space in "Letters Only"
+    case CODE_SOF_PASUQ:
+    case CODE_PASEQ: return ShownUnits{units[0], 0, ROLE_BASE};
+    case CODE_OTHER: return none;  // a code without an entry draws nothing
+    default: return ShownUnits{units[0], 0, ROLE_MARK};  // the marks, meteg, rafe
     }
-}
-
-ShownUnits UnitsShown(unsigned code, int view)
-{
-    if (!IsTableCode(code))
-        return MarkUnits(code, view);
-    const GlyphEntry& glyph = GLYPH_TABLE[code - FIRST_TABLE_CODE];
-    if (IsPointCode(code))
-        return view == VIEW_LETTERS ? ShownUnits{0, 0, ROLE_NONE} : ShownUnits{glyph.first, 0, ROLE_POINT};
-    if (view == VIEW_LETTERS)
-        return ShownUnits{PlainLetter(glyph.second != 0 ? glyph.second : glyph.first), 0, ROLE_BASE};
-    return ShownUnits{glyph.first, glyph.second, ROLE_BASE};
 }
 
 WCHAR WidthUnit(unsigned code, int view)
 {
-    const ShownUnits shown = UnitsShown(code, view);
+    const ShownUnits shown = UnitsShown(code, 0, view);
     if (shown.role != ROLE_BASE)
         return 0;
     return shown.second != 0 ? shown.second : shown.first;
+}
+
+bool SpaceLeftOut(const BYTE* codes, int i, int count, int view)
+{
+    return view != VIEW_CANTILLATION && codes[i] == SPACE_CODE && i + 1 < count && codes[i + 1] == PASEQ_CODE;
 }

@@ -25,11 +25,21 @@ struct ShownUnits {
     UnitRole role;
 };
 
-// The units of code in view (a VIEW_ value) for the Unicode base.
-ShownUnits UnitsShown(unsigned code, int view);
+// The units of code in view (a VIEW_ value) for the Unicode base, as the
+// conversion makes them, and how the pane draws them; next is the code
+// after it in the run (0 at its end).
+ShownUnits UnitsShown(unsigned code, unsigned next, int view);
+// Whether the space at i goes with the paseq after it: outside the
+// cantillation view one space stays between the words, as the copy has it.
+bool SpaceLeftOut(const BYTE* codes, int i, int count, int view);
+// Whether a code is a mark placed on its letter (an accent, meteg, the
+// upper dot, rafe): codes 1..15 and 125..144 but paseq and maqaf. Cheap,
+// for scans over whole paragraphs.
+inline bool IsPlacedMarkCode(unsigned code)
+{
+    return (code >= 1 && code < FIRST_TABLE_CODE && code != PASEQ_CODE && code != MAQAF_CODE)
+           || (code > SOF_PASUQ_CODE && code <= LAST_MARK_CODE);
+}
 // The unit whose advance is a code's width in view: a pair's letter, a
 // base's own unit; 0 for a code that takes no width.
 WCHAR WidthUnit(unsigned code, int view);
-// The letter a presentation form stands for (bet for bet with dagesh);
-// other units are returned as they are.
-WCHAR PlainLetter(WCHAR unit);

@@ -8,7 +8,8 @@ enum { FAST_SCAN_CODES = 4 };
 
 BYTE FoldCode(BYTE code)
 {
-    return IsTableCode(code) ? EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE] : code;
+    WCHAR units[2];
+    return UnitsOfCode(code, false, units) == 1 ? (BYTE)units[0] : 0;
 }
 
 // Every byte's folded value, and for each folded value the codes that fold
@@ -33,6 +34,26 @@ static void MakeFoldTable()
     for (int v = 0; v < 256; v++)
         codeCount[v] = seen[v] <= FAST_SCAN_CODES ? seen[v] : 0;
     foldTableMade = true;
+}
+
+// A text code's folded value. The space that stands before a paseq counts
+// for nothing, as the paseq does: the words either side stand one space
+// apart, as they do in a book without marks.
+static inline BYTE TextFold(const BYTE* begin, ptrdiff_t k)
+{
+    const BYTE v = foldTable[begin[k]];
+    return v == SPACE_CODE && k > 0 && begin[k - 1] == PASEQ_CODE ? 0 : v;
+}
+
+// The highest position below a match's lowest code that is not one of that
+// code's points or marks: the match ends above it. A paseq's space stops it,
+// so that a hit never takes in the paseq after its word.
+static ptrdiff_t BelowCover(const BYTE* begin, ptrdiff_t lowest)
+{
+    ptrdiff_t k = lowest - 1;
+    while (k >= 0 && foldTable[begin[k]] == 0)
+        k--;
+    return k;
 }
 
 // The highest position at or below t that holds a code folding to last, or
@@ -102,18 +123,21 @@ static const BYTE* MatchPrefix(const BYTE* begin, const BYTE* pattern, int m, pt
     for (ptrdiff_t t = from; t >= 0; t--) {
         // Most bytes are passed over here: keep this scan tight.
         if (anyLast) {
-            while (t >= 0 && foldTable[begin[t]] == 0)
+            while (t >= 0 && TextFold(begin, t) == 0)
                 t--;
         } else {
             t = FindLast(begin, t, last);
         }
         if (t < 0)
             break;
+        if (!anyLast && TextFold(begin, t) != last)
+            continue;
         int j = m - 2;
         ptrdiff_t k = t - 1;
+        ptrdiff_t lowest = t;  // the lowest text code matched so far
         bool mismatch = false;
         while (j >= 0 && k >= 0) {
-            const BYTE text = foldTable[begin[k]];
+            const BYTE text = TextFold(begin, k);
             if (text == 0) {
                 k--;
                 continue;
@@ -133,7 +157,7 @@ static const BYTE* MatchPrefix(const BYTE* begin, const BYTE* pattern, int m, pt
                     prefix--;
                 if (prefix == 0) {
                     if (length != nullptr)
-                        *length = (int)(t - k);
+                        *length = (int)(t - BelowCover(begin, lowest));
                     return begin + t;
                 }
                 int sublength = 0;
@@ -148,15 +172,14 @@ static const BYTE* MatchPrefix(const BYTE* begin, const BYTE* pattern, int m, pt
                 mismatch = true;
                 break;
             }
+            lowest = k;
             j--;
             k--;
         }
         if (mismatch || !MatchesEmpty(pattern, j))
             continue;
-        while (k >= 0 && foldTable[begin[k]] == 0)
-            k--;
         if (length != nullptr)
-            *length = (int)(t - k);
+            *length = (int)(t - BelowCover(begin, lowest));
         return begin + t;
     }
     return nullptr;

@@ -9,7 +9,7 @@ struct TextPane;
 
 enum : BYTE {
     WILDCARD_RUN = 42,  // '*': any run of codes within one paragraph, empty included
-    WILDCARD_ONE = 63,  // '?': exactly one code that is not a vowel point
+    WILDCARD_ONE = 63,  // '?': exactly one code that is not a vowel point or mark
 };
 
 enum : uint16_t {
@@ -17,17 +17,18 @@ enum : uint16_t {
     START_NOTHING_LEFT = 0xFFFF,  // a start offset that leaves nothing of the section
 };
 
-// The value a code is compared by: its 8-bit letter for the table codes, so
-// that letters with dagesh, mapiq or dots compare as the plain letter, and
-// the code itself outside the table. Vowel points (and the 0 that ends a
-// text) fold to 0: ignorable.
+// The value a code is compared by: its 8-bit form, so that letters with
+// dagesh, mapiq or dots compare as the plain letter, a maqaf as '-' and a sof
+// pasuq as ':', and the code itself outside the tables. Vowel points, the
+// marks, paseq (and the 0 that ends a text) fold to 0: ignorable.
 BYTE FoldCode(BYTE code);
 
 // Looks for the zero-terminated pattern (stored order, as the book's text)
 // in the paragraph text that starts at begin, trying every position from
-// `from` down to begin for the pattern's last code. Vowel points are skipped
-// in the text and in the pattern; a match takes the points just below its
-// lowest code with it.
+// `from` down to begin for the pattern's last code. Vowel points and marks
+// are skipped in the text and in the pattern, and so is a paseq with the
+// space before it in the text; a match takes the points and marks just below
+// its lowest code with it.
 // @param[out] length  the match's length in bytes, on a hit (may be null)
 // Returns the address of the match's highest byte, or null.
 const BYTE* MatchBackward(const BYTE* begin, const BYTE* pattern, const BYTE* from, int* length);

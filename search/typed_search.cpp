@@ -16,6 +16,7 @@ enum : WCHAR {
     LAST_PRESENTATION_FORM = 0xFB4F,
     HEBREW_MAQAF = 0x05BE,
     HEBREW_SOF_PASUQ = 0x05C3,
+    HEBREW_PASEQ = 0x05C0,
 };
 
 int KeyboardKeyAt(int x, int y, int left, int top)
@@ -54,7 +55,7 @@ static bool IsHebrewMark(WCHAR u)
 {
     if (u < FIRST_HEBREW_MARK || u > LAST_HEBREW_MARK)
         return false;
-    return u != HEBREW_MAQAF && u != 0x05C0 && u != HEBREW_SOF_PASUQ && u != 0x05C6;
+    return u != HEBREW_MAQAF && u != HEBREW_PASEQ && u != HEBREW_SOF_PASUQ && u != 0x05C6;
 }
 
 // The plain letter of a presentation form, or 0.
@@ -78,10 +79,10 @@ void StoreTypedSearch(BYTE* searchString, const WCHAR* typed, int charBase, bool
 {
     WCHAR units[TYPED_UNITS_READ + 1];
     int count = 0;
-    while (typed != nullptr && count < TYPED_UNITS_READ && typed[count] != 0) {
-        units[count] = typed[count];
-        count++;
-    }
+    for (int i = 0; typed != nullptr && i < TYPED_UNITS_READ && typed[i] != 0; i++)
+        // A paseq never stands between two words: pasted "A | B" finds "A B".
+        if (typed[i] != HEBREW_PASEQ)
+            units[count++] = typed[i];
     units[count] = 0;
     if (reversed)
         ReverseUnits(units, count);
@@ -94,7 +95,8 @@ void StoreTypedSearch(BYTE* searchString, const WCHAR* typed, int charBase, bool
             continue;
         if (LetterOfForm(u) != 0)
             u = LetterOfForm(u);
-        // The book keeps the maqaf as its hyphen and the sof pasuq as a colon.
+        // A maqaf is searched for as a hyphen and a sof pasuq as a colon: the
+        // search compares the book's own marks so.
         if (u == HEBREW_MAQAF)
             u = HYPHEN_CODE;
         else if (u == HEBREW_SOF_PASUQ)

@@ -50,9 +50,10 @@ bool SearchBoxReversed(int charBase, uint32_t flags);
 // them) as the program's codes into searchString (SEARCH_STRING_BYTES bytes,
 // always ended by a 0), taking them last first when reversed: letters of the
 // character base, and the Hebrew letters of a Hebrew keyboard layout, become
-// 97..123; a run of spaces becomes one; Hebrew vowel points and accents are
-// left out (the search ignores points); presentation forms become their
-// letter; any other unit is stored as its low byte.
+// 97..123; a run of spaces becomes one; Hebrew vowel points, accents and
+// paseq are left out (the search ignores them); maqaf and sof pasuq become
+// '-' and ':'; presentation forms become their letter; any other unit is
+// stored as its low byte.
 void StoreTypedSearch(BYTE* searchString, const WCHAR* units, int charBase, bool reversed);
 
 enum { TYPED_UNITS_READ = 256 };

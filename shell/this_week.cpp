@@ -29,7 +29,7 @@ unsigned PrepareThisWeek()
     // A book without the week's portions opens its first.
     const int count = BookSectionCount();
     if (2 * reading.first > count || 2 * haftarah > count || 2 * reading.second > count)
-        reading = SabbathReading{1, 0};
+        reading = SabbathReading{1, 0, SPECIAL_NONE, 0, 0};
     appState.weekSection = (uint16_t)(2 * reading.first - 1);
     MakeWeekNotice(reading, &weekNotice);
     return appState.weekSection;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/char_tables.h"
 #include "tools/bookc/book_writer.h"
 #include "tools/bookc/hebrew_mapping.h"
 #include "tools/bookc/portion_book.h"
@@ -103,6 +104,51 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
     }
 }
 
+// Each letter's codes in reading order: the letter, its points, meteg, then
+// its accents, whatever order the source lists them in.
+TEST(BookCompiler, WritesEachLettersPointsAndMarksInOneOrder)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<uint8_t> codes;
+    };
+    const Case cases[] = {
+        {"a vowel and an accent below", "\u05D1\u05B7\u0596", {98, 23, 10}},
+        {"the accent listed before the vowel", "\u05D1\u0596\u05B7", {98, 23, 10}},
+        {"dagesh, vowel and meteg", "\u05D1\u05BD\u05B8\u05BC", {69, 22, 11}},
+        {"meteg before the accents", "\u05D1\u0591\u05B8\u05BD", {98, 22, 11, 125}},
+        {"an accent above and one below", "\u05D1\u0594\u05B8\u05A3", {98, 22, 12, 14}},
+        {"two accents of one class keep their order", "\u05D1\u0599\u05A8 \u05D1\u05A8\u0599",
+         {98, 15, 127, 32, 98, 127, 15}},
+        {"a doubled pashta, on a pair code too", "\u05DE\u05B6\u0599\u05DC\u05B6\u05DA\u05B0\u0599",
+         {111, 25, 15, 109, 25, 18, 15}},
+        {"paseq after its word", "\u05D0\u05B4\u05A4 \u05C0 \u05D1", {97, 21, 126, 32, 8, 32, 98}},
+        {"prepositive yetiv, dehi and telisha gedola", "\u05E9\u05C1\u059A\u05B8 \u05D4\u05AD\u05B2 \u05D4\u05A0",
+         {65, 22, 128, 32, 101, 29, 143, 32, 101, 129}},
+        {"postpositive segolta and zinor", "\u05E8\u0592 \u05D4\u05AE", {121, 131, 32, 101, 130}},
+        {"maqaf and sof pasuq", "\u05E2\u05B7\u05DC\u05BE\u05E4\u05BC\u05B0\u05E0\u05B5\u05D9\u05C3",
+         {115, 23, 109, 9, 83, 27, 113, 24, 106, 124}},
+        {"rafe and the upper dot", "\u05D1\u05BF \u05D4\u05C4", {98, 144, 32, 101, 133}},
+        {"holam haser and an accent", "\u05D5\u0595\u05BA", {102, 31, 7}},
+    };
+    for (const Case& c : cases) {
+        const MappingResult r = MapHebrew(c.text);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        EXPECT_EQ(r.codes, c.codes) << c.name;
+        EXPECT_EQ(r.droppedMarks, 0) << c.name;
+        // Every mark's code is counted once, under its Unicode mark.
+        long written = 0, counted = 0;
+        for (uint8_t code : r.codes)
+            written += MarkUnicode(code) != 0;
+        for (const auto& m : r.tally.marks) {
+            counted += m.second;
+            EXPECT_NE(MarkName(m.first), nullptr) << c.name;
+        }
+        EXPECT_EQ(counted, written) << c.name;
+    }
+}
+
 TEST(BookCompiler, BuildsASecondBook)
 {
     const std::string dir = QM_SECOND_BOOK;
@@ -185,8 +231,9 @@ TEST(BookCompiler, BuildsPortionsAndTheirHaftarotAndCountsWhatItSubstitutes)
     ASSERT_EQ(CompilePortions(SmallPortionBook(), &book), "");
     ASSERT_EQ(book.sections.size(), 4u);
     // Maqaf and sof pasuq in each of the sixteen verses; the Torah's only.
-    EXPECT_EQ(book.stats.tally.substituted[0x05BE], 16);
-    EXPECT_EQ(book.stats.tally.substituted[0x05C3], 16);
+    EXPECT_EQ(book.stats.tally.marks[0x05BE], 16);
+    EXPECT_EQ(book.stats.tally.marks[0x05C3], 16);
+    EXPECT_TRUE(book.stats.tally.substituted.empty());
     EXPECT_TRUE(book.stats.tally.dropped.empty());
     // The second haftarah: title, source, the Sephardi reading, two verses, the
     // separator, a verse and the heading of each part.

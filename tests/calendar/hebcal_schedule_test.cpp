@@ -11,8 +11,12 @@
 #include "calendar/civil_date.h"
 #include "calendar/hebrew_calendar.h"
 #include "calendar/portion_schedule.h"
+#include "date_text.h"
 
 namespace {
+
+// The years compared: three centuries around today's.
+enum { CHECK_FIRST_YEAR = 1900, CHECK_LAST_YEAR = 2200 };
 
 // hebcal's names of the portions, in order.
 const char* const hebcalNames[PORTION_COUNT] = {
@@ -35,24 +39,6 @@ std::string NameOf(SabbathReading r)
     return name;
 }
 
-std::string DateText(long day)
-{
-    // Back from the day count to a date, for messages only.
-    for (int year = PORTION_FIRST_YEAR - 1; year <= PORTION_LAST_YEAR + 1; ++year) {
-        if (DaysSinceEpoch(year + 1, 1, 1) <= day)
-            continue;
-        for (int month = 12; month >= 1; --month) {
-            const long first = DaysSinceEpoch(year, month, 1);
-            if (first <= day) {
-                char text[16];
-                snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, (int)(day - first + 1));
-                return text;
-            }
-        }
-    }
-    return std::to_string(day);
-}
-
 // hebcal's portion of each Sabbath that has one, by day; the years from
 // the one before the first to the one after the last, so that the last
 // days' coming Sabbath is there.
@@ -61,8 +47,8 @@ std::map<long, std::string> ReadHebcal(PortionSchedule schedule)
     std::map<long, std::string> sabbaths;
     char command[128];
     snprintf(command, sizeof command, "hebcal -s -h -x -g %s --years %d %d 2>&1",
-             schedule == SCHEDULE_ISRAEL ? "-i" : "", PORTION_LAST_YEAR - PORTION_FIRST_YEAR + 3,
-             PORTION_FIRST_YEAR - 1);
+             schedule == SCHEDULE_ISRAEL ? "-i" : "", CHECK_LAST_YEAR - CHECK_FIRST_YEAR + 3,
+             CHECK_FIRST_YEAR - 1);
     FILE* pipe = popen(command, "r");
     if (pipe == nullptr)
         return sabbaths;
@@ -85,8 +71,8 @@ TEST_P(HebcalSchedule, EverySabbathAndEveryDayAgree)
     const std::map<long, std::string> hebcal = ReadHebcal(schedule);
     ASSERT_GT(hebcal.size(), 10000u) << "hebcal gave no schedule; is the hebcal package installed?";
 
-    const long first = DaysSinceEpoch(PORTION_FIRST_YEAR, 1, 1);
-    const long last = DaysSinceEpoch(PORTION_LAST_YEAR, 12, 31);
+    const long first = DaysSinceEpoch(CHECK_FIRST_YEAR, 1, 1);
+    const long last = DaysSinceEpoch(CHECK_LAST_YEAR, 12, 31);
     int compared = 0;
     int differences = 0;
     for (long day = first + (6 - WeekdayOf(first)); day <= last; day += 7) {
@@ -98,12 +84,12 @@ TEST_P(HebcalSchedule, EverySabbathAndEveryDayAgree)
             ADD_FAILURE() << DateText(day) << ": ours " << ours << ", hebcal " << theirs;
     }
     EXPECT_EQ(differences, 0);
-    printf("Compared %d Sabbaths of %d to %d (%s)\n", compared, PORTION_FIRST_YEAR, PORTION_LAST_YEAR,
+    printf("Compared %d Sabbaths of %d to %d (%s)\n", compared, CHECK_FIRST_YEAR, CHECK_LAST_YEAR,
            schedule == SCHEDULE_ISRAEL ? "Israel" : "diaspora");
 
     // Every day opens the portion of the first Sabbath from it that has one.
     differences = 0;
-    for (int year = PORTION_FIRST_YEAR; year <= PORTION_LAST_YEAR; ++year) {
+    for (int year = CHECK_FIRST_YEAR; year <= CHECK_LAST_YEAR; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; CivilDateExists(year, month, day); ++day) {
                 const long d = DaysSinceEpoch(year, month, day);

@@ -67,9 +67,10 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
     // Reading order: the first line of the book's reversed title begins with
-    // its first letter, bet with dagesh, decomposed in both forms.
-    EXPECT_EQ(text.substr(0, 2), u"\u05D1\u05BC");
-    EXPECT_EQ(rtf.compare(strlen(RTF_HEADER), 12, "\\u1489\\u1468"), 0);
+    // its first letter, bet with dagesh and sheva, decomposed in both forms
+    // with the sheva before the dagesh, as Unicode orders them.
+    EXPECT_EQ(text.substr(0, 3), u"\u05D1\u05B0\u05BC");
+    EXPECT_EQ(rtf.compare(strlen(RTF_HEADER), 18, "\\u1489\\u1456\\u1468"), 0);
     for (char16_t u : ClipboardText())
         ASSERT_FALSE(u >= 0xFB1D && u <= 0xFB4F) << std::hex << (unsigned)u << ": a presentation form";
     // The flip was temporary.
@@ -163,7 +164,8 @@ TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
         // unless Reverse already turns the panes' codes; each point follows
         // its letter.
         {1488, false, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
-        {1488, true, u"(\u05D0\u05D1\r\n\u05B8\u05DA\u05E9\u05BC\u05C1\r\n"},
+        // Backwards, each letter comes after its points.
+        {1488, true, u"(\u05D0\u05D1\r\n\u05B8\u05DA\u05C1\u05BC\u05E9\r\n"},
         // An 8-bit font copies as the panes draw: its Latin-1 letters, no points.
         {224, false, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
         {224, true, u"\u00E1\u00E0)\r\n\u00F9\u00EA\r\n"},

@@ -45,6 +45,7 @@ struct TextFormCase {
     uint32_t flags;
     std::vector<std::vector<BYTE>> records;
     std::u16string expected;
+    int view;  // a TextView
 };
 
 const TextFormCase textFormCases[] = {
@@ -65,6 +66,13 @@ const TextFormCase textFormCases[] = {
     {"8 bits follow Reverse", 224, FLAG_REVERSE, {{0x01, 0, 97, 98}}, u"\u00E1\u00E0\r\n"},
     {"base 97 never reverses", 97, FLAG_REVERSE, {{0x01, 0, 97, 98}}, u"\u00E0\u00E1\r\n"},
     {"no paragraphs", 1488, 0, {}, u""},
+    {"every mark in the cantillation view", 1488, 0, {{0x01, 0, 124, 10, 23, 98, 32, 8, 32, 99}},
+     u"\u05C3\u0596\u05B7\u05D1 \u05C0 \u05D2\r\n", VIEW_CANTILLATION},
+    {"the points view leaves out the cantillation", 1488, 0, {{0x01, 0, 124, 10, 23, 98, 32, 8, 32, 99}},
+     u"\u05C3\u05B7\u05D1 \u05D2\r\n", VIEW_POINTS},
+    {"letters only", 1488, 0, {{0x01, 0, 124, 10, 23, 69, 9, 17, 32, 8, 32, 99}}, u"\u05D1 \u05DA \u05D2\r\n",
+     VIEW_LETTERS},
+    {"letters only in 8 bits", 224, 0, {{0x01, 0, 124, 10, 23, 69, 9, 97}}, u"\u00E1 \u00E0\r\n", VIEW_LETTERS},
 };
 
 class TextForm : public testing::TestWithParam<TextFormCase> {
@@ -77,11 +85,45 @@ TEST_P(TextForm, WritesEachParagraphAsALine)
     const TextFormCase& c = GetParam();
     appState.fontSpec.charBase = c.charBase;
     appState.Flags = c.flags;
+    appState.textView = c.view;
     EXPECT_EQ(CopyText(Stream(c.records).data()), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextForm, testing::ValuesIn(textFormCases),
                          [](const testing::TestParamInfo<TextFormCase>& info) { return CaseName(info.param.name); });
+
+// What the clipboard gets of one letter as the conversion gives it in
+// reading order: presentation forms decomposed, every point and mark in
+// canonical order.
+TEST(DecomposedUnits, PutsEachLettersMarksInCanonicalOrder)
+{
+    const struct {
+        const char* name;
+        std::u16string units;
+        bool backwards;
+        std::u16string expected;
+    } cases[] = {
+        {"dagesh after the vowel", u"\uFB31\u05B7\u0596", false, u"\u05D1\u05B7\u05BC\u0596"},
+        {"dagesh and sin dot after the vowel", u"\uFB2D\u05B8\u05A3", false, u"\u05E9\u05B8\u05BC\u05C2\u05A3"},
+        {"a pair code's dagesh", u"\uFB3A\u05B8", false, u"\u05DA\u05B8\u05BC"},
+        {"rafe after meteg", u"\u05D1\u05BF\u05BD", false, u"\u05D1\u05BD\u05BF"},
+        {"vav with holam and an accent", u"\uFB4B\u0599", false, u"\u05D5\u05B9\u0599"},
+        {"an accent below before one above", u"\u05D1\u0599\u05A5", false, u"\u05D1\u05A5\u0599"},
+        {"accents of one class keep their order", u"\u05D1\u0599\u05A8\u05D2\u05A8\u0599", false,
+         u"\u05D1\u0599\u05A8\u05D2\u05A8\u0599"},
+        {"yetiv and zinor between the classes", u"\u05D1\u05AE\u059A\u0596", false, u"\u05D1\u0596\u059A\u05AE"},
+        {"marks apart by a letter stay apart", u"\u05D1\u0599\u05D2\u05B7", false, u"\u05D1\u0599\u05D2\u05B7"},
+        {"backwards, the letter after its marks", u"\u0596\u05B7\uFB31", true, u"\u0596\u05BC\u05B7\u05D1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<WCHAR> units(c.units.begin(), c.units.end());
+        units.push_back(0);
+        WCHAR* out = DecomposedUnits(units.data(), c.backwards);
+        ASSERT_NE(out, nullptr) << c.name;
+        EXPECT_EQ(Units(out), c.expected) << c.name;
+        free(out);
+    }
+}
 
 class TextFormBlock : public testing::Test {
 protected:

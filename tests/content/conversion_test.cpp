@@ -19,6 +19,7 @@ struct ConversionCase {
     int count;
     std::u16string expected;
     int extra;
+    int view;  // a TextView
 };
 
 const ConversionCase conversionCases[] = {
@@ -31,8 +32,20 @@ const ConversionCase conversionCases[] = {
     {"points have no 8-bit form", 224, 0, {21, 97, 31}, 3, u"\u00E0", -2},
     {"8-bit letters", 224, 0, {97, 65, 123}, 3, u"\u00E0\u00F9\u00FA", 0},
     {"base 97 uses the same 8-bit table", 97, 0, {97, 16}, 2, u"\u00E0\u00EA", 0},
-    {"codes outside the table pass through", 1488, 0, {5, 200}, 2, u"\u0005\u00C8", 0},
-    {"codes outside the table pass through in 8 bits", 224, 0, {5, 200}, 2, u"\u0005\u00C8", 0},
+    {"codes outside the table pass through", 1488, 0, {145, 200}, 2, u"\u0091\u00C8", 0},
+    {"codes outside the table pass through in 8 bits", 224, 0, {145, 200}, 2, u"\u0091\u00C8", 0},
+    {"marks follow their letter", 1488, 0, {98, 23, 11, 10, 32, 8, 9, 124}, 8,
+     u"\u05D1\u05B7\u05BD\u0596 \u05C0\u05BE\u05C3", 0, VIEW_CANTILLATION},
+    {"marks have no 8-bit form", 224, 0, {98, 10, 11, 9, 124}, 5, u"\u00E1-:", -2, VIEW_CANTILLATION},
+    {"points view drops the cantillation and a paseq's space", 1488, 0,
+     {98, 23, 11, 10, 32, 8, 32, 99, 9, 144, 124}, 11, u"\u05D1\u05B7 \u05D2\u05BE\u05BF\u05C3", -4, VIEW_POINTS},
+    {"letters view: one space where a paseq stood", 1488, 0, {97, 32, 8, 32, 98}, 5, u"\u05D0 \u05D1", -2,
+     VIEW_LETTERS},
+    {"a space at the run's end stays", 1488, 0, {97, 32, 8}, 2, u"\u05D0 ", 0, VIEW_POINTS},
+    {"letters view keeps plain letters, a maqaf as a space", 1488, 0, {69, 22, 11, 10, 9, 16, 124, 65, 90, 88, 144, 133},
+     12, u"\u05D1 \u05DA\u05E9\u05DC\u05D5", -6, VIEW_LETTERS},
+    {"letters view in 8 bits", 224, 0, {69, 22, 9, 16, 124, 40}, 6, u"\u00E1 \u00EA(", -2, VIEW_LETTERS},
+    {"letters view reversed", 1488, FLAG_REVERSE, {97, 28, 9, 98, 124}, 5, u"\u05D1 \u05D0", -2, VIEW_LETTERS},
     {"reverse mirrors brackets", 1488, FLAG_REVERSE, {40, 97, 98}, 3, u"\u05D1\u05D0\u0029", 0},
     {"reverse covers both units of a pair", 1488, FLAG_REVERSE, {16}, 1, u"\u05DA\u05B8", 1},
     {"reverse in 8 bits", 224, FLAG_REVERSE, {91, 97, 93, 21}, 4, u"[\u00E0]", -1},
@@ -49,6 +62,7 @@ TEST_P(Conversion, GivesUnitsAndExtra)
     const ConversionCase& c = GetParam();
     appState.fontSpec.charBase = c.charBase;
     appState.Flags = c.flags;
+    appState.textView = c.view;
     int extra = 0x66;
     WCHAR* units = ConvertToUnicode(c.codes.data(), &sharedConversionBuffer, c.count, &extra);
     ASSERT_NE(units, nullptr);

@@ -85,6 +85,7 @@ void StoreSettings()
     WriteSettingByteString(L"SearchString", STORED_SEARCH);
     WriteSettingDword(L"BottomSection", 13);
     WriteSettingDword(L"BottomSectionLastPosition", 1);
+    WriteSettingDword(L"TextView", 2);  // "Letters Only"
     // Section 1, which no step reaches, so that no step removes it.
     const uint16_t bookmarks[] = {1, 0};
     WriteSettingBinary(L"Bookmarks", (const BYTE*)bookmarks, sizeof bookmarks);

@@ -5,6 +5,7 @@
 
 #include "content/char_tables.h"
 #include "pane_fixture.h"
+#include "pane/view_units.h"
 #include "program/app_state.h"
 
 namespace {
@@ -228,14 +229,14 @@ TEST(CantillationDrawing, EveryMarkStaysInItsLine)
 
 // "Letters Only" draws exactly what the plain letters draw: no point, no
 // mark, a dagesh or a dot letter as the plain letter, a maqaf as a space,
-// no sof pasuq.
+// no sof pasuq, and one space where a paseq stood between two.
 TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
 {
     const std::vector<BYTE> marked = {69, 22, 121, 22, 66, 24, TIPEHA_CODE, 106, 87, SPACE_CODE, 109, 31, 16,
                                       MAQAF_CODE, 88, 111, 23, ETNAHTA_CODE, SPACE_CODE, PASEQ_CODE, SPACE_CODE,
                                       118, 22, SOF_PASUQ_CODE};
     const std::vector<BYTE> plain = {98, 121, 122, 106, 123, SPACE_CODE, 109, 107, SPACE_CODE, 102, 111,
-                                     SPACE_CODE, SPACE_CODE, 118};
+                                     SPACE_CODE, 118};
     for (const WCHAR* face : MARK_FACES) {
         SCOPED_TRACE(Name(face));
         Drawing letters(face), expected(face);
@@ -260,6 +261,18 @@ TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
         }
         EXPECT_TRUE(FindInk(letters.f.surface, RECT{0, 0, 400, 160}).found);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The layout's quick test of a paragraph for marks agrees with what the
+// pane places as a mark, code by code.
+TEST(CantillationDrawing, TheQuickMarkTestAgreesWithTheDrawing)
+{
+    for (unsigned code = 0; code < 256; code++)
+        EXPECT_EQ(IsPlacedMarkCode(code), UnitsShown(code, 0, VIEW_CANTILLATION).role == ROLE_MARK) << code;
 }
 
 }  // namespace

@@ -148,6 +148,55 @@ TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
     ClearClipboard();
 }
 
+// Genesis 1:1 as each view copies it: every point and mark of each letter in
+// canonical order; the points alone; the letters alone, without sof pasuq.
+const std::u16string GENESIS_1_1[3] = {
+    u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u0596\u05D9\u05EA "
+    u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05A3\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u0591\u05D9\u05DD "
+    u"\u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05B8\u05BC\u05C1\u05DE\u05B7\u0596\u05D9\u05B4\u05DD "
+    u"\u05D5\u05B0\u05D0\u05B5\u05A5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05BD\u05E8\u05B6\u05E5\u05C3",
+    u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA "
+    u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05D0 "
+    u"\u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD "
+    u"\u05D0\u05B5\u05EA "
+    u"\u05D4\u05B7\u05E9\u05B8\u05BC\u05C1\u05DE\u05B7\u05D9\u05B4\u05DD "
+    u"\u05D5\u05B0\u05D0\u05B5\u05EA "
+    u"\u05D4\u05B8\u05D0\u05B8\u05E8\u05B6\u05E5\u05C3",
+    u"\u05D1\u05E8\u05D0\u05E9\u05D9\u05EA \u05D1\u05E8\u05D0 \u05D0\u05DC\u05D4\u05D9\u05DD \u05D0\u05EA "
+    u"\u05D4\u05E9\u05DE\u05D9\u05DD \u05D5\u05D0\u05EA \u05D4\u05D0\u05E8\u05E5",
+};
+
+bool IsCantillation(char16_t u)
+{
+    return (u >= 0x0591 && u <= 0x05AF) || u == 0x05BD || u == 0x05C0 || u == 0x05C4;
+}
+
+TEST_F(Reader, ShippedBookCopiesGenesisOneOneAsEachViewShowsIt)
+{
+    window = StartTestReader();
+    ASSERT_TRUE(PaneShows(appState.topPane, 1));
+    for (int view = VIEW_CANTILLATION; view <= VIEW_LETTERS; view++) {
+        SCOPED_TRACE(view);
+        PressCtrl(window, (UINT)('1' + view));
+        ASSERT_EQ(appState.textView, view);
+        ClearClipboard();
+        Command(CMD_COPY);
+        const std::u16string text = ClipboardText();
+        EXPECT_NE(text.find(GENESIS_1_1[view]), std::u16string::npos);
+        int cantillation = 0, points = 0;
+        for (char16_t u : text) {
+            cantillation += IsCantillation(u) ? 1 : 0;
+            points += u >= 0x05B0 && u <= 0x05C7 && !IsCantillation(u) ? 1 : 0;
+        }
+        EXPECT_EQ(cantillation > 0, view == VIEW_CANTILLATION) << cantillation << " marks";
+        EXPECT_EQ(points > 0, view != VIEW_LETTERS) << points << " points";
+    }
+    ClearClipboard();
+}
+
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(window, message, wParam, lParam);

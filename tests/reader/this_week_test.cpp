@@ -105,11 +105,11 @@ struct Week {
 const Week WEEKS[] = {
     {2026, 12, 12, 0, 19, 20, L"פרשת מקץ", nullptr, nullptr},  // the Sabbath of Miketz 5787
     {2026, 12, 8, 1, 19, 20, L"פרשת מקץ", nullptr, nullptr},
-    {2026, 3, 10, 0, 43, 44, L"פרשת ויקהל", L"פרשת ויקהל-פקודי", L"הפטרת פקודי"},
+    {2026, 3, 10, 0, 43, 44, L"פרשת ויקהל", L"פרשת ויקהל-פקודי", nullptr},  // on HaChodesh: its own haftarah
     {2026, 4, 20, 0, 57, 58, L"פרשת אחרי מות", L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות"},
     {2026, 5, 30, 0, 69, 70, L"פרשת נשא", nullptr, nullptr},  // Shavuot's second day put Nasso a week later
     {2026, 5, 30, 1, 71, 72, L"פרשת בהעלתך", nullptr, nullptr},
-    {1899, 12, 30, 0, 1, 2, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years
+    {1, 12, 30, 0, 1, 2, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years
 };
 
 void ExpectWeek(const Week& w)
@@ -250,7 +250,7 @@ TEST_F(ThisWeek, BadClockAndBadScheduleValueStartQuietly)
     RegSetValueExW(key, L"IsraelSchedule", 0, REG_SZ, (const BYTE*)L"1", 4);
     RegCloseKey(key);
     StoreDword(PRODUCT, L"BottomSection", 13);
-    for (int year : {1600, 2201, 30000}) {
+    for (int year : {0, 1, 10000, 30000}) {
         SetTestDate(year, 6, 1);
         StartMessageBoxLog();
         window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);

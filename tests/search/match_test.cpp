@@ -45,6 +45,17 @@ const MatchCase MATCH_CASES[] = {
     {"* in the last place is a literal", "ab", "a*", -1, 0},
     {"literal * found", "a*", "a*", 1, 2},
     {"a pattern of points alone finds nothing", "a^b", "^", -1, 0},
+    {"marks in the text never count", "aTb^Mc", "abc", 5, 6},
+    {"marks below the lowest code belong to the match", "xMT^ab", "ab", 5, 5},
+    {"marks in the pattern are ignored", "abc", "aTbM^c", 2, 3},
+    {"? never a mark alone", "aTc", "a?c", -1, 0},
+    {"a paseq and the space before it count for nothing", "b P a", "b a", 4, 5},
+    {"? never stands for a paseq", "b P a", "b ? a", -1, 0},
+    {"the space after a paseq is the words' one space", "b P a", "b ", 1, 2},
+    {"a hit never takes in the paseq after its word", "b P a", "a", 4, 1},
+    {"nor does a star", "b P ^a", "*a", 5, 2},
+    {"maqaf matches a hyphen", "bQa", "b-a", 2, 3},
+    {"sof pasuq matches a colon", "Fa", ":a", 1, 2},
 };
 
 TEST(MatchBackward, Table)
@@ -69,8 +80,8 @@ TEST(MatchBackward, StartsNoHigherThanFromAndCodesOutsideTheTableStandForThemsel
     EXPECT_EQ(MatchBackward(text.data(), pattern.data(), text.data() + 2, nullptr), text.data() + 1);
     EXPECT_EQ(MatchBackward(text.data(), pattern.data(), text.data() + 0, nullptr), nullptr);
 
-    const BYTE odd[] = {97, 200, 5, 0};
-    const BYTE oddPattern[] = {200, 5, 0};
+    const BYTE odd[] = {97, 200, 150, 0};
+    const BYTE oddPattern[] = {200, 150, 0};
     int length = 0;
     EXPECT_EQ(MatchBackward(odd, oddPattern, odd + 2, &length), odd + 2);
     EXPECT_EQ(length, 2);

@@ -2,7 +2,8 @@
 // order: 'a'..'z' are the codes 97..122 (alef..shin), '{' tav, ' ' a space,
 // '*' and '?' the wildcards, '^' a qamats and '_' a sheva (vowel points),
 // 'B' bet with dagesh (69), 'S' shin with its dot (65), 'K' qamats with
-// final kaf (16).
+// final kaf (16), 'T' tipeha and 'M' meteg (marks), 'P' paseq, 'Q' maqaf,
+// 'F' sof pasuq.
 #pragma once
 
 #include <stdint.h>
@@ -22,6 +23,11 @@ inline std::vector<BYTE> SearchCodes(const char* s)
         case 'B': codes.push_back(69); break;
         case 'S': codes.push_back(65); break;
         case 'K': codes.push_back(16); break;
+        case 'T': codes.push_back(10); break;
+        case 'M': codes.push_back(11); break;
+        case 'P': codes.push_back(8); break;
+        case 'Q': codes.push_back(9); break;
+        case 'F': codes.push_back(124); break;
         default: codes.push_back((BYTE)*s); break;
         }
     }

@@ -27,11 +27,11 @@ std::vector<char32_t> DecodeUtf8(const std::string& s)
 
 static bool IsMark(char32_t c)
 {
-    return c >= 0x05B0 && c <= 0x05C2 && c != 0x05BE && c != 0x05C0;
+    return c <= 0xFFFF && CombiningClass((WCHAR)c) != 0;
 }
 
-// Letters and signs each followed by its marks in a fixed order, so that
-// the order in which a text lists the marks of one letter does not matter.
+// Letters and signs each followed by its marks in canonical order (marks of
+// one combining class as the text lists them).
 static std::u32string Canonical(const std::vector<char32_t>& in)
 {
     std::u32string out;
@@ -41,14 +41,14 @@ static std::u32string Canonical(const std::vector<char32_t>& in)
         std::u32string marks;
         while (i < in.size() && IsMark(in[i]))
             marks.push_back(in[i++]);
-        std::sort(marks.begin(), marks.end());
+        std::stable_sort(marks.begin(), marks.end(), [](char32_t a, char32_t b) {
+            return CombiningClass((WCHAR)a) < CombiningClass((WCHAR)b);
+        });
         out += marks;
     }
     return out;
 }
 
-// The source as the book means to keep it: maqaf and sof pasuq as the ASCII
-// signs they are written with, holam haser as holam.
 // Whether the character set has a code for a form of the letter with a dagesh.
 static bool HasDageshForm(char32_t letter)
 {
@@ -66,14 +66,9 @@ static bool HasDageshForm(char32_t letter)
 std::u32string SourceText(const std::string& utf8)
 {
     std::vector<char32_t> cps = DecodeUtf8(utf8);
-    for (char32_t& c : cps) {
-        if (c == 0x05BE)
-            c = '-';
-        else if (c == 0x05C3)
-            c = ':';
-        else if (c == 0x05BA)
+    for (char32_t& c : cps)
+        if (c == 0x05BA)
             c = 0x05B9;
-    }
     // A dagesh on a letter without a coded form with one (alef) is not kept.
     std::vector<char32_t> kept;
     char32_t letter = 0;

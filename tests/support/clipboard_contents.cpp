@@ -78,7 +78,7 @@ std::u16string CopiedTextForm(const BYTE* stream)
     WCHAR* block = SizeCopyText(stream, &size);
     std::u16string text = block != nullptr && WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
     if (appState.fontSpec.charBase > 256 && text != u"<failed>") {
-        WCHAR* decomposed = DecomposedUnits(block);
+        WCHAR* decomposed = DecomposedUnits(block, (flags & FLAG_REVERSE) != 0);
         text = decomposed != nullptr ? Units(decomposed) : u"<failed>";
         free(decomposed);
     }

@@ -83,9 +83,10 @@ static bool WriteResourceLists(const std::string& dir, int count)
 
 static void PrintTally(const CharacterTally& tally)
 {
+    for (const auto& m : tally.marks)
+        printf("bookc: U+%04X %s written: %ld\n", (unsigned)m.first, MarkName(m.first), m.second);
     for (const auto& s : tally.substituted)
-        printf("bookc: U+%04X written as %s: %ld\n", (unsigned)s.first,
-               s.first == 0x05BE ? "'-'" : s.first == 0x05C3 ? "':'" : "U+05B9 (holam)", s.second);
+        printf("bookc: U+%04X written as U+05B9 (holam): %ld\n", (unsigned)s.first, s.second);
     for (const auto& d : tally.dropped)
         printf("bookc: U+%04X has no code, dropped: %ld\n", (unsigned)d.first, d.second);
 }

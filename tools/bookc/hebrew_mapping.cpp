@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "content/char_tables.h"
 
 bool DecodeUtf8(const std::string& text, std::vector<uint32_t>* out)
@@ -32,6 +34,8 @@ void AddTally(CharacterTally* into, const CharacterTally& more)
         into->dropped[d.first] += d.second;
     for (const auto& d : more.substituted)
         into->substituted[d.first] += d.second;
+    for (const auto& d : more.marks)
+        into->marks[d.first] += d.second;
 }
 
 static bool IsHebrewLetter(uint32_t cp)
@@ -41,7 +45,7 @@ static bool IsHebrewLetter(uint32_t cp)
 
 static bool IsHebrewMark(uint32_t cp)
 {
-    return (cp >= 0x05B0 && cp <= 0x05BD) || cp == 0x05BF || cp == 0x05C1 || cp == 0x05C2 || cp == 0x05C4
+    return (cp >= 0x0591 && cp <= 0x05AF) || (cp >= 0x05B0 && cp <= 0x05BD) || cp == 0x05BF || cp == 0x05C1 || cp == 0x05C2 || cp == 0x05C4
         || cp == 0x05C5 || cp == 0x05C7;
 }
 
@@ -52,6 +56,48 @@ static int CodeForUnits(uint32_t first, uint32_t second)
         if (GLYPH_TABLE[i].first == first && GLYPH_TABLE[i].second == second)
             return FIRST_TABLE_CODE + i;
     return -1;
+}
+
+// The mark code whose Unicode mark is cp; -1 when none.
+static int MarkCodeFor(uint32_t cp)
+{
+    for (unsigned code = 1; code <= LAST_MARK_CODE; code++)
+        if (MarkUnicode(code) != 0 && MarkUnicode(code) == cp)
+            return (int)code;
+    return -1;
+}
+
+static const struct {
+    uint32_t unicode;
+    const char* name;
+} MARK_NAMES[] = {
+    {0x0591, "etnahta"}, {0x0592, "segolta"}, {0x0593, "shalshelet"}, {0x0594, "zaqef qatan"},
+    {0x0595, "zaqef gadol"}, {0x0596, "tipeha"}, {0x0597, "revia"}, {0x0598, "zarqa"}, {0x0599, "pashta"},
+    {0x059A, "yetiv"}, {0x059B, "tevir"}, {0x059C, "geresh"}, {0x059D, "geresh muqdam"}, {0x059E, "gershayim"},
+    {0x059F, "qarney para"}, {0x05A0, "telisha gedola"}, {0x05A1, "pazer"}, {0x05A2, "atnah hafukh"},
+    {0x05A3, "munah"}, {0x05A4, "mahapakh"}, {0x05A5, "merkha"}, {0x05A6, "merkha kefula"}, {0x05A7, "darga"},
+    {0x05A8, "qadma"}, {0x05A9, "telisha qetana"}, {0x05AA, "yerah ben yomo"}, {0x05AB, "ole"}, {0x05AC, "iluy"},
+    {0x05AD, "dehi"}, {0x05AE, "zinor"}, {0x05BD, "meteg"}, {0x05BE, "maqaf"}, {0x05BF, "rafe"},
+    {0x05C0, "paseq"}, {0x05C3, "sof pasuq"}, {0x05C4, "upper dot"},
+};
+
+const char* MarkName(uint32_t unicode)
+{
+    for (const auto& m : MARK_NAMES)
+        if (m.unicode == unicode)
+            return m.name;
+    return nullptr;
+}
+
+// Where a point or mark goes among its letter's: points in combining class
+// order, then meteg, then the accents in combining class order.
+static int ClusterRank(uint32_t cp)
+{
+    if (cp == 0x05BD)
+        return 100;
+    if (cp >= 0x05B0 && cp <= 0x05C7)
+        return CombiningClass((WCHAR)cp);
+    return 200 + CombiningClass((WCHAR)cp);
 }
 
 static bool Contains(const std::vector<uint32_t>& marks, uint32_t cp)
@@ -72,7 +118,7 @@ static void Remove(std::vector<uint32_t>* marks, uint32_t cp)
 }
 
 // Codes for one letter and its marks, in reading order: the letter's code
-// first, then its remaining points.
+// first, then its remaining points and marks by ClusterRank.
 static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResult* result)
 {
     // Holam haser for vav is a holam written on a consonantal vav: keep it as
@@ -123,10 +169,16 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
 
     if (holamHaser)
         marks.push_back(0x05B9);
+    std::stable_sort(marks.begin(), marks.end(),
+                     [](uint32_t a, uint32_t b) { return ClusterRank(a) < ClusterRank(b); });
     for (uint32_t mark : marks) {
         const int point = CodeForUnits(mark, 0);
+        const int markCode = MarkCodeFor(mark);
         if (point >= 0) {
             result->codes.push_back((uint8_t)point);
+        } else if (markCode >= 0) {
+            result->codes.push_back((uint8_t)markCode);
+            result->tally.marks[mark]++;
         } else {
             result->droppedMarks++;
             result->tally.dropped[mark]++;
@@ -152,13 +204,10 @@ MappingResult MapHebrew(const std::string& utf8)
                 marks.push_back(cps[j++]);
             MapCluster(cp, marks, &result);
             i = j;
-        } else if (cp == 0x05BE) {
-            result.codes.push_back('-');
-            result.tally.substituted[cp]++;
-            i++;
-        } else if (cp == 0x05C3) {
-            result.codes.push_back(':');
-            result.tally.substituted[cp]++;
+        } else if (cp == 0x05BE || cp == 0x05C3 || cp == 0x05C0) {
+            // Maqaf, sof pasuq, and paseq (after its word and a space).
+            result.codes.push_back((uint8_t)MarkCodeFor(cp));
+            result.tally.marks[cp]++;
             i++;
         } else if (cp >= 0x20 && cp <= 0x7A && cp != 0x5C && CodeForUnits(cp, 0) == (int)cp) {
             result.codes.push_back((uint8_t)cp);

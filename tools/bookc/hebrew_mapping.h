@@ -9,10 +9,12 @@
 #include <vector>
 
 // Per source character, how many times the mapping dropped it (a point
-// without a code) or wrote another character for it.
+// without a code), wrote another character for it, or wrote it as a mark's
+// code (accents, meteg, paseq, maqaf, sof pasuq, upper dot, rafe).
 struct CharacterTally {
     std::map<uint32_t, long> dropped;
     std::map<uint32_t, long> substituted;
+    std::map<uint32_t, long> marks;
 };
 void AddTally(CharacterTally* into, const CharacterTally& more);
 
@@ -30,7 +32,13 @@ bool DecodeUtf8(const std::string& text, std::vector<uint32_t>* out);
 
 // Maps one text. Letters with dagesh, mapiq, shin or sin dot, vav or lamed
 // with holam and final kaf with qamats or sheva become the codes the tables
-// give them; other points become point codes; points without a code are
-// dropped and counted; maqaf is written "-" and sof pasuq ":". Anything else
-// outside ASCII makes the result fail.
+// give them; other points become point codes, the accents, meteg, upper dot
+// and rafe their marks' codes; points without a code are dropped and counted.
+// Each letter is followed by its points in combining class order, then its
+// meteg, then its accents in combining class order (accents of one class as
+// the source lists them). Maqaf, sof pasuq and paseq get their own codes.
+// Anything else outside ASCII makes the result fail.
 MappingResult MapHebrew(const std::string& utf8);
+
+// The English name of a mark the book has a code for, or null.
+const char* MarkName(uint32_t unicode);
