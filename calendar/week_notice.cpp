@@ -2,62 +2,200 @@
 
 #include "../content/char_tables.h"
 
-// The portions' names, unpointed, in reading order.
-static const wchar_t* const PORTION_NAMES[PORTION_COUNT] = {
-    L"בראשית", L"נח", L"לך לך", L"וירא", L"חיי שרה", L"תולדות", L"ויצא", L"וישלח", L"וישב", L"מקץ",
-    L"ויגש", L"ויחי", L"שמות", L"וארא", L"בא", L"בשלח", L"יתרו", L"משפטים", L"תרומה", L"תצוה",
-    L"כי תשא", L"ויקהל", L"פקודי", L"ויקרא", L"צו", L"שמיני", L"תזריע", L"מצרע", L"אחרי מות", L"קדשים",
-    L"אמר", L"בהר", L"בחקתי", L"במדבר", L"נשא", L"בהעלתך", L"שלח", L"קרח", L"חקת", L"בלק",
-    L"פינחס", L"מטות", L"מסעי", L"דברים", L"ואתחנן", L"עקב", L"ראה", L"שפטים", L"כי תצא", L"כי תבוא",
-    L"נצבים", L"וילך", L"האזינו", L"וזאת הברכה",
+namespace {
+
+// A line being written in reading order; fits stays false once it overflows.
+struct LineWriter {
+    BYTE* out;
+    int used;
+    bool fits;
 };
 
-// Appends text as character codes: a Hebrew letter is ALEF_CODE on from
-// alef, anything else (space, hyphen) its own value. false when it does not
-// fit with its terminating zero.
-static bool AppendCodes(BYTE* out, int* used, const wchar_t* text)
+void PutCodes(LineWriter* w, const BYTE* codes, int count)
+{
+    for (int i = 0; i < count && w->fits; ++i) {
+        if (w->used + 1 >= WEEK_NOTICE_BYTES)
+            w->fits = false;
+        else
+            w->out[w->used++] = codes[i];
+    }
+}
+
+// Hebrew letters (alef to tav, finals included) become ALEF_CODE on; the
+// rest (space, colon, hyphen) are ASCII and keep their value.
+void PutText(LineWriter* w, const wchar_t* text)
 {
     for (const wchar_t* c = text; *c != 0; ++c) {
-        if (*used + 1 >= WEEK_NOTICE_BYTES)
-            return false;
         const bool letter = *c >= 0x05D0 && *c <= 0x05EA;
-        out[(*used)++] = letter ? (BYTE)(ALEF_CODE + (*c - 0x05D0)) : (BYTE)(*c & 0x7F);
+        const BYTE code = letter ? (BYTE)(ALEF_CODE + (*c - 0x05D0)) : (BYTE)(*c & 0x7F);
+        PutCodes(w, &code, 1);
     }
-    out[*used] = 0;
+}
+
+// A text of the table; false when the table has none there.
+bool PutTableText(LineWriter* w, const BookReadings& readings, unsigned offset)
+{
+    int length = 0;
+    const BYTE* text = ReadingText(readings, offset, &length);
+    if (text == nullptr || length == 0)
+        return false;
+    PutCodes(w, text, length);
     return true;
 }
 
-static void Reverse(BYTE* line, int length)
+struct NoticeWriter {
+    WeekNotice* notice;
+    const BookReadings* readings;
+    bool fits;
+};
+
+// A new line of label and the table's text at offset; no line when offset
+// names no text.
+LineWriter* StartLine(NoticeWriter* n, LineWriter* w)
 {
-    for (int i = 0, j = length - 1; i < j; ++i, --j) {
-        const BYTE c = line[i];
-        line[i] = line[j];
-        line[j] = c;
+    if (n->notice->lineCount >= WEEK_NOTICE_LINES) {
+        n->fits = false;
+        return nullptr;
     }
+    *w = LineWriter{n->notice->lines[n->notice->lineCount], 0, true};
+    return w;
 }
 
-bool MakeWeekNotice(SabbathReading reading, WeekNotice* notice)
+void EndLine(NoticeWriter* n, LineWriter* w)
 {
-    notice->title[0] = 0;
-    notice->subtitle[0] = 0;
-    if (reading.first < 1 || reading.second != reading.first + 1 || reading.second > PORTION_COUNT)
+    n->fits = n->fits && w->fits;
+    w->out[w->used] = 0;
+    // Stored as the book stores a line: last code first.
+    for (int i = 0, j = w->used - 1; i < j; ++i, --j) {
+        const BYTE c = w->out[i];
+        w->out[i] = w->out[j];
+        w->out[j] = c;
+    }
+    n->notice->lineCount++;
+}
+
+void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
+{
+    int length = 0;
+    if (offset == 0 || ReadingText(*n->readings, offset, &length) == nullptr || length == 0)
+        return;
+    LineWriter w;
+    if (StartLine(n, &w) == nullptr)
+        return;
+    PutText(&w, label);
+    PutTableText(&w, *n->readings, offset);
+    EndLine(n, &w);
+}
+
+// The maftir of a festival's day: the day-th of its texts, one after another.
+unsigned MaftirText(const BookReadings& readings, int special, int day)
+{
+    unsigned offset = SpecialField(readings, special, SPECIAL_MAFTIR);
+    const int count = (int)SpecialField(readings, special, SPECIAL_MAFTIR_COUNT);
+    if (offset == 0 || count < 1)
+        return 0;
+    const int wanted = day >= 0 && day < count ? day : 0;
+    for (int k = 0; k < wanted; ++k) {
+        int length = 0;
+        if (ReadingText(readings, offset, &length) == nullptr)
+            return 0;
+        offset += (unsigned)length + 1;
+    }
+    return offset;
+}
+
+// Whether two of the table's texts differ.
+bool TextsDiffer(const BookReadings& readings, unsigned a, unsigned b)
+{
+    int lengthA = 0, lengthB = 0;
+    const BYTE* textA = ReadingText(readings, a, &lengthA);
+    const BYTE* textB = ReadingText(readings, b, &lengthB);
+    if (textA == nullptr || textB == nullptr || lengthA != lengthB)
+        return true;
+    for (int i = 0; i < lengthA; ++i)
+        if (textA[i] != textB[i])
+            return true;
+    return false;
+}
+
+// What the seventh reading becomes: the row's own, or where the row's
+// maftir is read instead of another's (Rosh Chodesh's), that one.
+unsigned SeventhText(const BookReadings& readings, const WeekReading& r)
+{
+    const unsigned own = SpecialField(readings, r.special, SPECIAL_SEVENTH);
+    if (own != 0 || r.seventhFrom == r.special)
+        return own;
+    const unsigned maftir = SpecialField(readings, r.special, SPECIAL_MAFTIR);
+    const unsigned other = SpecialField(readings, r.seventhFrom, SPECIAL_MAFTIR);
+    return maftir != 0 && other != 0 && TextsDiffer(readings, maftir, other) ? other : 0;
+}
+
+// The Sephardi haftarah of a week without a special reading, where it is
+// not the haftarah read.
+unsigned SephardiText(const BookReadings& readings, const WeekReading& r)
+{
+    const int portion = r.sephardiPortion >= 1 && r.sephardiPortion <= readings.portionCount ? r.sephardiPortion
+                                                                                           : r.haftarahPortion;
+    unsigned sephardi = PortionField(readings, portion, PORTION_SEPHARDI_SOURCE);
+    if (sephardi == 0)
+        sephardi = PortionField(readings, portion, PORTION_HAFTARAH_SOURCE);
+    const unsigned read = PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE);
+    return TextsDiffer(readings, sephardi, read) ? sephardi : 0;
+}
+
+}  // namespace
+
+bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
+{
+    notice->lineCount = 0;
+    for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+        notice->lines[i][0] = 0;
+    const int portions = readings.portionCount;
+    const bool special = r.special >= 1 && r.special <= readings.specialCount;
+    const bool festival = special && SpecialField(readings, r.special, SPECIAL_KIND) == READING_KIND_FESTIVAL;
+    const bool portion = r.first >= 1 && r.first <= portions;
+    const bool joined = portion && r.second == r.first + 1 && r.second <= portions;
+    // A reading the table cannot tell, or one that is simply the portion and its own haftarah.
+    if (r.special != 0 && !special)
         return false;
-    // A special Sabbath's haftarah is no portion's: the title alone.
-    const int haftarah = HaftarahPortion(reading);
-    int title = 0, subtitle = 0;
-    const bool fits = AppendCodes(notice->title, &title, L"פרשת ")
-                      && AppendCodes(notice->title, &title, PORTION_NAMES[reading.first - 1])
-                      && AppendCodes(notice->title, &title, L"-")
-                      && AppendCodes(notice->title, &title, PORTION_NAMES[reading.second - 1])
-                      && (haftarah == 0
-                          || (AppendCodes(notice->subtitle, &subtitle, L"הפטרת ")
-                              && AppendCodes(notice->subtitle, &subtitle, PORTION_NAMES[haftarah - 1])));
-    if (!fits) {
-        notice->title[0] = 0;
-        notice->subtitle[0] = 0;
+    if (!festival && (!portion || (r.second != 0 && !joined)))
+        return false;
+    if (!special && (r.haftarahPortion < 1 || r.haftarahPortion > portions))
+        return false;
+    if (!special && !joined && r.haftarahPortion == r.first)
+        return false;
+
+    NoticeWriter n = {notice, &readings, true};
+    LineWriter w;
+    if (festival) {
+        AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
+        AddLine(&n, L"קריאה: ", SpecialField(readings, r.special, SPECIAL_TORAH_SOURCE));
+    } else if (StartLine(&n, &w) != nullptr) {
+        PutText(&w, L"פרשת ");
+        n.fits = PutTableText(&w, readings, PortionField(readings, r.first, PORTION_NAME)) && n.fits;
+        if (joined) {
+            PutText(&w, L"-");
+            n.fits = PutTableText(&w, readings, PortionField(readings, r.second, PORTION_NAME)) && n.fits;
+        }
+        EndLine(&n, &w);
+        if (special)
+            AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
+    }
+    if (special) {
+        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r));
+        AddLine(&n, L"מפטיר: ", MaftirText(readings, r.special, r.maftirDay));
+        AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE));
+        AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE));
+    } else {
+        AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME));
+        AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE));
+        AddLine(&n, L"לספרדים: ", SephardiText(readings, r));
+    }
+    if (!n.fits || notice->lineCount == 0) {
+        notice->lineCount = 0;
+        for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+            notice->lines[i][0] = 0;
         return false;
     }
-    Reverse(notice->title, title);
-    Reverse(notice->subtitle, subtitle);
     return true;
 }

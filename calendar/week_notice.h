@@ -1,19 +1,38 @@
-// The two lines that tell a reader of a week of joined portions what the
-// week reads, in the book's character codes (see content/char_tables.h)
-// and, as the book stores its lines, in the order they are drawn: left to
-// right, the last letter first.
+// The lines that tell a reader what a week reads when it is not simply the
+// portion and its own haftarah: the portions (two joined, or one on a
+// special Sabbath), or the festival; the occasion; the festival's Torah
+// reading; the maftir from a second scroll; the haftarah read and the
+// Sephardi one where it differs. Names and sources come from the book's
+// table of readings (content/book_readings.h), in the book's character
+// codes (content/char_tables.h) and, as the book stores its lines, in the
+// order they are drawn: left to right, the last letter first.
 #pragma once
 
+#include "../content/book_readings.h"
 #include "../platform/platform.h"
-#include "portion_schedule.h"
 
-enum { WEEK_NOTICE_BYTES = 64 };
+enum { WEEK_NOTICE_LINES = 7, WEEK_NOTICE_BYTES = 128 };
 
-struct WeekNotice {
-    BYTE title[WEEK_NOTICE_BYTES];     // "פרשת תזריע-מצרע", zero-terminated
-    BYTE subtitle[WEEK_NOTICE_BYTES];  // "הפטרת מצרע"; empty on a special Sabbath
+// What a Sabbath reads, as the notice takes it.
+struct WeekReading {
+    int first;            // portion 1..portionCount; 0 on a festival
+    int second;           // first + 1 when two are joined, else 0
+    int special;          // a row of the table of readings (1..specialCount), else 0
+    int haftarahPortion;  // whose haftarah is read when special is 0
+    int maftirDay;        // which of a festival's maftirs, by its day (from 0)
+    // A row whose maftir becomes the seventh reading where special's own
+    // maftir is read (Rosh Chodesh on Shekalim, say), else 0.
+    int seventhFrom;
+    // Whose Sephardi haftarah (or whose haftarah, where it has none of its
+    // own) the Sephardim read when special is 0; 0 for haftarahPortion's.
+    int sephardiPortion;
 };
 
-// The notice of a week of two portions; false (and both lines empty) for a
-// week of one portion or a reading that names no portion.
-bool MakeWeekNotice(SabbathReading reading, WeekNotice* notice);
+struct WeekNotice {
+    int lineCount;
+    BYTE lines[WEEK_NOTICE_LINES][WEEK_NOTICE_BYTES];  // each zero-terminated
+};
+
+// The notice of a week; false (and no lines) for a week of one portion read
+// with its own haftarah, and for a reading out of the table's range.
+bool MakeWeekNotice(const BookReadings& readings, const WeekReading& reading, WeekNotice* notice);

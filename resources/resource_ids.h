@@ -65,6 +65,7 @@
 #define CMD_VIEW_CANTILLATION 40020
 #define CMD_VIEW_POINTS 40021
 #define CMD_VIEW_LETTERS 40022
+#define CMD_THIS_WEEKS_HAFTARAH 40025  // Ctrl+Shift+T: the haftarah read this week
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

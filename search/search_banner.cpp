@@ -81,35 +81,31 @@ void DrawSearchBanner(TextPane* pane)
         DrawBanner(pane, title, subtitle);
 }
 
-void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
+// The framed box of rows, each centred, at the pane's bottom; its rectangle
+// (frame included) in *drawn. Rows past the pane's top are left out.
+static void DrawBannerBox(TextPane* pane, const BannerRow* rows, int rowCount, int h, RECT* drawn)
 {
-    if (pane == nullptr || pane->dc == nullptr || (title.first == nullptr && subtitle.first == nullptr))
-        return;
     HDC dc = pane->dc;
-    // The style font brings its text colour; the runs set their own.
-    const COLORREF oldText = GetTextColor(dc);
-    HFONT oldFont = SelectStyleFont(pane, ATTR_SMALLER | SET_TEXT_COLOUR);
-    const int rows = title.first != nullptr && subtitle.first != nullptr ? 2 : 1;
-    TEXTMETRICW metrics = {};
-    GetTextMetricsW(dc, &metrics);
-    const int h = metrics.tmHeight;
-    const int oldMode = SetBkMode(dc, OPAQUE);
-
-    int titleWidth = 0, subtitleWidth = 0;
-    MeasureBannerText(pane, &title, &titleWidth);
-    MeasureBannerText(pane, &subtitle, &subtitleWidth);
-    // The frame's rings and margins are pixels at 96 DPI.
     const int dpi = appState.dpi;
     const int outer = ScaleForDpi(2, dpi), middle = ScaleForDpi(1, dpi);
     const int frame = 2 * outer + middle;
-    int boxWidth = (titleWidth > subtitleWidth ? titleWidth : subtitleWidth) + 2 * h + ScaleForDpi(8, dpi);
+    const int fit = h > 0 ? (pane->height - ScaleForDpi(2, dpi) - 2 * frame) / h : 0;
+    if (rowCount > fit)
+        rowCount = fit > 0 ? fit : 0;
+    int widest = 0;
+    for (int i = 0; i < rowCount; i++)
+        widest = rows[i].width > widest ? rows[i].width : widest;
+    int boxWidth = widest + 2 * h + ScaleForDpi(8, dpi);
     if (boxWidth >= pane->width)
         boxWidth = pane->width;
     RECT box;
     box.left = pane->x + (pane->width - boxWidth) / 2;
     box.right = box.left + boxWidth;
     box.bottom = pane->y + pane->height - ScaleForDpi(2, dpi);
-    box.top = box.bottom - rows * h - 2 * frame;
+    box.top = box.bottom - rowCount * h - 2 * frame;
+    *drawn = box;
+    if (rowCount == 0)
+        return;
 
     DrawFrameRing(dc, &box, BANNER_RED, outer);
     DrawFrameRing(dc, &box, BANNER_WHITE, middle);
@@ -119,11 +115,117 @@ void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
         FillRect(dc, &box, yellow);
         DeleteObject(yellow);
     }
-    DrawBannerRow(pane, title, titleWidth, &box, h);
-    DrawBannerRow(pane, subtitle, subtitleWidth, &box, h);
+    for (int i = 0; i < rowCount; i++)
+        DrawBannerRow(pane, rows[i].text, rows[i].width, &box, h);
+}
 
+// Selects the banner's font and an opaque background; *h gets its row height.
+static HFONT StartBanner(TextPane* pane, COLORREF* oldText, int* oldMode, int* h)
+{
+    // The style font brings its text colour; the runs set their own.
+    *oldText = GetTextColor(pane->dc);
+    HFONT oldFont = SelectStyleFont(pane, ATTR_SMALLER | SET_TEXT_COLOUR);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(pane->dc, &metrics);
+    *h = metrics.tmHeight;
+    *oldMode = SetBkMode(pane->dc, OPAQUE);
+    return oldFont;
+}
+
+static void EndBanner(TextPane* pane, HFONT oldFont, COLORREF oldText, int oldMode)
+{
     if (oldFont != nullptr)
-        SelectObject(dc, oldFont);
-    SetBkMode(dc, oldMode);
-    SetTextColor(dc, oldText);
+        SelectObject(pane->dc, oldFont);
+    SetBkMode(pane->dc, oldMode);
+    SetTextColor(pane->dc, oldText);
+}
+
+void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
+{
+    if (pane == nullptr || pane->dc == nullptr || (title.first == nullptr && subtitle.first == nullptr))
+        return;
+    COLORREF oldText = 0;
+    int oldMode = 0, h = 0;
+    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    BannerRow rows[2];
+    int count = 0;
+    const BannerText texts[2] = {title, subtitle};
+    for (const BannerText& text : texts) {
+        if (text.first == nullptr)
+            continue;
+        rows[count].text = text;
+        MeasureBannerText(pane, &rows[count].text, &rows[count].width);
+        count++;
+    }
+    RECT drawn;
+    DrawBannerBox(pane, rows, count, h, &drawn);
+    EndBanner(pane, oldFont, oldText, oldMode);
+}
+
+// The width of count codes from first in the banner's font.
+static int RunWidth(const TextPane* pane, const BYTE* first, int count)
+{
+    int width = 0x7FFFFFFF;
+    int fitted = count;
+    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
+        MeasureRunWithTable(pane->widthTable, first, &width, &fitted);
+    else
+        MeasureRun(pane->dc, first, &width, &fitted);
+    return width;
+}
+
+int WrapBannerLine(const TextPane* pane, BannerText line, int room, BannerRow* rows, int maxRows)
+{
+    int count = 0;
+    int end = line.first != nullptr ? line.count : 0;  // the stored codes not yet in a row
+    while (end > 0 && count < maxRows) {
+        while (end > 0 && line.first[end - 1] == SPACE_CODE)
+            end--;
+        if (end == 0)
+            break;
+        // The line's reading order starts at its stored end: each row takes the
+        // most whole words from there that fit; a word wider than the room
+        // alone is cut to what fits.
+        int start = end;
+        int width = 0;
+        for (int k = end - 1; k >= 0; k--) {
+            if (k > 0 && line.first[k - 1] != SPACE_CODE)
+                continue;
+            const int w = RunWidth(pane, line.first + k, end - k);
+            if (w > room && start != end)
+                break;
+            start = k;
+            width = w;
+            if (w > room)
+                break;
+        }
+        if (width > room) {
+            // One word too wide: its codes that fit, from its reading start.
+            while (start < end - 1 && (width = RunWidth(pane, line.first + start, end - start)) > room)
+                start++;
+        }
+        rows[count++] = BannerRow{BannerText{end - start, line.first + start}, width};
+        end = start;
+    }
+    return count;
+}
+
+void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn)
+{
+    *drawn = RECT{0, 0, 0, 0};
+    if (pane == nullptr || pane->dc == nullptr || lineCount <= 0)
+        return;
+    COLORREF oldText = 0;
+    int oldMode = 0, h = 0;
+    HFONT oldFont = StartBanner(pane, &oldText, &oldMode, &h);
+    // The room inside the frame and the margins that DrawBannerBox adds.
+    const int room = pane->width - 2 * h - ScaleForDpi(8, appState.dpi);
+    enum { MAX_ROWS = 64 };
+    BannerRow rows[MAX_ROWS];
+    int count = 0;
+    for (int i = 0; i < lineCount && count < MAX_ROWS; i++)
+        count += WrapBannerLine(pane, lines[i], room > 1 ? room : 1, rows + count, MAX_ROWS - count);
+    if (count > 0)
+        DrawBannerBox(pane, rows, count, h, drawn);
+    EndBanner(pane, oldFont, oldText, oldMode);
 }

@@ -24,6 +24,12 @@ struct BannerText {
     const BYTE* first;
 };
 
+// A row of a banner: its codes, and their width.
+struct BannerRow {
+    BannerText text;
+    int width;
+};
+
 // The title and subtitle of a stream (followed by STREAM_GUARD_BYTES zeros).
 // Returns false when it has neither.
 bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle);
@@ -34,6 +40,14 @@ void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
 // A banner of the given lines (either may be empty), centred at the pane's
 // bottom as the search banner is.
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle);
+// A banner of lines that wraps each to the pane's width, at word breaks (a
+// word wider than the pane is cut), and leaves out rows past the pane's
+// top; *drawn gets the box's rectangle, empty when nothing was drawn.
+void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn);
+// The rows a stored line (drawn left to right, its reading order starting
+// at its end) makes in room pixels of the pane's banner font (selected in
+// its DC), first row first: at most maxRows. Returns their count.
+int WrapBannerLine(const TextPane* pane, BannerText line, int room, BannerRow* rows, int maxRows);
 // The banner of the pane's text, centred at the pane's bottom (2 pixels
 // above it): rows of the smaller style font plus 10 pixels high, as wide as
 // its widest text plus two rows and 8 pixels, at most the pane's width. The

@@ -84,6 +84,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_SIZE_LARGER: StepReadingSize(window, +1); return 0;
     case CMD_SIZE_SMALLER: StepReadingSize(window, -1); return 0;
     case CMD_THIS_WEEK: ShowThisWeek(window); return 0;
+    case CMD_THIS_WEEKS_HAFTARAH: ShowThisWeeksHaftarah(window); return 0;
     case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
     case CMD_VIEW_CANTILLATION:
     case CMD_VIEW_POINTS:

@@ -28,7 +28,7 @@ void SetCurrentSection(unsigned section, int today)
     }
     // Stepping or choosing another section leaves the week's notice behind;
     // coming back to the section shows it no more.
-    if (section != appState.weekSection)
+    if (!IsThisWeeksSection(section))
         appState.weekSection = 0;
     if (section == appState.currentSection)
         return;
@@ -63,8 +63,11 @@ void LoadStartSections(HWND window)
         MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (LaySectionOut(appState.topPane, text) == 0)
+    if (LaySectionOut(appState.topPane, text) == 0) {
         appState.topPane->topLine = appState.lastPosition;
+        if (appState.lastPosition == 0)
+            ScrollToThisWeeksVerse();
+    }
     LoadBottomSection(window);
     if (splitView.bottomPane != nullptr)
         splitView.bottomPane->topLine = splitView.bottomLastPosition;

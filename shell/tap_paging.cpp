@@ -6,6 +6,7 @@
 #include "../program/app_state.h"
 #include "../settings/flags.h"
 #include "split_view.h"
+#include "this_week.h"
 
 bool HitPane(const TextPane* pane, int px, int py)
 {
@@ -57,7 +58,7 @@ void FocusPane(HWND window, TextPane* pane)
 
 void HandleTap(HWND window, int px, int py)
 {
-    if (appState.topPane == nullptr)
+    if (appState.topPane == nullptr || TapWeekNotice(window, px, py))
         return;
     if (TapPage(window, appState.topPane, px, py, true))
         return;

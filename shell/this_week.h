@@ -1,5 +1,6 @@
-// This week's portion: the local date, the schedule, and the portion with
-// its haftarah in the panes.
+// This week's reading: the local date, the schedule, the portion (or the
+// festival's reading) in the panes, the notice that tells what the week
+// reads, and the section of the haftarah read.
 #pragma once
 
 #include "../calendar/week_notice.h"
@@ -7,16 +8,29 @@
 
 // Where the local date comes from; tests put a clock of their own here.
 extern void (*readLocalTime)(SYSTEMTIME* now);
-// Sets the week's sections and notice from the date's portion and returns
-// the portion's section; the first portion's when the date is outside the
-// calendar's years or the book does not hold the portion.
+// Sets the week's sections and notice from the date's reading and returns
+// the section to open: the portion's, or the one holding a festival's Torah
+// reading; the first portion's when the date is outside the calendar's years
+// or the book does not hold the reading.
 unsigned PrepareThisWeek();
 // The menu item, its shortcut and a second start with "/today".
 void ShowThisWeek(HWND window);
+// "This Week's Haftarah": the section of the haftarah read this week, as
+// the current section, at its first verse.
+void ShowThisWeeksHaftarah(HWND window);
+// Whether a section is one that This Week's Portion or Haftarah opened, over
+// which the notice shows.
+bool IsThisWeeksSection(unsigned section);
+// At the start, when the current section is a festival's reading opened at
+// no stored line: its first verse at the top.
+void ScrollToThisWeeksVerse();
 void ToggleIsraelSchedule(HWND window);
 void UpdateScheduleCheck();
-// Over the top pane, while it shows a week of two portions, the notice
-// naming both and the haftarah.
+// Over the top pane, while it shows this week's section and the week is not
+// simply the portion and its own haftarah, the notice.
 void DrawWeekNotice();
-// The notice of the week last opened; empty unless it reads two portions.
+// A click on the notice opens this week's haftarah; false for a click
+// elsewhere or with no notice shown.
+bool TapWeekNotice(HWND window, int px, int py);
+// The notice of the week last opened; no lines unless it tells something.
 const WeekNotice& ThisWeeksNotice();

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "content/book_readings.h"
 #include "content/char_tables.h"
 #include "tools/bookc/book_writer.h"
 #include "tools/bookc/hebrew_mapping.h"
 #include "tools/bookc/portion_book.h"
+#include "tools/bookc/special_readings.h"
 
 namespace {
 
@@ -175,6 +177,7 @@ TEST(BookCompiler, BuildsASecondBook)
 // with a haftarah from Isaiah 1.
 struct PortionSources {
     std::string portions, torah, prophets;
+    std::string special;  // none when empty
 };
 
 PortionSources SmallPortionBook()
@@ -195,10 +198,12 @@ std::string CompilePortions(const PortionSources& s, PortionBook* book)
     std::vector<Portion> portions;
     std::vector<Verse> torah, prophets;
     std::string error;
+    std::vector<SpecialRow> specials;
     if (!ReadPortions(Scratch("portions.tsv", s.portions), &portions, &error)
         || !ReadBookVerses(Scratch("torah.tsv", s.torah), &torah, &error)
         || !ReadBookVerses(Scratch("prophets.tsv", s.prophets), &prophets, &error)
-        || !BuildPortionBook(portions, torah, prophets, book, &error))
+        || (!s.special.empty() && !ReadSpecialRows(Scratch("special.tsv", s.special), &specials, &error))
+        || !BuildPortionBook(portions, torah, prophets, book, &error, &specials))
         return error;
     return "";
 }
@@ -289,6 +294,105 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatThePortionsGetWrong)
         PortionBook book;
         const std::string error = CompilePortions(c.sources, &book);
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.name << "\n  got: " << error;
+    }
+}
+
+// The small book with special readings: two that share a haftarah of their
+// own (one a festival reading in the second portion), one read from the
+// first portion's haftarah, one from both portions' in turn.
+PortionSources WithSpecials()
+{
+    PortionSources s = SmallPortionBook();
+    s.special = "# key, name, kind, haftarah, Sephardi, Torah reading, readings 2-7, maftir, seventh\n"
+                "Day\tשבת יום\thaftarah\tIsa 1:6-1:7\t\t\t\tGen 1:2-1:3\t\n"
+                "First\tראשון\thaftarah\tIsa 1:1-1:3\tIsa 1:1-1:2\t\t\t\t\n"
+                "Feast\tשבת חג\tfestival\tIsa 1:6-1:7\t\tGen 1:9-1:16\t1:10,1:11,1:12,1:13,1:14,1:15\t"
+                "Gen 1:2-1:3|Gen 1:4-1:5\tGen 1:6-1:7\n"
+                "Both\tשניהם\thaftarah\tIsa 1:1-1:3;Isa 1:4-1:5;Isa 1:8-1:9\t\t\t\t\t\n";
+    return s;
+}
+
+TEST(BookCompiler, PlacesEachSpecialReadingsHaftarahOnceAndListsTheNewOnes)
+{
+    PortionBook book;
+    ASSERT_EQ(CompilePortions(WithSpecials(), &book), "");
+    ASSERT_EQ(book.sections.size(), 5u) << "one section for the haftarah no portion has";
+    // Its title names what the two readings share.
+    const std::vector<uint8_t>& section = book.sections[4];
+    ASSERT_EQ(section[0], TITLE_ATTRIBUTE);
+    std::vector<uint8_t> title;
+    ASSERT_TRUE(MapText("הפטרת שבת", SourcePlace{"", 1, 1}, &title, nullptr, nullptr));
+    EXPECT_EQ(std::vector<uint8_t>(section.begin() + 2, section.begin() + 2 + (long)title.size()),
+              std::vector<uint8_t>(title.rbegin(), title.rend()));
+    // The table: 2 portions and 4 readings, each reading's haftarah section.
+    const std::vector<uint8_t>& r = book.readings;
+    auto word = [&](size_t at) { return (unsigned)(r[2 * at] << 8 | r[2 * at + 1]); };
+    ASSERT_GE(r.size(), 2u * (READINGS_HEADER_WORDS + 2 * PORTION_RECORD_WORDS + 4 * SPECIAL_RECORD_WORDS));
+    EXPECT_EQ(word(0), 2u);
+    EXPECT_EQ(word(1), 4u);
+    auto special = [&](int n, int field) {
+        return word(READINGS_HEADER_WORDS + 2 * PORTION_RECORD_WORDS + (size_t)(n - 1) * SPECIAL_RECORD_WORDS
+                    + (size_t)field);
+    };
+    const unsigned expected[][3] = {{5, 0, 0}, {2, 0, 0}, {5, 0, 3}, {2, 4, 0}};  // section, then, Torah section
+    for (int n = 1; n <= 4; n++) {
+        EXPECT_EQ(special(n, SPECIAL_HAFTARAH_SECTION), expected[n - 1][0]) << n;
+        EXPECT_EQ(special(n, SPECIAL_HAFTARAH_THEN), expected[n - 1][1]) << n;
+        EXPECT_EQ(special(n, SPECIAL_TORAH_SECTION), expected[n - 1][2]) << n;
+    }
+    EXPECT_EQ(special(3, SPECIAL_MAFTIR_COUNT), 2u);
+    EXPECT_EQ(special(3, SPECIAL_KIND), (unsigned)READING_KIND_FESTIVAL);
+    EXPECT_NE(special(2, SPECIAL_SEPHARDI_SOURCE), 0u) << "its own Sephardi reading";
+    // The index's second folder lists the new section.
+    const std::vector<uint8_t>& index = book.index;
+    size_t folders = 0, at = 0, last = 0;
+    while (at + 4 < index.size() && (index[at] | index[at + 1]) != 0) {
+        const unsigned key = index[at] | (unsigned)index[at + 1] << 8;
+        folders += (key & 0x8000u) != 0;
+        last = key;
+        at += 4;
+        while (index[at] != 0)
+            at++;
+        at++;
+    }
+    EXPECT_EQ(folders, 2u);
+    EXPECT_EQ(last, 0x4000u | 5);
+}
+
+TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheSpecialReadingsGetWrong)
+{
+    const PortionSources sound = WithSpecials();
+    struct Case {
+        const char* name;
+        PortionSources sources;
+        std::string at, error;  // the message starts with the place of at, then error
+    };
+    auto with = [&](const std::string& from, const std::string& to) {
+        return Replace(sound, &PortionSources::special, from, to);
+    };
+    const Case cases[] = {
+        {"a line of too few fields", with("\t\t\t\tGen 1:2-1:3\t\n", "\tGen 1:2-1:3\n"), "Day", "expected 9 tab-separated fields"},
+        {"an unknown kind", with("\thaftarah\tIsa 1:6", "\tfeast\tIsa 1:6"), "feast", "expected \"haftarah\" or \"festival\""},
+        {"a key twice", with("First\t", "Day\t"), "Day\tראשון", "\"Day\" is given twice"},
+        {"a haftarah the Prophets lack", with("Isa 1:1-1:3\tIsa 1:1-1:2", "Isa 1:1-1:30\tIsa 1:1-1:2"), "1:30",
+         "Isa 1:30 is not in the Prophets"},
+        {"a festival without its reading", with("\tGen 1:9-1:16\t", "\t\t"), "\t1:10",
+         "expected BOOK CHAPTER:VERSE-CHAPTER:VERSE"},
+        {"a special Sabbath with a reading", with("\t\t\t\tGen 1:2-1:3\t\n", "\t\tGen 1:2-1:3\t\t\t\n"),
+         "Gen 1:2-1:3\t\t\t\n", "only a festival has a Torah reading"},
+        {"readings out of order", with("1:11,1:12", "1:12,1:11"), "1:11,1:13",
+         "reading 4 does not begin inside the festival's reading"},
+        {"a reading over two portions", with("Gen 1:9-1:16\t1:10", "Gen 1:8-1:16\t1:10"), "1:8-1:16",
+         "the reading runs past the end of its portion"},
+        {"a maftir outside the Torah", with("Gen 1:4-1:5", "Isa 1:4-1:5"), "Isa 1:4-1:5", "\"Isa\" is not a book of the Torah"},
+        {"a maftir the Torah lacks", with("Gen 1:4-1:5", "Gen 1:4-1:50"), "1:50", "Gen 1:50 is not in the Torah"},
+        {"a name without a code", with("שבת חג", "שבת €חג"), "€", "U+20AC has no code"},
+    };
+    for (const Case& c : cases) {
+        PortionBook book;
+        const std::string error = CompilePortions(c.sources, &book);
+        const std::string expected = PlaceOf("special.tsv", c.sources.special, c.at) + c.error;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << c.name << "\n  got: " << error;
     }
 }
 

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "calendar/portion_schedule.h"
-#include "calendar/week_notice.h"
-#include "content/char_tables.h"
 
 namespace {
 
@@ -121,40 +119,11 @@ TEST(WeeklyPortion, ThisWeeksWholeReading)
 
 namespace {
 
-// A notice line back in reading order, as Unicode.
-std::wstring ReadingOrder(const BYTE* line)
-{
-    std::wstring text;
-    int length = 0;
-    while (length < WEEK_NOTICE_BYTES && line[length] != 0)
-        ++length;
-    for (int i = length - 1; i >= 0; --i)
-        text += line[i] >= ALEF_CODE ? (wchar_t)(0x05D0 + line[i] - ALEF_CODE) : (wchar_t)line[i];
-    return text;
-}
-
 TEST(WeeklyPortion, DaysFarOutNameNoPortion)
 {
     const long extreme = std::numeric_limits<long>::max();
     for (long day : {-extreme - 1, -extreme / 2, -719468L - 7, 2932897L + 7, extreme / 2, extreme})
         EXPECT_EQ(ReadingOnSabbath(day, SCHEDULE_DIASPORA).first, 0) << day;
-}
-
-TEST(WeekNotice, NamesBothPortionsAndTheHaftarah)
-{
-    WeekNotice notice;
-    ASSERT_TRUE(MakeWeekNotice(SabbathReading{22, 23, SPECIAL_NONE, 0, 0}, &notice));
-    EXPECT_EQ(ReadingOrder(notice.title), L"פרשת ויקהל-פקודי");
-    EXPECT_EQ(ReadingOrder(notice.subtitle), L"הפטרת פקודי");
-    ASSERT_TRUE(MakeWeekNotice(SabbathReading{51, 52, SPECIAL_NONE, 0, 0}, &notice));
-    EXPECT_EQ(ReadingOrder(notice.title), L"פרשת נצבים-וילך");
-    EXPECT_EQ(ReadingOrder(notice.subtitle), L"הפטרת נצבים");
-    for (const SabbathReading r : {SabbathReading{10, 0, SPECIAL_NONE, 0, 0}, SabbathReading{0, 0, SPECIAL_NONE, 0, 0}, SabbathReading{54, 55, SPECIAL_NONE, 0, 0},
-                                   SabbathReading{22, 24, SPECIAL_NONE, 0, 0}, SabbathReading{-3, -2, SPECIAL_NONE, 0, 0}}) {
-        EXPECT_FALSE(MakeWeekNotice(r, &notice)) << r.first << "-" << r.second;
-        EXPECT_EQ(notice.title[0], 0);
-        EXPECT_EQ(notice.subtitle[0], 0);
-    }
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 // section, decoded back through the program's own conversion, holds the
 // verses that portions.tsv names, in order, with the titles, chapter
 // headings and reading marks where the table puts them; every verse of the
-// Torah stands in exactly one portion; the index holds the five books.
+// Torah stands in exactly one portion; each special reading's haftarah is a
+// portion's or a section after theirs, as special.tsv names it; the index
+// holds the five books and the special haftarot.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#include <algorithm>
 
 #include <fstream>
 #include <map>
@@ -13,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/book_readings.h"
 #include "content/char_tables.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
@@ -153,7 +158,7 @@ TEST_F(ShippedBook, EachPortionHoldsItsVersesMarksAndHeadingsAndEveryTorahVerseO
     const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
     const Text torah = LoadText("torah.tsv");
     ASSERT_EQ(portions.size(), 54u);
-    ASSERT_EQ(BookSectionCount(), 108) << "the book records its sections";
+    ASSERT_GT(BookSectionCount(), 108) << "the book records its sections";
     std::vector<int> seen(torah.rows.size(), 0);
 
     for (size_t n = 0; n < portions.size(); n++) {
@@ -193,58 +198,161 @@ TEST_F(ShippedBook, EachPortionHoldsItsVersesMarksAndHeadingsAndEveryTorahVerseO
         EXPECT_EQ(seen[i], 1) << torah.rows[i][0] << " " << torah.rows[i][1] << ":" << torah.rows[i][2];
 }
 
+// "Book C:V-C:V" parts joined by ";".
+std::vector<std::pair<Ref, Ref>> ParseParts(const std::string& field)
+{
+    std::vector<std::pair<Ref, Ref>> parts;
+    std::stringstream list(field);
+    std::string part;
+    while (std::getline(list, part, ';')) {
+        const size_t space = part.find(' '), dash = part.find('-');
+        const std::string book = part.substr(0, space);
+        parts.push_back({ParseRef(book, part.substr(space + 1, dash - space - 1)), ParseRef(book, part.substr(dash + 1))});
+    }
+    return parts;
+}
+
+// A haftarah's section: its title, a source naming every part's first and
+// last verse in order, the Sephardi line when there is one, then each part's
+// verses with their chapter headings and a rule between parts.
+void ExpectHaftarah(int section, const std::u32string& title, const std::string& haftarah, bool sephardi,
+                    const Text& prophets, const std::string& where)
+{
+    Reader r{Paragraphs(section), 0, where};
+    r.Expect(0xDC, title, "title");
+    const std::vector<std::pair<Ref, Ref>> parts = ParseParts(haftarah);
+    const Para* source = r.Take(0xD1, "source");
+    ASSERT_NE(source, nullptr);
+    size_t from = 0;
+    for (const auto& pr : parts)
+        for (const Ref& ref : {pr.first, pr.second}) {
+            from = source->text.find(CV(ref.chapter, ref.verse), from);
+            EXPECT_NE(from, std::u32string::npos) << r.where << ": " << ref.chapter << ":" << ref.verse;
+        }
+    if (sephardi) {
+        const Para* line = r.Take(0xD2, "the Sephardi reading");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text.find(SourceText("לספרדים")), 0u) << r.where;
+    }
+    for (size_t k = 0; k < parts.size(); k++) {
+        if (k > 0) {
+            const Para* rule = r.Take(0xC7, "separator");
+            ASSERT_NE(rule, nullptr);
+            EXPECT_TRUE(IsRuleParagraph(rule->attribute)) << r.where;
+        }
+        int chapter = 0;
+        for (size_t i = Find(prophets, parts[k].first); i <= Find(prophets, parts[k].second); i++) {
+            const std::vector<std::string>& row = prophets.rows[i];
+            if (!IsBreak(row) && atoi(row[1].c_str()) != chapter) {
+                chapter = atoi(row[1].c_str());
+                r.Expect(0xD4, SourceText("פרק ") + Numeral(chapter), "heading of chapter " + row[1]);
+            }
+            r.Row(row);
+        }
+    }
+    EXPECT_EQ(r.next, r.paras.size()) << r.where << " has paragraphs past its last verse";
+}
+
 TEST_F(ShippedBook, EachHaftarahHoldsItsPartsInReadingOrder)
 {
     const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
     const Text prophets = LoadText("prophets.tsv");
     for (size_t n = 0; n < portions.size(); n++) {
         const std::vector<std::string>& p = portions[n];
-        Reader r{Paragraphs((int)(2 * n + 2)), 0, "haftarah of portion " + p[0]};
-        r.Expect(0xDC, SourceText("הפטרת " + p[2]), "title");
-        std::vector<std::pair<Ref, Ref>> parts;
-        std::stringstream list(p[8]);
-        std::string part;
-        while (std::getline(list, part, ';')) {
-            const size_t space = part.find(' '), dash = part.find('-');
-            const std::string book = part.substr(0, space);
-            parts.push_back({ParseRef(book, part.substr(space + 1, dash - space - 1)),
-                             ParseRef(book, part.substr(dash + 1))});
-        }
-        // The source names every part's first and last verse, in order.
-        const Para* source = r.Take(0xD1, "source");
-        ASSERT_NE(source, nullptr);
-        size_t from = 0;
-        for (const auto& pr : parts)
-            for (const Ref& ref : {pr.first, pr.second}) {
-                from = source->text.find(CV(ref.chapter, ref.verse), from);
-                EXPECT_NE(from, std::u32string::npos) << r.where << ": " << ref.chapter << ":" << ref.verse;
-            }
-        if (!p[9].empty()) {
-            const Para* sephardi = r.Take(0xD2, "the Sephardi reading");
-            ASSERT_NE(sephardi, nullptr);
-            EXPECT_EQ(sephardi->text.find(SourceText("לספרדים")), 0u) << r.where;
-        }
-        for (size_t k = 0; k < parts.size(); k++) {
-            if (k > 0) {
-                const Para* rule = r.Take(0xC7, "separator");
-                ASSERT_NE(rule, nullptr);
-                EXPECT_TRUE(IsRuleParagraph(rule->attribute)) << r.where;
-            }
-            int chapter = 0;
-            for (size_t i = Find(prophets, parts[k].first); i <= Find(prophets, parts[k].second); i++) {
-                const std::vector<std::string>& row = prophets.rows[i];
-                if (!IsBreak(row) && atoi(row[1].c_str()) != chapter) {
-                    chapter = atoi(row[1].c_str());
-                    r.Expect(0xD4, SourceText("פרק ") + Numeral(chapter), "heading of chapter " + row[1]);
-                }
-                r.Row(row);
-            }
-        }
-        EXPECT_EQ(r.next, r.paras.size()) << r.where << " has paragraphs past its last verse";
+        ExpectHaftarah((int)(2 * n + 2), SourceText("הפטרת " + p[2]), p[8], !p[9].empty(), prophets,
+                       "haftarah of portion " + p[0]);
     }
 }
 
-TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortions)
+// The text of a table of readings' field, in reading order.
+std::u32string TableText(const BookReadings& readings, unsigned offset)
+{
+    int length = 0;
+    const BYTE* text = ReadingText(readings, offset, &length);
+    if (text == nullptr)
+        return U"";
+    std::vector<BYTE> stored(text, text + length);  // as a paragraph keeps it, last code first
+    std::reverse(stored.begin(), stored.end());
+    return ParagraphText(stored.data(), length);
+}
+
+// The paragraph of a section that the line at offset begins, in reading order.
+std::u32string ParagraphAt(int section, unsigned offset)
+{
+    std::u32string found;
+    BYTE* text = LoadSection(section, nullptr);
+    if (text == nullptr)
+        return found;
+    ParagraphWalk walk = StartParagraphWalk(text);
+    Paragraph p;
+    while (NextParagraph(&walk, &p))
+        if (p.textOffset <= offset && offset < (unsigned)(p.textOffset + p.textLength))
+            found = ParagraphText(text + p.textOffset, p.textLength);
+    free(text);
+    return found;
+}
+
+// Every special reading's haftarah is in the book: a portion's haftarah (or
+// two read in turn), or a section of its own after the portions', each of
+// those named by it; a festival's Torah reading opens at its first verse.
+TEST_F(ShippedBook, EachSpecialReadingsHaftarahAndTorahReadingLieWhereTheTableOfReadingsSays)
+{
+    const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
+    const std::vector<std::vector<std::string>> special = ReadTsvRows(std::string(QM_SOURCE_DIR) + "/resources/book/special.tsv", 9);
+    const Text prophets = LoadText("prophets.tsv");
+    const BookReadings readings = LoadBookReadings();
+    ASSERT_EQ(readings.portionCount, 54);
+    ASSERT_EQ(readings.specialCount, (int)special.size());
+    const int count = BookSectionCount();
+    ASSERT_GT(count, 108) << "the special haftarot follow the portions";
+    std::vector<int> named(count + 1, 0);
+    for (int n = 1; n <= 54; n++)
+        EXPECT_TRUE(TableText(readings, PortionField(readings, n, PORTION_NAME)) == SourceText(portions[n - 1][2]));
+    for (size_t i = 0; i < special.size(); i++) {
+        const std::vector<std::string>& row = special[i];
+        const int n = (int)i + 1;
+        SCOPED_TRACE(row[0]);
+        EXPECT_TRUE(TableText(readings, SpecialField(readings, n, SPECIAL_NAME)) == SourceText(row[1]));
+        EXPECT_EQ(SpecialField(readings, n, SPECIAL_KIND),
+                  row[2] == "festival" ? (unsigned)READING_KIND_FESTIVAL : (unsigned)READING_KIND_HAFTARAH);
+        const int section = (int)SpecialField(readings, n, SPECIAL_HAFTARAH_SECTION);
+        const int then = (int)SpecialField(readings, n, SPECIAL_HAFTARAH_THEN);
+        ASSERT_TRUE(section >= 2 && section <= count);
+        // The first verse's line shows the haftarah's first verse.
+        const Ref first = ParseParts(row[3])[0].first;
+        EXPECT_EQ(ParagraphAt(section, SpecialField(readings, n, SPECIAL_HAFTARAH_LINE)).find(Numeral(first.verse) + U" "), 0u);
+        if (section > 108) {
+            named[section]++;
+            // The title names the occasion, or what the readings sharing the section share.
+            const std::vector<Para> paras = Paragraphs(section);
+            ASSERT_FALSE(paras.empty());
+            const std::u32string title = SourceText("הפטרת ");
+            ASSERT_EQ(paras[0].text.find(title), 0u);
+            EXPECT_EQ(SourceText(row[1]).find(paras[0].text.substr(title.size())), 0u);
+            ExpectHaftarah(section, paras[0].text, row[3], !row[4].empty() && named[section] == 1, prophets,
+                           "special haftarah " + row[0]);
+        } else if (then == 0) {
+            ASSERT_EQ(section % 2, 0) << "a portion's haftarah";
+            EXPECT_EQ(portions[(size_t)section / 2 - 1][8], row[3]);
+        } else {
+            EXPECT_EQ(portions[(size_t)section / 2 - 1][8] + ";" + portions[(size_t)then / 2 - 1][8], row[3]);
+        }
+        EXPECT_TRUE(TableText(readings, SpecialField(readings, n, SPECIAL_SEPHARDI_SOURCE)).empty() == row[4].empty());
+        if (row[2] == "festival") {
+            const int torah = (int)SpecialField(readings, n, SPECIAL_TORAH_SECTION);
+            ASSERT_EQ(torah % 2, 1) << "a portion's section";
+            const size_t space = row[5].find(' ');
+            const Ref start = ParseRef(row[5].substr(0, space), row[5].substr(space + 1));
+            EXPECT_EQ(portions[(size_t)torah / 2][3], start.book);
+            const std::u32string verse = ParagraphAt(torah, SpecialField(readings, n, SPECIAL_TORAH_LINE));
+            EXPECT_EQ(verse.find(Numeral(start.verse) + U" "), 0u);
+        }
+    }
+    for (int section = 109; section <= count; section++)
+        EXPECT_GE(named[section], 1) << "section " << section << " is some reading's haftarah";
+}
+
+TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortionsThenTheSpecialHaftarot)
 {
     const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
     uint32_t size = 0;
@@ -273,7 +381,18 @@ TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortions)
         pos = NextIndexEntry(e);
     }
     EXPECT_EQ(folders, 5);
-    EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last portion";
+    // The sixth folder lists the special haftarot, one entry for each section after the portions'.
+    ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
+    EXPECT_EQ(e.key & INDEX_KEY_FOLDER, INDEX_KEY_FOLDER);
+    EXPECT_TRUE(ParagraphText(index + e.text, e.length) == SourceText("הפטרות מיוחדות"));
+    pos = NextIndexEntry(e);
+    for (int section = 109; section <= BookSectionCount(); section++) {
+        ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
+        EXPECT_EQ(e.key, INDEX_KEY_SECTION | section);
+        EXPECT_EQ(e.level, 2);
+        pos = NextIndexEntry(e);
+    }
+    EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last special haftarah";
     free(index);
 }
 

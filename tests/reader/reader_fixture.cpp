@@ -159,17 +159,19 @@ std::vector<uint32_t> WindowPixels(HWND window, const RECT& r)
     return out;
 }
 
-void PressCtrl(HWND window, UINT key)
+void PressCtrl(HWND window, UINT key, bool shift)
 {
     BYTE keys[256] = {};
     keys[VK_CONTROL] = keys[VK_LCONTROL] = 0x80;
+    if (shift)
+        keys[VK_SHIFT] = keys[VK_LSHIFT] = 0x80;
     SetKeyboardState(keys);
     HACCEL table = LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ACCELERATORS));
     MSG message = {};
     message.hwnd = window;
     message.message = WM_KEYDOWN;
     message.wParam = key;
-    EXPECT_TRUE(TranslateAcceleratorW(window, table, &message)) << "Ctrl+" << (char)key;
+    EXPECT_TRUE(TranslateAcceleratorW(window, table, &message)) << (shift ? "Ctrl+Shift+" : "Ctrl+") << (char)key;
     memset(keys, 0, sizeof keys);
     SetKeyboardState(keys);
 }

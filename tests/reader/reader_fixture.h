@@ -39,8 +39,8 @@ int LastThumbPosition(const SCROLLINFO& values);
 // DC as 32-bit pixels, row by row; empty for an empty rectangle.
 std::vector<uint32_t> WindowPixels(HWND window, const RECT& r);
 // A shortcut through the reader's accelerator table, as its message loop
-// translates it, with Ctrl held.
-void PressCtrl(HWND window, UINT key);
+// translates it, with Ctrl held (and Shift with shift).
+void PressCtrl(HWND window, UINT key, bool shift = false);
 // The state of a menu item of the popup opened by popupCommand.
 bool MenuItemChecked(UINT popupCommand, UINT item);
 

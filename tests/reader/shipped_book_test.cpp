@@ -1,6 +1,6 @@
 // The shipped book in the running reader, built with the resources that
-// quillmere.exe carries: the portions and their haftarot in pairs, the
-// wrap round the 54 pairs, the index of the five books, a search across the
+// quillmere.exe carries: the portions and their haftarot in pairs, then the
+// special haftarot, the wrap round them, the index of the five books, a search across the
 // whole book and Copy of each pane. Prints the time of F3 to the last
 // haftarah and of the start against a trivial window's.
 #include <stdio.h>
@@ -54,15 +54,29 @@ TEST_F(Reader, ShippedBookStartsAtBereshitAndStepsRoundItsPortions)
 {
     window = StartTestReader();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(BookSectionCount(), 108);
+    const int count = BookSectionCount();
+    ASSERT_GT(count, 108);
+    ASSERT_EQ(count % 2, 0) << "the special haftarot pair up too";
     EXPECT_TRUE(ShowsPortion(1, "בראשית"));
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(3, "נח"));
     Command(CMD_PREVIOUS);
     Command(CMD_PREVIOUS);
-    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה")) << "Previous from the first pair shows the last";
+    // The last pair: two special haftarot.
+    const std::u32string haftarah = SourceText("הפטרת ");
+    EXPECT_EQ(appState.currentSection, count - 1) << "Previous from the first pair shows the last";
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, count));
+    EXPECT_EQ(Title(appState.topPane).compare(0, haftarah.size(), haftarah), 0);
+    EXPECT_EQ(Title(splitView.bottomPane).compare(0, haftarah.size(), haftarah), 0);
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "Next from the last pair shows the first";
+    Command(CMD_PREVIOUS);
+    while (appState.currentSection > 107)
+        Command(CMD_PREVIOUS);
+    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
+    Command(CMD_NEXT);
+    EXPECT_EQ(appState.currentSection, 109) << "the special haftarot follow the last portion";
+    EXPECT_TRUE(Title(appState.topPane) == SourceText("הפטרת שבת ראש חודש"));
 }
 
 TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
@@ -71,7 +85,7 @@ TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
     window = StartTestReader();
     EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
     ExitTestReader();
-    StoreDword(PRODUCT_KEY, L"Lesson", 109);
+    StoreDword(PRODUCT_KEY, L"Lesson", (DWORD)BookSectionCount() + 1);
     window = StartTestReader();
     EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "past the last section: the first";
 }
@@ -94,11 +108,11 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
     // The bookmarks, then Genesis open with its twelve portions, the other
-    // four books closed.
+    // four books and the special haftarot closed.
     std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
     for (int portion = 1; portion <= 12; portion++)
         expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
-    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005})
+    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005, 0x8006})
         expected.push_back(folder);
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(ShowsPortion(69, "נשא"));
@@ -122,10 +136,11 @@ TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)
         EXPECT_EQ(appState.currentSection, 107);
         EXPECT_EQ(FocusedPane(), splitView.bottomPane);
         EXPECT_NE(splitView.bottomPane->highlightEnd, 0) << "the hit is marked";
-        Command(CMD_NEXT);  // round to the first pair again
+        while (appState.currentSection != 1)
+            Command(CMD_NEXT);  // on through the special haftarot, round to the first pair again
     }
-    printf("F3 from section 1 to the last haftarah's hit (108 sections): median %.1f ms over %zu runs\n",
-           Median(times), times.size());
+    printf("F3 from section 1 to the last portion's haftarah's hit (%d sections): median %.1f ms over %zu runs\n",
+           BookSectionCount(), Median(times), times.size());
 }
 
 TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)

@@ -1,11 +1,14 @@
-// This week's portion in the reader with the shipped book: "/today", the
+// This week's reading in the reader with the shipped book: "/today", the
 // menu item, its shortcut and a second start, on dates the test's clock
-// gives; the schedule item and its stored value.
+// gives; the notice of a joined week, a special Sabbath and a festival; This
+// Week's Haftarah; the schedule item and its stored value.
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "content/section_loader.h"
+#include "support/clipboard_contents.h"
 #include "reader_fixture.h"
 #include "second_instance.h"
 #include "resources/resource_ids.h"
@@ -45,7 +48,7 @@ std::wstring Letters(const BYTE* codes, int count)
     for (int i = count - 1; i >= 0; --i) {
         if (codes[i] >= 97 && codes[i] <= 123)
             letters += (wchar_t)(0x05D0 + codes[i] - 97);
-        else if (codes[i] == ' ' || codes[i] == '-')
+        else if (codes[i] == ' ' || codes[i] == '-' || codes[i] == ':' || codes[i] == ';')
             letters += (wchar_t)codes[i];
     }
     return letters;
@@ -59,9 +62,22 @@ std::wstring PaneTitle(const TextPane* pane)
     return Letters(title.first, title.count);
 }
 
-std::wstring NoticeLine(const BYTE* line)
+// The notice's lines in reading order, one a line.
+std::vector<std::wstring> NoticeLines()
 {
-    return Letters(line, (int)strlen((const char*)line));
+    std::vector<std::wstring> lines;
+    const WeekNotice& notice = ThisWeeksNotice();
+    for (int i = 0; i < notice.lineCount; i++)
+        lines.push_back(Letters(notice.lines[i], (int)strnlen((const char*)notice.lines[i], WEEK_NOTICE_BYTES)));
+    return lines;
+}
+
+bool NoticeSays(const wchar_t* line)
+{
+    for (const std::wstring& l : NoticeLines())
+        if (l == line)
+            return true;
+    return false;
 }
 
 std::string Narrow(const std::wstring& s)
@@ -98,18 +114,19 @@ struct Week {
     int israel;                 // stored "IsraelSchedule"
     int top, bottom;            // sections: the panes keep their pair, also in a joined week
     const wchar_t* title;       // of the top section
-    const wchar_t* notice;      // both portions, or none
-    const wchar_t* haftarah;
+    const wchar_t* notice;      // its first line: the portions or the festival; none
+    const wchar_t* haftarah;    // a line of it naming the haftarah read
 };
 
 const Week WEEKS[] = {
-    {2026, 12, 12, 0, 19, 20, L"פרשת מקץ", nullptr, nullptr},  // the Sabbath of Miketz 5787
-    {2026, 12, 8, 1, 19, 20, L"פרשת מקץ", nullptr, nullptr},
-    {2026, 3, 10, 0, 43, 44, L"פרשת ויקהל", L"פרשת ויקהל-פקודי", nullptr},  // on HaChodesh: its own haftarah
+    // Miketz on Chanukah's eighth day: Vayakhel's haftarah.
+    {2026, 12, 12, 0, 19, 20, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
+    {2026, 12, 8, 1, 19, 20, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
+    {2026, 3, 10, 0, 43, 44, L"פרשת ויקהל", L"פרשת ויקהל-פקודי", L"הפטרה: יחזקאל מה:טז - מו:יח"},  // HaChodesh
     {2026, 4, 20, 0, 57, 58, L"פרשת אחרי מות", L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות"},
     {2026, 5, 30, 0, 69, 70, L"פרשת נשא", nullptr, nullptr},  // Shavuot's second day put Nasso a week later
     {2026, 5, 30, 1, 71, 72, L"פרשת בהעלתך", nullptr, nullptr},
-    {1, 12, 30, 0, 1, 2, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years
+    {1, 6, 1, 0, 1, 2, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years
 };
 
 void ExpectWeek(const Week& w)
@@ -121,14 +138,17 @@ void ExpectWeek(const Week& w)
     EXPECT_TRUE(PaneShows(appState.topPane, w.top)) << date;
     EXPECT_TRUE(PaneShows(splitView.bottomPane, w.bottom)) << date;
     EXPECT_EQ(PaneTitle(appState.topPane), w.title) << date << ": " << Narrow(PaneTitle(appState.topPane));
-    EXPECT_EQ(NoticeLine(ThisWeeksNotice().title), w.notice ? w.notice : L"") << date;
-    EXPECT_EQ(NoticeLine(ThisWeeksNotice().subtitle), w.haftarah ? w.haftarah : L"") << date;
+    const std::vector<std::wstring> lines = NoticeLines();
+    EXPECT_EQ(lines.empty() ? L"" : lines[0], w.notice ? w.notice : L"") << date;
+    if (w.haftarah != nullptr) {
+        EXPECT_TRUE(NoticeSays(w.haftarah)) << date;
+    }
     EXPECT_EQ(NoticeShown(), w.notice != nullptr) << date;
 }
 
 TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
 {
-    ASSERT_EQ(BookSectionCount(), 108) << "the book of the weekly portions";
+    ASSERT_GT(BookSectionCount(), 108) << "the book of the weekly portions and the special haftarot";
     for (const Week& w : WEEKS) {
         ClearReaderKeys();
         StoreFace(TEST_FACE);
@@ -148,7 +168,7 @@ TEST_F(ThisWeek, TodayOpensTheWeeksPortionAndItsHaftarah)
 
 TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
 {
-    ASSERT_EQ(BookSectionCount(), 108) << "the book of the weekly portions";
+    ASSERT_GT(BookSectionCount(), 108) << "the book of the weekly portions and the special haftarot";
     const Week& joined = WEEKS[2];
     SetTestDate(joined.year, joined.month, joined.day);
     window = StartTestReader();
@@ -179,6 +199,111 @@ TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
     EXPECT_EQ(RunSecondInstance(L"/today"), 0u);
     PumpMessages(200);
     ExpectWeek(joined);
+}
+
+// The first verse's paragraph is at the pane's top line.
+std::wstring TopVerse(const TextPane* pane)
+{
+    const LineRecord* line = TopRecord(pane);
+    if (line == nullptr)
+        return L"";
+    // A reversed paragraph's first line holds its end: the number, hanging.
+    const BYTE* end = pane->text + LineTextEnd(pane->text, line);
+    const BYTE* start = end;
+    while (start > pane->text && start[-1] != ' ' && start[-1] != 0)
+        start--;
+    return Letters(start, (int)(end - start));
+}
+
+// 12 December 2026: Miketz on Chanukah's eighth day. The notice tells the
+// occasion, the maftir and the haftarah; This Week's Haftarah (the shortcut,
+// the menu, a click on the notice) opens Vayakhel's haftarah at its first
+// verse, with the notice still over it; Copy takes that haftarah.
+TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
+{
+    SetTestDate(2026, 12, 12);
+    window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
+    PumpMessages(200);
+    ASSERT_EQ(appState.currentSection, 19);
+    for (const wchar_t* line : {L"פרשת מקץ", L"שבת חנוכה יום ח", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"})
+        EXPECT_TRUE(NoticeSays(line)) << Narrow(line);
+    EXPECT_TRUE(NoticeShown());
+    SaveWindowPicture(window, QM_SCREENSHOT_DIR "/this_week_special.png");
+
+    const std::wstring vayakhelTitle = L"הפטרת ויקהל";
+    for (int how = 0; how < 3; how++) {
+        SCOPED_TRACE(how == 0 ? "Ctrl+Shift+T" : how == 1 ? "the menu" : "a click on the notice");
+        PressCtrl(window, 'T');
+        PumpMessages(200);
+        ASSERT_EQ(appState.currentSection, 19);
+        if (how == 0) {
+            PressCtrl(window, 'T', true);
+        } else if (how == 1) {
+            SendMessageW(window, WM_COMMAND, CMD_THIS_WEEKS_HAFTARAH, 0);
+        } else {
+            const TextPane* top = appState.topPane;
+            const int x = top->x + top->width / 2, y = top->y + top->height - 6;
+            SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+            SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        }
+        PumpMessages(200);
+        EXPECT_EQ(appState.currentSection, 44) << "Vayakhel's haftarah";
+        EXPECT_EQ(PaneTitle(appState.topPane), vayakhelTitle);
+        EXPECT_TRUE(PaneShows(splitView.bottomPane, 45));
+        EXPECT_EQ(TopVerse(appState.topPane), L"מ") << "scrolled to 1 Kings 7:40";
+        EXPECT_TRUE(NoticeShown()) << "the notice stays over the week's haftarah";
+    }
+    ClearClipboard();
+    SendMessageW(window, WM_COMMAND, CMD_COPY, 0);
+    const std::u16string copied = ClipboardText();
+    const std::u16string title = u"הפטרת ויקהל";
+    EXPECT_EQ(copied.compare(0, title.size(), title), 0) << "Copy takes the haftarah from its title";
+    ClearClipboard();
+    // Stepping on leaves the week and its notice.
+    SendMessageW(window, WM_COMMAND, CMD_NEXT, 0);
+    PumpMessages(200);
+    EXPECT_FALSE(NoticeShown());
+}
+
+// A festival on the Sabbath: This Week's Portion opens the section holding
+// its reading at its first verse, the notice naming the festival; the next
+// portion follows the week after.
+TEST_F(ThisWeek, AFestivalSabbathOpensItsReadingAtItsVerse)
+{
+    struct Festival {
+        int year, month, day, israel;
+        int section;             // that holds the reading
+        const wchar_t* verse;    // its first verse's number
+        const wchar_t* name;     // the notice's first line
+        int nextWeek;            // the portion the Sabbath after opens
+    };
+    const Festival festivals[] = {
+        {2026, 9, 12, 0, 7, L"א", L"ראש השנה יום א", 105},  // Genesis 21:1 in Vayera; then Ha'azinu
+        {2026, 9, 26, 1, 61, L"כו", L"סוכות יום א", 0},     // Leviticus 22:26 in Emor
+    };
+    for (const Festival& f : festivals) {
+        const std::string date = std::to_string(f.year) + "-" + std::to_string(f.month) + "-" + std::to_string(f.day);
+        ClearReaderKeys();
+        StoreFace(TEST_FACE);
+        StoreDword(PRODUCT, L"IsraelSchedule", (DWORD)f.israel);
+        SetTestDate(f.year, f.month, f.day - 3);
+        window = StartTestReader();
+        SendMessageW(window, WM_COMMAND, CMD_THIS_WEEK, 0);
+        PumpMessages(200);
+        EXPECT_EQ(appState.currentSection, f.section) << date;
+        EXPECT_GT(appState.topPane->topLine, 0) << date;
+        EXPECT_EQ(TopVerse(appState.topPane), f.verse) << date;
+        const std::vector<std::wstring> lines = NoticeLines();
+        EXPECT_EQ(lines.empty() ? L"" : lines[0], f.name) << date;
+        EXPECT_TRUE(NoticeShown()) << date;
+        if (f.nextWeek != 0) {
+            SetTestDate(f.year, f.month, f.day + 1);
+            PressCtrl(window, 'T');
+            PumpMessages(200);
+            EXPECT_EQ(appState.currentSection, f.nextWeek) << date;
+        }
+        EXPECT_EQ(ExitTestReader(), 0);
+    }
 }
 
 TEST_F(ThisWeek, ScheduleItemTogglesAndIsRemembered)

@@ -27,6 +27,7 @@ const KeyCase KEY_CASES[] = {
     {"Ctrl+E", 'E', CTRL, CMD_APPEND},
     {"Ctrl+Q", 'Q', CTRL, CMD_EXIT},
     {"Ctrl+T", 'T', CTRL, CMD_THIS_WEEK},
+    {"Ctrl+Shift+T", 'T', CTRL | SHIFT, CMD_THIS_WEEKS_HAFTARAH},
     {"T alone", 'T', 0, 0},
     {"Ctrl+Plus", VK_OEM_PLUS, CTRL, CMD_SIZE_LARGER},
     {"Ctrl+Shift+Plus", VK_OEM_PLUS, CTRL | SHIFT, CMD_SIZE_LARGER},

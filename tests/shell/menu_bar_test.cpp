@@ -77,6 +77,7 @@ const MenuItem GO_ITEMS[] = {
     {CMD_PREVIOUS, L"&Previous Article"},
     {CMD_NEXT, L"&Next Article"},
     {CMD_THIS_WEEK, L"This &Week's Portion\bCtrl+T"},
+    {CMD_THIS_WEEKS_HAFTARAH, L"This Week's Ha&ftarah\bCtrl+Shift+T"},
     {CMD_ISRAEL_SCHEDULE, L"Israel Sc&hedule"},
     {0, L""},
     {CMD_SEARCH, L"&Search\bAlt+F3"},

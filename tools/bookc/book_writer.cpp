@@ -148,6 +148,21 @@ bool ForEachSourceLine(const std::string& path, std::string* error,
     return true;
 }
 
+bool ForEachTableLine(const std::string& path, const char* what, std::string* error,
+                      const std::function<bool(const std::string& line, int lineNumber)>& take)
+{
+    int lines = 0, taken = 0;
+    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
+        taken++;
+        return take(line, lineNumber);
+    }, &lines);
+    if (read && taken == 0) {
+        *error = Where(SourcePlace{path, lines + 1, 1}) + "the table has no " + what;
+        return false;
+    }
+    return read;
+}
+
 bool ReadVerseTable(const std::string& path, bool withBook, std::vector<Verse>* out, std::string* error)
 {
     const size_t first = withBook ? 1 : 0;  // the chapter's field

@@ -61,6 +61,11 @@ bool ForEachSourceLine(const std::string& path, std::string* error,
                        const std::function<bool(const std::string& line, int lineNumber)>& take,
                        int* lines = nullptr);
 
+// ForEachSourceLine over a table that must hold a line: false with *error
+// after its last line ("the table has no " + what) when it holds none.
+bool ForEachTableLine(const std::string& path, const char* what, std::string* error,
+                      const std::function<bool(const std::string& line, int lineNumber)>& take);
+
 // Hebrew numeral letters for 1..499 in reading order, as UTF-8 (15 and 16
 // as tet-vav and tet-zayin).
 std::string HebrewNumeral(int n);

@@ -5,8 +5,10 @@
 // ID=FILE lines for the host build's embedding. Two forms of source:
 //   bookc --tsv FILE --description FILE --out DIR
 //       ten sections, each a chapter of one text, as book.txt describes;
-//   bookc --portions FILE --torah FILE --prophets FILE --out DIR
-//       the weekly portions, each followed by its haftarah.
+//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR
+//       the weekly portions, each followed by its haftarah, then the special
+//       Sabbaths' and festivals' haftarot that no portion's is, and the table
+//       of readings (resource 999).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,10 +18,12 @@
 #include <vector>
 
 #include "book_writer.h"
+#include "content/book_readings.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
 #include "palmdoc_compress.h"
 #include "portion_book.h"
+#include "special_readings.h"
 
 static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -65,10 +69,13 @@ static bool WriteCount(const std::string& dir, int count)
     return WriteFile(dir + "/" + std::to_string(BOOK_COUNT_RESOURCE) + ".bin", bytes);
 }
 
-// book.rc and book.list over the count, the sections and the index.
-static bool WriteResourceLists(const std::string& dir, int count)
+// book.rc and book.list over the count, the table of readings when there
+// is one, the sections and the index.
+static bool WriteResourceLists(const std::string& dir, int count, bool readings)
 {
     std::vector<int> ids = {BOOK_COUNT_RESOURCE};
+    if (readings)
+        ids.insert(ids.begin(), BOOK_READINGS_RESOURCE);
     for (int n = 1; n <= count; n++)
         ids.push_back(SECTION_RESOURCE_BASE + n);
     ids.push_back(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER);
@@ -91,23 +98,26 @@ static void PrintTally(const CharacterTally& tally)
         printf("bookc: U+%04X has no code, dropped: %ld\n", (unsigned)d.first, d.second);
 }
 
-// The streams of the sections (section n at [n - 1]) and of the index, from
-// either form of source.
+// The streams of the sections (section n at [n - 1]) and of the index, and
+// a book of portions' table of readings, from either form of source.
 static bool BuildBook(const std::string& tsv, const std::string& description, const std::string& portionsPath,
-                      const std::string& torahPath, const std::string& prophetsPath,
-                      std::vector<std::vector<uint8_t>>* sections, std::vector<uint8_t>* index, StreamStats* stats,
-                      std::string* error)
+                      const std::string& torahPath, const std::string& prophetsPath, const std::string& specialPath,
+                      std::vector<std::vector<uint8_t>>* sections, std::vector<uint8_t>* index,
+                      std::vector<uint8_t>* readings, StreamStats* stats, std::string* error)
 {
     if (!portionsPath.empty()) {
         std::vector<Portion> portions;
         std::vector<Verse> torah, prophets;
+        std::vector<SpecialRow> specials;
         PortionBook book;
         if (!ReadPortions(portionsPath, &portions, error) || !ReadBookVerses(torahPath, &torah, error)
             || !ReadBookVerses(prophetsPath, &prophets, error)
-            || !BuildPortionBook(portions, torah, prophets, &book, error))
+            || (!specialPath.empty() && !ReadSpecialRows(specialPath, &specials, error))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
             return false;
         *sections = book.sections;
         *index = book.index;
+        *readings = book.readings;
         *stats = book.stats;
         return true;
     }
@@ -128,7 +138,7 @@ static bool BuildBook(const std::string& tsv, const std::string& description, co
 
 int main(int argc, char** argv)
 {
-    std::string tsv, description, portions, torah, prophets, outDir;
+    std::string tsv, description, portions, torah, prophets, special, outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--tsv") == 0)
             tsv = argv[i + 1];
@@ -140,23 +150,26 @@ int main(int argc, char** argv)
             torah = argv[i + 1];
         else if (strcmp(argv[i], "--prophets") == 0)
             prophets = argv[i + 1];
+        else if (strcmp(argv[i], "--special") == 0)
+            special = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
     }
     const bool tenSections = !tsv.empty() && !description.empty();
     const bool portionForm = !portions.empty() && !torah.empty() && !prophets.empty();
-    if (tenSections == portionForm || outDir.empty()) {
+    if (tenSections == portionForm || outDir.empty() || (tenSections && !special.empty())) {
         fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
-                        "       bookc --portions FILE --torah FILE --prophets FILE --out DIR\n");
+                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);
 
     std::vector<std::vector<uint8_t>> sections;
-    std::vector<uint8_t> index;
+    std::vector<uint8_t> index, readings;
     StreamStats stats{};
     std::string error;
-    if (!BuildBook(tsv, description, portions, torah, prophets, &sections, &index, &stats, &error)) {
+    if (!BuildBook(tsv, description, portions, torah, prophets, special, &sections, &index, &readings, &stats,
+                   &error)) {
         fprintf(stderr, "bookc: %s\n", error.c_str());
         return 1;
     }
@@ -175,7 +188,10 @@ int main(int argc, char** argv)
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
-    if (!WriteCount(outDir, (int)sections.size()) || !WriteResourceLists(outDir, (int)sections.size())) {
+    if (!WriteCount(outDir, (int)sections.size())
+        || (!readings.empty()
+            && !WriteFile(outDir + "/" + std::to_string(BOOK_READINGS_RESOURCE) + ".bin", readings))
+        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty())) {
         fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
         return 1;
     }

@@ -5,6 +5,9 @@
 #include <map>
 #include <tuple>
 
+#include "content/section_loader.h"
+#include "special_readings.h"
+
 const char* const READING_MARK_NAMES[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
 
 namespace {
@@ -23,13 +26,14 @@ const BookName BOOK_NAMES[] = {
     {"Mal", "מלאכי"},
 };
 
+}  // namespace
+
 SourcePlace Offset(SourcePlace place, size_t characters)
 {
     place.column += (int)characters;
     return place;
 }
 
-// "C:V" at place; false with *error there.
 bool ParseChapterVerse(const std::string& text, const std::string& book, const SourcePlace& place, VerseRef* out,
                        std::string* error)
 {
@@ -52,7 +56,6 @@ bool KnownBook(const std::string& code, const SourcePlace& place, std::string* e
     return false;
 }
 
-// "Book C:V-C:V" parts joined by ";".
 bool ParseParts(const std::string& field, const SourcePlace& place, std::vector<VerseRange>* out, std::string* error)
 {
     size_t start = 0;
@@ -81,8 +84,24 @@ bool ParseParts(const std::string& field, const SourcePlace& place, std::vector<
     return true;
 }
 
-// Positions of the numbered verses of a text by (book, chapter, verse).
-typedef std::map<std::tuple<std::string, int, int>, size_t> VerseIndex;
+bool ParseReadingStarts(const std::string& field, const std::string& book, const SourcePlace& place,
+                        VerseRef out[READINGS_AFTER_FIRST], std::string* error)
+{
+    size_t start = 0;
+    for (int k = 0; k < READINGS_AFTER_FIRST; k++) {
+        const size_t comma = field.find(',', start);
+        const bool last = k == READINGS_AFTER_FIRST - 1;
+        if ((comma == std::string::npos) != last) {
+            *error = Where(Offset(place, start)) + "expected the first verses of readings 2 to 7, six in all";
+            return false;
+        }
+        const size_t end = last ? field.size() : comma;
+        if (!ParseChapterVerse(field.substr(start, end - start), book, Offset(place, start), &out[k], error))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 VerseIndex IndexVerses(const std::vector<Verse>& verses)
 {
@@ -93,7 +112,7 @@ VerseIndex IndexVerses(const std::vector<Verse>& verses)
     return index;
 }
 
-bool Find(const VerseIndex& index, const VerseRef& ref, const char* text, size_t* at, std::string* error)
+bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, size_t* at, std::string* error)
 {
     const auto found = index.find(std::make_tuple(ref.book, ref.chapter, ref.verse));
     if (found == index.end()) {
@@ -105,17 +124,16 @@ bool Find(const VerseIndex& index, const VerseRef& ref, const char* text, size_t
     return true;
 }
 
-bool IsMark(const Verse& v)
+static bool IsMark(const Verse& v)
 {
     return v.verse == "pe" || v.verse == "samekh";
 }
 
-std::string ChapterVerse(int chapter, int verse)
+static std::string ChapterVerse(int chapter, int verse)
 {
     return HebrewNumeral(chapter) + ":" + HebrewNumeral(verse);
 }
 
-// "ישעיהו מב:ה - מג:י"; one verse alone as "ירמיהו ג:ד".
 std::string RangeText(const VerseRange& r)
 {
     std::string text = HebrewBookName(r.first.book) + " " + ChapterVerse(r.first.chapter, r.first.verse);
@@ -132,19 +150,23 @@ std::string PartsText(const std::vector<VerseRange>& parts)
     return text;
 }
 
-bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
+static bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
                           std::string* error)
 {
     return AppendParagraph(out, CHAPTER_ATTRIBUTE, "פרק " + HebrewNumeral(chapter), place, stats, error);
 }
 
-std::string PortionName(const Portion& p)
+static std::string PortionName(const Portion& p)
 {
     return "portion " + std::to_string(p.number);
 }
 
-bool BuildPortion(const Portion& p, const std::vector<Verse>& torah, size_t first, size_t end,
-                  const size_t marks[8], std::vector<uint8_t>* out, StreamStats* stats, std::string* error)
+// Records in places where each Torah verse's first line lies: the portion's
+// section and the stream offset of its last stored code, which a reversed
+// paragraph draws on its first line.
+static bool BuildPortion(const Portion& p, const std::vector<Verse>& torah, size_t first, size_t end,
+                         const size_t marks[8], std::vector<uint8_t>* out, BookPlaces* places, StreamStats* stats,
+                         std::string* error)
 {
     if (!AppendParagraph(out, TITLE_ATTRIBUTE, "פרשת " + p.hebrewName, p.hebrewNamePlace, stats, error)
         || !AppendParagraph(out, RANGE_ATTRIBUTE, RangeText(p.range), p.range.first.place, stats, error))
@@ -158,29 +180,32 @@ bool BuildPortion(const Portion& p, const std::vector<Verse>& torah, size_t firs
                 return false;
         if (!AppendVerse(out, v, stats, error))
             return false;
+        places->torahSection[i] = 2 * p.number - 1;
+        places->torahLine[i] = (uint16_t)(out->size() - 2);
     }
     return CloseSectionStream(out, p.line, PortionName(p), error);
 }
 
-bool BuildHaftarah(const Portion& p, const std::vector<Verse>& prophets, const VerseIndex& index,
-                   std::vector<uint8_t>* out, StreamStats* stats, std::string* error)
+bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& prophets, const VerseIndex& index,
+                          std::vector<uint8_t>* out, uint16_t* firstVerseLine, StreamStats* stats, std::string* error)
 {
-    if (!AppendParagraph(out, TITLE_ATTRIBUTE, "הפטרת " + p.hebrewName, p.hebrewNamePlace, stats, error)
-        || !AppendParagraph(out, RANGE_ATTRIBUTE, PartsText(p.haftarah), p.haftarahPlace, stats, error))
+    if (!AppendParagraph(out, TITLE_ATTRIBUTE, h.title, h.titlePlace, stats, error)
+        || !AppendParagraph(out, RANGE_ATTRIBUTE, PartsText(*h.parts), h.place, stats, error))
         return false;
-    if (!p.sephardi.empty()
-        && !AppendParagraph(out, SEPHARDI_ATTRIBUTE, "לספרדים: " + PartsText(p.sephardi), p.haftarahPlace, stats,
-                            error))
+    if (!h.sephardi->empty()
+        && !AppendParagraph(out, SEPHARDI_ATTRIBUTE, "לספרדים: " + PartsText(*h.sephardi), h.place, stats, error))
         return false;
-    for (const VerseRange& r : p.sephardi) {
+    for (const VerseRange& r : *h.sephardi) {
         size_t at = 0;
-        if (!Find(index, r.first, "the Prophets", &at, error) || !Find(index, r.last, "the Prophets", &at, error))
+        if (!FindVerse(index, r.first, "the Prophets", &at, error) || !FindVerse(index, r.last, "the Prophets", &at, error))
             return false;
     }
-    for (size_t part = 0; part < p.haftarah.size(); part++) {
-        const VerseRange& r = p.haftarah[part];
+    *firstVerseLine = 0;
+    for (size_t part = 0; part < h.parts->size(); part++) {
+        const VerseRange& r = (*h.parts)[part];
         size_t first = 0, last = 0;
-        if (!Find(index, r.first, "the Prophets", &first, error) || !Find(index, r.last, "the Prophets", &last, error))
+        if (!FindVerse(index, r.first, "the Prophets", &first, error)
+            || !FindVerse(index, r.last, "the Prophets", &last, error))
             return false;
         if (last < first) {
             *error = Where(r.last.place) + "the part ends before it begins";
@@ -200,34 +225,51 @@ bool BuildHaftarah(const Portion& p, const std::vector<Verse>& prophets, const V
             }
             if (!AppendVerse(out, v, stats, error))
                 return false;
+            if (*firstVerseLine == 0 && !IsMark(v))
+                *firstVerseLine = (uint16_t)(out->size() - 2);
         }
     }
-    return CloseSectionStream(out, p.haftarahPlace, "the haftarah of " + PortionName(p), error);
+    return CloseSectionStream(out, h.place, h.what, error);
 }
 
-bool BuildIndex(const std::vector<Portion>& portions, std::vector<uint8_t>* out, StreamStats* stats,
-                std::string* error)
+static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t style, uint8_t level,
+                             const std::string& text, const SourcePlace& place, StreamStats* stats, std::string* error)
+{
+    std::vector<uint8_t> codes;
+    if (!MapText(text, place, &codes, stats, error))
+        return false;
+    out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), style, level});
+    out->insert(out->end(), codes.rbegin(), codes.rend());
+    out->push_back(0);
+    return true;
+}
+
+// A closed folder for each book of the Torah holding its portions, then one
+// of the special haftarot when there are any.
+static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<SpecialEntry>& specials,
+                       std::vector<uint8_t>* out, StreamStats* stats, std::string* error)
 {
     std::string book;
     int folder = 0;
+    const uint8_t FOLDER_STYLE = 0x89, ENTRY_STYLE = 0x01;  // listed and bold; inside a folder
     for (const Portion& p : portions) {
-        std::vector<uint8_t> codes;
         if (p.range.first.book != book) {
             book = p.range.first.book;
-            folder++;
-            if (!MapText(HebrewBookName(book), p.range.first.place, &codes, stats, error))
+            if (!AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, HebrewBookName(book),
+                                  p.range.first.place, stats, error))
                 return false;
-            const unsigned key = 0x8000u | (unsigned)folder;  // a folder, closed
-            out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), 0x89, 1});  // listed, bold
-            out->insert(out->end(), codes.rbegin(), codes.rend());
-            out->push_back(0);
         }
-        if (!MapText(p.hebrewName, p.hebrewNamePlace, &codes, stats, error))
+        if (!AppendIndexEntry(out, 0x4000u | (unsigned)(2 * p.number - 1), ENTRY_STYLE, 2, p.hebrewName,
+                              p.hebrewNamePlace, stats, error))
             return false;
-        const unsigned key = 0x4000u | (unsigned)(2 * p.number - 1);  // a section entry
-        out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), 0x01, 2});  // inside the folder
-        out->insert(out->end(), codes.rbegin(), codes.rend());
-        out->push_back(0);
+    }
+    for (size_t i = 0; i < specials.size(); i++) {
+        if (i == 0 && !AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, SPECIAL_FOLDER_NAME,
+                                        specials[i].place, stats, error))
+            return false;
+        if (!AppendIndexEntry(out, 0x4000u | (unsigned)specials[i].section, ENTRY_STYLE, 2, specials[i].name,
+                              specials[i].place, stats, error))
+            return false;
     }
     out->insert(out->end(), 5, 0);
     if (out->size() > 0xFFFF) {
@@ -236,8 +278,6 @@ bool BuildIndex(const std::vector<Portion>& portions, std::vector<uint8_t>* out,
     }
     return true;
 }
-
-}  // namespace
 
 std::string HebrewBookName(const std::string& code)
 {
@@ -254,8 +294,7 @@ bool ReadBookVerses(const std::string& path, std::vector<Verse>* out, std::strin
 
 bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::string* error)
 {
-    int lines = 0;
-    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
+    return ForEachTableLine(path, "portions", error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f.size() < 9 || f.size() > 10) {
@@ -276,20 +315,8 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
         if (!KnownBook(book, place(3), error) || !ParseChapterVerse(f[4], book, place(4), &p.range.first, error)
             || !ParseChapterVerse(f[5], book, place(5), &p.range.last, error))
             return false;
-        size_t start = 0;
-        for (int k = 0; k < READINGS_AFTER_FIRST; k++) {
-            const size_t comma = f[6].find(',', start);
-            const bool last = k == READINGS_AFTER_FIRST - 1;
-            if ((comma == std::string::npos) != last) {
-                *error = Where(Offset(place(6), start)) + "expected the first verses of readings 2 to 7, six in all";
-                return false;
-            }
-            const size_t end = last ? f[6].size() : comma;
-            if (!ParseChapterVerse(f[6].substr(start, end - start), book, Offset(place(6), start), &p.readings[k],
-                                   error))
-                return false;
-            start = end + 1;
-        }
+        if (!ParseReadingStarts(f[6], book, place(6), p.readings, error))
+            return false;
         p.hasMaftir = !f[7].empty();
         if (p.hasMaftir && !ParseChapterVerse(f[7], book, place(7), &p.maftir, error))
             return false;
@@ -300,30 +327,28 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
             return false;
         out->push_back(p);
         return true;
-    }, &lines);
-    if (!read)
-        return false;
-    if (out->empty()) {
-        *error = Where(SourcePlace{path, lines + 1, 1}) + "the table has no portions";
-        return false;
-    }
-    return true;
+    });
 }
 
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
-                      const std::vector<Verse>& prophets, PortionBook* out, std::string* error)
+                      const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
+                      const std::vector<SpecialRow>* specials)
 {
     out->sections.clear();
     out->index.clear();
+    out->readings.clear();
     out->stats = StreamStats{};
+    BookPlaces places;
+    places.torahSection.assign(torah.size(), 0);
+    places.torahLine.assign(torah.size(), 0);
     const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets);
     size_t expected = 0;  // the Torah's next verse that no portion has taken
     while (expected < torah.size() && IsMark(torah[expected]))
         expected++;
     for (const Portion& p : portions) {
         size_t first = 0, last = 0;
-        if (!Find(torahIndex, p.range.first, "the Torah", &first, error)
-            || !Find(torahIndex, p.range.last, "the Torah", &last, error))
+        if (!FindVerse(torahIndex, p.range.first, "the Torah", &first, error)
+            || !FindVerse(torahIndex, p.range.last, "the Torah", &last, error))
             return false;
         if (first != expected) {
             *error = Where(p.range.first.place) + PortionName(p) + " does not begin where the one before it ends";
@@ -342,7 +367,7 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
         size_t marks[8];
         marks[0] = first;
         for (int k = 0; k < READINGS_AFTER_FIRST; k++) {
-            if (!Find(torahIndex, p.readings[k], "the Torah", &marks[k + 1], error))
+            if (!FindVerse(torahIndex, p.readings[k], "the Torah", &marks[k + 1], error))
                 return false;
             if (marks[k + 1] <= marks[k] || marks[k + 1] > last) {
                 *error = Where(p.readings[k].place) + "reading " + std::to_string(k + 2)
@@ -352,7 +377,7 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
         }
         marks[7] = torah.size();  // no maftir mark
         if (p.hasMaftir) {
-            if (!Find(torahIndex, p.maftir, "the Torah", &marks[7], error))
+            if (!FindVerse(torahIndex, p.maftir, "the Torah", &marks[7], error))
                 return false;
             if (marks[7] < marks[6] || marks[7] > last) {
                 *error = Where(p.maftir.place) + "the maftir does not begin inside the seventh reading of "
@@ -361,9 +386,13 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
             }
         }
         std::vector<uint8_t> portion, haftarah;
-        if (!BuildPortion(p, torah, first, end, marks, &portion, &out->stats, error)
-            || !BuildHaftarah(p, prophets, prophetsIndex, &haftarah, &out->stats, error))
+        const HaftarahSource source = {"הפטרת " + p.hebrewName, p.hebrewNamePlace, &p.haftarah, &p.sephardi,
+                                       p.haftarahPlace, "the haftarah of " + PortionName(p)};
+        uint16_t haftarahLine = 0;
+        if (!BuildPortion(p, torah, first, end, marks, &portion, &places, &out->stats, error)
+            || !BuildHaftarahSection(source, prophets, prophetsIndex, &haftarah, &haftarahLine, &out->stats, error))
             return false;
+        places.haftarahLine.push_back(haftarahLine);
         out->sections.push_back(portion);
         out->sections.push_back(haftarah);
     }
@@ -373,9 +402,13 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
                  + std::to_string(torah[expected].chapter) + ":" + torah[expected].verse + " on unread";
         return false;
     }
-    if (2 * portions.size() > 31766) {
-        *error = Where(portions.back().line) + "too many portions for the resources";
+    std::vector<SpecialEntry> folder;
+    const std::vector<SpecialRow> none;
+    if (!AddSpecialReadings(specials != nullptr ? *specials : none, portions, torah, prophets, prophetsIndex, places, out, &folder, error))
+        return false;
+    if (out->sections.size() > MAX_SECTION_COUNT) {
+        *error = Where(portions.back().line) + "too many sections for the resources";
         return false;
     }
-    return BuildIndex(portions, &out->index, &out->stats, error);
+    return BuildIndex(portions, folder, &out->index, &out->stats, error);
 }

@@ -5,7 +5,9 @@
 
 #include <stdint.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "book_writer.h"
@@ -61,9 +63,12 @@ enum : uint8_t {
 // The names of the reading marks: readings 1..7 and the maftir (index 7).
 extern const char* const READING_MARK_NAMES[8];
 
+struct SpecialRow;
+
 struct PortionBook {
     std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
     std::vector<uint8_t> index;
+    std::vector<uint8_t> readings;  // resource BOOK_READINGS_RESOURCE (book_readings.h)
     StreamStats stats;
 };
 
@@ -73,5 +78,56 @@ struct PortionBook {
 // and that every range names verses the texts hold; false with *error
 // naming the table's place of what is wrong, or of a section whose stream
 // passes 65535 bytes.
+// The special readings (may be null) add their haftarot that no portion's
+// haftarah is after the portions' sections, a sixth folder of the index
+// listing them, and what the reader needs to find each reading (see
+// special_readings.h).
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
-                      const std::vector<Verse>& prophets, PortionBook* out, std::string* error);
+                      const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
+                      const std::vector<SpecialRow>* specials = nullptr);
+
+// ---- Shared with the special readings ----------------------------------
+
+// "C:V" at place; false with *error there.
+bool ParseChapterVerse(const std::string& text, const std::string& book, const SourcePlace& place, VerseRef* out,
+                       std::string* error);
+// "Book C:V-C:V" parts joined by ";"; false with *error at the part's place.
+bool ParseParts(const std::string& field, const SourcePlace& place, std::vector<VerseRange>* out,
+                std::string* error);
+// "C:V,C:V,..." the first verses of readings 2 to 7 in book.
+bool ParseReadingStarts(const std::string& field, const std::string& book, const SourcePlace& place,
+                        VerseRef out[READINGS_AFTER_FIRST], std::string* error);
+// false with *error at place for a book code HebrewBookName does not know.
+bool KnownBook(const std::string& code, const SourcePlace& place, std::string* error);
+SourcePlace Offset(SourcePlace place, size_t characters);
+// "ישעיהו מב:ה - מג:י"; one verse alone as "ירמיהו ג:ד"; parts joined by "; ".
+std::string RangeText(const VerseRange& r);
+std::string PartsText(const std::vector<VerseRange>& parts);
+
+// Positions of the numbered verses of a text by (book, chapter, verse).
+typedef std::map<std::tuple<std::string, int, int>, size_t> VerseIndex;
+VerseIndex IndexVerses(const std::vector<Verse>& verses);
+// The position of ref in a text; false with *error at ref's place naming
+// text ("the Torah") when it lacks the verse.
+bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, size_t* at, std::string* error);
+
+// Where the portions' sections hold what a special reading points into.
+struct BookPlaces {
+    std::vector<int> torahSection;       // by the Torah's verse position: the portion's section
+    std::vector<uint16_t> torahLine;     // the stream offset that shows its first line
+    std::vector<uint16_t> haftarahLine;  // by portion, from 0: the first verse of its haftarah
+};
+
+// A haftarah's section: its title, source, the Sephardi line where there is
+// one, each part's verses with their chapter headings, a rule between parts.
+struct HaftarahSource {
+    std::string title;
+    SourcePlace titlePlace;
+    const std::vector<VerseRange>* parts;
+    const std::vector<VerseRange>* sephardi;  // empty when the same
+    SourcePlace place;                        // the table's haftarah field
+    std::string what;                         // for a message: "the haftarah of portion 3"
+};
+// *firstVerseLine gets the stream offset that shows the first verse's first line.
+bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& prophets, const VerseIndex& index,
+                          std::vector<uint8_t>* out, uint16_t* firstVerseLine, StreamStats* stats, std::string* error);

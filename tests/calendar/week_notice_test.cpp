@@ -1,0 +1,105 @@
+// The week's notice over the shipped book's table of readings: what it says
+// for a joined week, a special Sabbath and a festival, and that a reading
+// out of the table's range gives none.
+#include <gtest/gtest.h>
+#include <limits.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar/special_reading.h"
+#include "calendar/week_notice.h"
+#include "content/char_tables.h"
+
+namespace {
+
+// A notice line back in reading order, as Unicode.
+std::wstring ReadingOrder(const BYTE* line)
+{
+    std::wstring text;
+    int length = 0;
+    while (length < WEEK_NOTICE_BYTES && line[length] != 0)
+        ++length;
+    for (int i = length - 1; i >= 0; --i)
+        text += line[i] >= ALEF_CODE ? (wchar_t)(0x05D0 + line[i] - ALEF_CODE) : (wchar_t)line[i];
+    return text;
+}
+
+std::string Narrow(const std::wstring& w)
+{
+    std::string s;
+    for (wchar_t c : w) {
+        if (c < 0x80) {
+            s += (char)c;
+        } else {
+            s += (char)(0xC0 | (c >> 6));
+            s += (char)(0x80 | (c & 0x3F));
+        }
+    }
+    return s;
+}
+
+TEST(WeekNotice, TellsWhatTheWeekReads)
+{
+    const BookReadings readings = LoadBookReadings();
+    ASSERT_EQ(readings.portionCount, 54);
+    struct Case {
+        const char* name;
+        WeekReading reading;
+        std::vector<std::wstring> lines;
+    };
+    const Case cases[] = {
+        {"Miketz on Chanukah's eighth day", {10, 0, SPECIAL_CHANUKAH_8, 0, 0, 0, 0},
+         {L"פרשת מקץ", L"שבת חנוכה (יום ח)", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"}},
+        {"Vayakhel-Pekudei on Parah", {22, 23, SPECIAL_PARAH, 0, 0, 0, 0},
+         {L"פרשת ויקהל-פקודי", L"שבת פרה", L"מפטיר: במדבר יט:א - יט:כב", L"הפטרה: יחזקאל לו:טז - לו:לח",
+          L"לספרדים: יחזקאל לו:טז - לו:לו"}},
+        {"Rosh Chodesh on Chanukah: the seventh reading too", {9, 0, SPECIAL_CHANUKAH_ROSH_CHODESH, 0, 0, 0, 0},
+         {L"פרשת וישב", L"שבת חנוכה וראש חודש (יום ו)", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: במדבר ז:מב - ז:מז",
+          L"הפטרה: זכריה ב:יד - ד:ז"}},
+        {"Shekalim on Rosh Chodesh: its maftir the seventh reading", {21, 0, SPECIAL_SHEKALIM, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת כי תשא", L"שבת שקלים", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: שמות ל:יא - ל:טז",
+          L"הפטרה: מלכים ב יב:א - יב:יז", L"לספרדים: מלכים ב יא:יז - יב:יז"}},
+        {"Rosh Chodesh alone", {21, 0, SPECIAL_ROSH_CHODESH, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת כי תשא", L"שבת ראש חודש", L"מפטיר: במדבר כח:ט - כח:טו", L"הפטרה: ישעיהו סו:א - סו:כד"}},
+        {"a joined week of the first portion's haftarah, the Sephardim the second's", {29, 30, 0, 29, 0, 0, 30},
+         {L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות", L"הפטרה: עמוס ט:ז - ט:טו", L"לספרדים: יחזקאל כ:ב - כ:כ"}},
+        {"a joined week of the second's haftarah, the same for the Sephardim", {27, 28, 0, 28, 0, 0, 28},
+         {L"פרשת תזריע-מצרע", L"הפטרת מצרע", L"הפטרה: מלכים ב ז:ג - ז:כ"}},
+        {"a festival", {0, 0, SPECIAL_PESACH_1, 0, 0, 0, 0},
+         {L"פסח (יום א)", L"קריאה: שמות יב:כא - יב:נא", L"מפטיר: במדבר כח:טז - כח:כה",
+          L"הפטרה: יהושע ג:ה - ג:ז; יהושע ה:ב - ו:א; יהושע ו:כז", L"לספרדים: יהושע ה:ב - ו:א; יהושע ו:כז"}},
+        {"a festival's maftir of its day", {0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 0, 2, 0, 0},
+         {L"שבת חול המועד סוכות", L"קריאה: שמות לג:יב - לד:כו", L"מפטיר: במדבר כט:כג - כט:כח",
+          L"הפטרה: יחזקאל לח:יח - לט:טז"}},
+        {"a day past the festival's maftirs reads its first", {0, 0, SPECIAL_SUKKOT_CHOL_HAMOED, 0, 9, 0, 0},
+         {L"שבת חול המועד סוכות", L"קריאה: שמות לג:יב - לד:כו", L"מפטיר: במדבר כט:יז - כט:כב",
+          L"הפטרה: יחזקאל לח:יח - לט:טז"}},
+        // Nothing to tell, or a reading out of the table's range.
+        {"a portion with its own haftarah", {10, 0, 0, 10, 0, 0, 0}, {}},
+        {"extremes", {INT_MAX, INT_MIN, 0, INT_MAX, 0, 0, 0}, {}},
+        {"extremes with a special", {INT_MIN, INT_MAX, INT_MAX, INT_MIN, INT_MIN, 0, 0}, {}},
+        {"a portion past the table", {55, 0, 0, 55, 0, 0, 0}, {}},
+        {"a second portion past the table", {54, 55, 0, 55, 0, 0, 0}, {}},
+        {"portions that are not neighbours", {22, 24, 0, 24, 0, 0, 0}, {}},
+        {"a special past the table", {10, 0, readings.specialCount + 1, 10, 0, 0, 0}, {}},
+        {"a haftarah past the table", {10, 0, 0, 55, 0, 0, 0}, {}},
+        {"no portion and no festival", {0, 0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        WeekNotice notice;
+        memset(&notice, 0x66, sizeof notice);
+        const bool made = MakeWeekNotice(readings, c.reading, &notice);
+        EXPECT_EQ(made, !c.lines.empty()) << c.name;
+        ASSERT_EQ(notice.lineCount, (int)c.lines.size()) << c.name;
+        for (size_t i = 0; i < c.lines.size(); i++)
+            EXPECT_EQ(ReadingOrder(notice.lines[i]), c.lines[i]) << c.name << ", line " << i << ": "
+                                                                 << Narrow(ReadingOrder(notice.lines[i]));
+        if (!made) {
+            for (int i = 0; i < WEEK_NOTICE_LINES; i++)
+                EXPECT_EQ(notice.lines[i][0], 0) << c.name;
+        }
+    }
+}
+
+}  // namespace

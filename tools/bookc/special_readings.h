@@ -1,0 +1,53 @@
+// The readings that replace a Sabbath's haftarah (a special Sabbath) or its
+// whole reading (a festival on a Sabbath), from their table: each haftarah
+// that no portion's section holds becomes a section after the portions', and
+// the book's table of readings (content/book_readings.h) tells the reader
+// where each reading lies and what a notice names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "portion_book.h"
+
+// The index's folder of the special haftarot.
+extern const char* const SPECIAL_FOLDER_NAME;
+
+struct SpecialRow {
+    std::string key;         // the table's English key, unique
+    std::string hebrewName;  // UTF-8, unpointed
+    SourcePlace line;
+    SourcePlace hebrewNamePlace;
+    bool festival;           // kind "festival": a Torah reading of its own
+    std::vector<VerseRange> haftarah;
+    SourcePlace haftarahPlace;
+    std::vector<VerseRange> sephardi;  // empty when the same
+    VerseRange torah;                  // a festival's
+    VerseRef readings[READINGS_AFTER_FIRST];
+    // The maftir, or one per day of the festival ("|"), each of parts (";").
+    std::vector<std::vector<VerseRange>> maftir;
+    std::vector<VerseRange> seventh;   // what replaces the seventh reading
+};
+
+// An entry of the index's sixth folder: a special haftarah's section.
+struct SpecialEntry {
+    int section;
+    std::string name;
+    SourcePlace place;
+};
+
+// Reads the table; false with *error ("file:line:column: what") for a
+// malformed line, an unknown kind or book, a key given twice, a festival
+// without its Torah reading or a special Sabbath with one.
+bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std::string* error);
+
+// Appends to book->sections a section for each haftarah of rows that no
+// portion's haftarah (or two in turn) nor an earlier row's is, an entry for
+// each to *folder, and writes book->readings (also without rows, for the
+// portions' names). Checks that every verse named is in its text, that a
+// festival's readings begin inside its reading in order and that the reading
+// lies inside one portion; false with *error at the table's place.
+bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
+                        const std::vector<Verse>& torah, const std::vector<Verse>& prophets,
+                        const VerseIndex& prophetsIndex, const BookPlaces& places, PortionBook* book,
+                        std::vector<SpecialEntry>* folder, std::string* error);
