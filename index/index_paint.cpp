@@ -84,11 +84,17 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool cur
             reading[i] = MirroredBracketCode(codes[count - 1 - i]);
         codes = reading;
     }
-    if (current)
-        DrawRunColoured(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height, INDEX_CURRENT_TEXT,
-                        INDEX_CURRENT_BACK);
-    else
-        DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
+    // Unclipped: a letter whose ink reaches past its advance (the ש and ו of
+    // some faces) keeps its strokes, and the current entry's blue takes in
+    // all of its ink.
+    const int x = (int16_t)line->x;
+    if (current) {
+        const RECT limits = {list->x, list->y, list->x + list->width, list->y + list->height};
+        DrawRunHighlighted(list->dc, codes, count, RECT{x, y, x + line->width, y + line->height}, INDEX_CURRENT_TEXT,
+                           INDEX_CURRENT_BACK, &limits);
+    } else {
+        DrawRunUnclipped(list->dc, codes, count, x, y, line->width, line->height);
+    }
     if (reading != nullptr && reading != onStack)
         free(reading);
 }
@@ -121,11 +127,12 @@ int PaintIndexList(IndexList* list, int clearFirst)
             style = line->flags & ATTR_STYLE_MASK;
             SelectIndexStyle(list, style | INDEX_WITH_COLOUR);
         }
-        // Each entry's glyph on its first drawn line.
+        DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
+        // Each entry's glyph on its first drawn line, after the text, whose
+        // highlight may reach into the gap before it.
         if (lastDrawn < 0 || !SameIndexEntry(list, lastDrawn, k))
             DrawIndexGlyph(list, line, y);
         lastDrawn = k;
-        DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
         y += line->height;
         room -= line->height;
         list->linesShown++;
