@@ -7,7 +7,6 @@
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
-#include "../settings/flags.h"
 #include "copy_text.h"
 #include "rtf_body.h"
 #include "rtf_document.h"
@@ -141,7 +140,7 @@ static char* EarlierRtf(size_t* size, bool* noMemory)
     return earlier;
 }
 
-static HGLOBAL MakeRtfBlock(const WCHAR* units, int append)
+static HGLOBAL MakeRtfBlock(const WCHAR* units, int append, const BYTE* stream)
 {
     size_t earlierSize = 0;
     bool noMemory = false;
@@ -149,7 +148,7 @@ static HGLOBAL MakeRtfBlock(const WCHAR* units, int append)
     if (noMemory)
         return nullptr;
     size_t bodyLength = 0;
-    char* body = BuildRtfBody(units, &bodyLength);
+    char* body = BuildRtfBody(units, &bodyLength, stream);
     HGLOBAL block = nullptr;
     if (body != nullptr) {
         block = AllocateGlobal(GMEM_MOVEABLE, RtfDocumentSize(earlier, earlierSize, bodyLength));
@@ -193,10 +192,10 @@ static bool PlaceOnClipboard(const UINT* formats, HGLOBAL* blocks, int count)
     return placed;
 }
 
-bool PutRtf(const WCHAR* units, int append)
+bool PutRtf(const WCHAR* units, int append, const BYTE* stream)
 {
     const UINT formats[2] = {RtfFormat(), CF_UNICODETEXT};
-    HGLOBAL blocks[2] = {MakeRtfBlock(units, append), MakeUnicodeBlock(units, append, true)};
+    HGLOBAL blocks[2] = {MakeRtfBlock(units, append, stream), MakeUnicodeBlock(units, append, true)};
     return PlaceOnClipboard(formats, blocks, 2);
 }
 
@@ -216,20 +215,14 @@ void CopyPane(TextPane* pane, int append)
     if (units == nullptr)
         return;
     const bool unicodeFont = appState.fontSpec.charBase > 256;
-    // With a Unicode font the copy reads in the opposite order to the panes:
-    // the book's reversed paragraphs come out in reading order for programs
-    // that lay out right-to-left text themselves.
-    const uint32_t flags = appState.Flags;
-    if (unicodeFont)
-        appState.Flags ^= FLAG_REVERSE;
-    const int failed = WriteCopyText(pane->text, units, size);
-    appState.Flags = flags;
+    const int failed = unicodeFont ? WriteReadingOrderText(pane->text, units, size)
+                                   : WriteCopyText(pane->text, units, size);
     if (!failed && unicodeFont) {
         // Both forms hold each point in canonical order, never a presentation
-        // form; with Reverse set the copy runs backwards.
-        WCHAR* decomposed = DecomposedUnits(units, (flags & FLAG_REVERSE) != 0);
+        // form.
+        WCHAR* decomposed = DecomposedUnits(units, false);
         if (decomposed != nullptr)
-            PutRtf(decomposed, append);
+            PutRtf(decomposed, append, pane->text);
         free(decomposed);
     } else if (!failed) {
         PutUnicodeText(units, append);

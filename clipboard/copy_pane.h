@@ -21,9 +21,10 @@ void* ReadClipboardData(UINT format, size_t* size, bool* noMemory = nullptr);
 // Puts units (zero-terminated text form) on the clipboard as the Rich Text
 // document and, beside it, as Unicode text; with append, each after the
 // clipboard's earlier data of its format and a row of asterisks (plain text
-// alone before is taken into the document too). Returns true when both were
-// placed.
-bool PutRtf(const WCHAR* units, int append);
+// alone before is taken into the document too). The Rich Text keeps the
+// look of the paragraphs of stream, the one units was written from (null:
+// every paragraph plain). Returns true when both were placed.
+bool PutRtf(const WCHAR* units, int append, const BYTE* stream);
 
 // Puts units on the clipboard as Unicode text, after the earlier Unicode
 // text with append. Returns true when it was placed.

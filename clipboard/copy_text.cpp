@@ -5,6 +5,7 @@
 #include "../content/paragraph_stream.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
+#include "../settings/flags.h"
 #include "rtf_body.h"
 
 enum { CR = 0x0D, LF = 0x0A };
@@ -117,6 +118,15 @@ int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
     }
     block[at] = 0;
     return 0;
+}
+
+int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size)
+{
+    const uint32_t flags = appState.Flags;
+    appState.Flags |= FLAG_REVERSE;
+    const int failed = WriteCopyText(stream, block, size);
+    appState.Flags = flags;
+    return failed;
 }
 
 // Puts each run of combining marks in canonical order: ascending combining

@@ -26,6 +26,13 @@ WCHAR* WriteRuleDashes(const BYTE* record, WCHAR* position);
 // the block holds no usable text.
 int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size);
 
+// WriteCopyText in reading order, as a Unicode font's copy goes out: the
+// panes draw its codes one by one in stored order whatever the Reverse
+// setting, so the copy turns every paragraph round (brackets mirrored back
+// to the source's) for the programs that lay out right-to-left text
+// themselves. The Flags word is as before afterwards.
+int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size);
+
 // units (zero-terminated) with every Hebrew presentation form written as its
 // letter and points, and each letter's points and marks in Unicode canonical
 // order, as the Rich Text holds them: so pasted plain text reads and

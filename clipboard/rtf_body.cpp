@@ -2,6 +2,7 @@
 
 #include "../content/char_tables.h"
 #include "../program/checked_alloc.h"
+#include "rtf_look.h"
 
 enum : WCHAR { LAST_HEBREW_LETTER = 0x05EA };
 
@@ -19,10 +20,14 @@ const WCHAR* FindDecomposition(WCHAR unit)
 
 // Writes (out not null) or only counts the body: one routine for both
 // passes, so the measure can never fall short of what is written.
-static size_t EmitBody(const WCHAR* units, char* out)
+static size_t EmitBody(const WCHAR* units, const BYTE* stream, char* out)
 {
     size_t n = 0;
     bool afterEscape = false;
+    RtfLookWalk looks = StartLookWalk(stream);
+    RtfLook look = RTF_PLAIN_LOOK;
+    size_t line = 0;
+    bool lineBegun = false;
     auto put = [&](char c) {
         if (out != nullptr)
             out[n] = c;
@@ -49,6 +54,12 @@ static size_t EmitBody(const WCHAR* units, char* out)
     size_t i = 0;
     while (units[i] != 0) {
         const WCHAR u = units[i];
+        if (!lineBegun && u != '\r' && u != '\n') {
+            lineBegun = true;
+            const size_t change = WriteLookChange(&look, LookOfLine(&looks, line), out != nullptr ? out + n : nullptr);
+            n += change;
+            afterEscape = afterEscape && change == 0;
+        }
         if (u == ' ') {
             // The first space after a control word ends it; one more keeps every space.
             if (afterEscape)
@@ -62,8 +73,9 @@ static size_t EmitBody(const WCHAR* units, char* out)
         }
         if (u == '\r' || u == '\n') {
             putText(PARAGRAPH_END);
-            while (units[i] == '\r' || units[i] == '\n')
-                i++;
+            for (; units[i] == '\r' || units[i] == '\n'; i++)
+                line += units[i] == '\n';
+            lineBegun = false;
             afterEscape = false;
             continue;
         }
@@ -87,18 +99,18 @@ static size_t EmitBody(const WCHAR* units, char* out)
     return n;
 }
 
-size_t RtfBodyLength(const WCHAR* units)
+size_t RtfBodyLength(const WCHAR* units, const BYTE* stream)
 {
-    return EmitBody(units, nullptr);
+    return EmitBody(units, stream, nullptr);
 }
 
-char* BuildRtfBody(const WCHAR* units, size_t* length)
+char* BuildRtfBody(const WCHAR* units, size_t* length, const BYTE* stream)
 {
-    const size_t n = EmitBody(units, nullptr);
+    const size_t n = EmitBody(units, stream, nullptr);
     char* body = (char*)CheckedAlloc(n + 1);
     if (body == nullptr)
         return nullptr;
-    EmitBody(units, body);
+    EmitBody(units, stream, body);
     body[n] = 0;
     if (length != nullptr)
         *length = n;

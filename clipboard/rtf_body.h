@@ -9,9 +9,10 @@
 const WCHAR* FindDecomposition(WCHAR unit);
 
 // Bytes of the body of units (zero-terminated text form), its terminator
-// not counted.
-size_t RtfBodyLength(const WCHAR* units);
+// not counted. With the stream the text form was written from, each
+// paragraph keeps its look (alignment, bold, size); without, all are plain.
+size_t RtfBodyLength(const WCHAR* units, const BYTE* stream = nullptr);
 
 // A zero-terminated body from CheckedAlloc, or null.
 // @param[out] length  its length without the terminator, when not null
-char* BuildRtfBody(const WCHAR* units, size_t* length);
+char* BuildRtfBody(const WCHAR* units, size_t* length, const BYTE* stream = nullptr);

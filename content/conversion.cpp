@@ -104,7 +104,7 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
     return units;
 }
 
-static WCHAR Mirror(WCHAR u)
+WCHAR MirroredBracket(WCHAR u)
 {
     switch (u) {
     case '(': return ')';
@@ -117,6 +117,11 @@ static WCHAR Mirror(WCHAR u)
     }
 }
 
+BYTE MirroredBracketCode(BYTE code)
+{
+    return code == '(' || code == ')' || code == '[' || code == ']' ? (BYTE)MirroredBracket(code) : code;
+}
+
 int ReverseUnits(WCHAR* units, int n)
 {
     if (n <= 0)
@@ -125,7 +130,7 @@ int ReverseUnits(WCHAR* units, int n)
     if (work == nullptr)
         return 1;
     for (int i = 0; i < n; i++)
-        work[n - 1 - i] = Mirror(units[i]);
+        work[n - 1 - i] = MirroredBracket(units[i]);
     for (int i = 0; i < n; i++)
         units[i] = work[i];
     free(work);

@@ -29,6 +29,15 @@ int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2]
 // @param[out] extra  units produced minus codes consumed, when not null
 WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra);
 
+// The bracket that faces the other way for (, ), [, ], { and }; any other
+// unit as it is.
+WCHAR MirroredBracket(WCHAR unit);
+// The same for the codes of (, ), [ and ] (their units' values); any other
+// code as it is ('{' has no code: 123 is tav). Text stored last code first
+// holds its brackets mirrored, so that drawn in stored order each faces its
+// word; turned to reading order they are mirrored back.
+BYTE MirroredBracketCode(BYTE code);
+
 // Reverses the first n units in place, mirroring (), [] and {}. Returns 0,
 // or 1 when no work buffer could be had (the units stay as they were).
 int ReverseUnits(WCHAR* units, int n);

@@ -18,11 +18,42 @@ int NextFontSize(int current, int direction)
     return next;
 }
 
-void MakePreviewText(WCHAR* units, int base)
+// בְּרֵאשִׁ֖ית בָּרָ֣א אֱלֹהִ֑ים with its points and cantillation marks.
+static const WCHAR PREVIEW_PHRASE[] = {
+    0x05D1, 0x05B0, 0x05BC, 0x05E8, 0x05B5, 0x05D0, 0x05E9, 0x05B4, 0x05C1, 0x0596, 0x05D9, 0x05EA, 0x0020,
+    0x05D1, 0x05B8, 0x05BC, 0x05E8, 0x05B8, 0x05A3, 0x05D0, 0x0020, 0x05D0, 0x05B1, 0x05DC, 0x05B9, 0x05D4,
+    0x05B4, 0x0591, 0x05D9, 0x05DD, 0,
+};
+static_assert(sizeof PREVIEW_PHRASE / sizeof PREVIEW_PHRASE[0] <= PREVIEW_UNITS, "the phrase fits its room");
+
+static bool IsCantillation(WCHAR unit)
 {
-    for (int i = 0; i < PREVIEW_LETTERS; i++)
-        units[i] = (WCHAR)(base + PREVIEW_LETTERS - 1 - i);
-    units[PREVIEW_LETTERS] = 0;
+    return unit >= 0x0591 && unit <= 0x05AF;
+}
+
+static bool IsHebrewLetter(WCHAR unit)
+{
+    return unit >= 0x05D0 && unit <= 0x05EA;
+}
+
+int MakePreviewPhrase(WCHAR* units, int base, bool withMarks)
+{
+    int n = 0;
+    if (base == 1488) {
+        for (const WCHAR* p = PREVIEW_PHRASE; *p != 0; p++)
+            if (withMarks || !IsCantillation(*p))
+                units[n++] = *p;
+    } else if (base == 224 || base == 97) {
+        for (int i = (int)(sizeof PREVIEW_PHRASE / sizeof PREVIEW_PHRASE[0]) - 2; i >= 0; i--) {
+            const WCHAR unit = PREVIEW_PHRASE[i];
+            if (IsHebrewLetter(unit))
+                units[n++] = (WCHAR)(base + (unit - 0x05D0));
+            else if (unit == 0x0020)
+                units[n++] = unit;
+        }
+    }
+    units[n] = 0;
+    return n;
 }
 
 int RadioForBase(int base)
@@ -110,6 +141,7 @@ void PlaceFontControls(int clientWidth, int clientHeight, ControlPlace* places)
     places[SLOT_SIZES] = ControlPlace{d + 7, 59, w - d, f - 59};
     places[SLOT_PREVIEW] = ControlPlace{7, f, w, h - f};
     places[SLOT_BASE_97] = ControlPlace{d + 7, 7, w - d, 10};
-    places[SLOT_BASE_224] = ControlPlace{d + 7, 24, w - d, 10};
-    places[SLOT_BASE_1488] = ControlPlace{d + 7, 41, w - d, 10};
+    places[SLOT_BASE_224] = ControlPlace{d + 7, 35, w - d, 10};
+    places[SLOT_BASE_1488] = ControlPlace{d + 7, 48, w - d, 10};
+    places[SLOT_BASE_LABEL] = ControlPlace{d + 7, 7, w - d, 26};
 }

@@ -13,11 +13,12 @@ enum {
     FONT_BASE_224 = 1004,
     FONT_BASE_1488 = 1005,
     FONT_SIZES_LIST = 1006,
+    FONT_BASE_LABEL = 1007,  // says what the base buttons choose
 };
 
 enum {
     FONT_SIZE_COUNT = 14,
-    PREVIEW_LETTERS = 27,
+    PREVIEW_UNITS = 40,   // room for the preview phrase and its terminator
     SIZE_TEXT_UNITS = 8,  // room a size list entry is read into
     HEBREW_CHARSET_VALUE = 177,
 };
@@ -25,10 +26,14 @@ enum {
 // The offered heights, ended by 0.
 extern const int FONT_SIZES[FONT_SIZE_COUNT + 1];
 
-// The 27 units base + 26 down to base, then 0: the alphabet last letter
-// first for the base's own letter positions.
-// @param[out] units  room for PREVIEW_LETTERS + 1
-void MakePreviewText(WCHAR* units, int base);
+// The preview's phrase, the opening words of the book, zero-terminated, as
+// the base draws them: for 1488 in Unicode, pointed, in reading order, with
+// the cantillation marks (U+0591..U+05AF) when withMarks is set; for 224 and
+// 97 the letters alone (the 8-bit forms have no points) at the base's
+// places, last letter first, as the book's 8-bit text goes to its face.
+// Returns the units written; 0 (and an empty text) for another base.
+// @param[out] units  room for PREVIEW_UNITS
+int MakePreviewPhrase(WCHAR* units, int base, bool withMarks);
 
 // The radio button that stands for a character base, or 0 for a base no
 // button stands for; and the base a button stands for, or 0.
@@ -62,6 +67,7 @@ enum {
     SLOT_BASE_97,
     SLOT_BASE_224,
     SLOT_BASE_1488,
+    SLOT_BASE_LABEL,
     FONT_CONTROL_SLOTS,
 };
 
@@ -73,7 +79,8 @@ struct ControlPlace {
 };
 
 // Where each control goes for a client area in pixels: faces in the left two
-// thirds of the upper two thirds, the radio buttons and sizes to their right,
-// the preview below, a 7-pixel margin all round.
+// thirds of the upper two thirds; to their right the base buttons under
+// their label (two lines, in the place of a 97 button the template lacks)
+// and the sizes; the preview below; a 7-pixel margin all round.
 // @param[out] places  FONT_CONTROL_SLOTS entries
 void PlaceFontControls(int clientWidth, int clientHeight, ControlPlace* places);

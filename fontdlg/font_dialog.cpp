@@ -14,12 +14,42 @@ static const DWORD FONT_DIALOG_FIT =
     SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_SIPDOWN | SHIDIF_FULLSCREENNOMENUBAR;
 
 static FontDialogState fontDialogState;
-static WCHAR previewText[PREVIEW_LETTERS + 1];
 
-void FillPreviewText(HWND dialog, int base)
+// "FACE cannot draw the book's letters at the base BASE", zero-terminated.
+// Returns the units written.
+// @param[out] text  room for LF_FACESIZE + 64
+static size_t CannotDrawText(WCHAR* text, const WCHAR* face, int base)
 {
-    MakePreviewText(previewText, base);
-    SetDlgItemTextW(dialog, FONT_PREVIEW, previewText);
+    size_t n = UnitCopy(text, LF_FACESIZE, face[0] != 0 ? face : L"This face");
+    n += UnitCopy(text + n, 48, L" cannot draw the book's letters at the base ");
+    n += UnitCopy(text + n, 8, base == 224 ? L"224" : base == 97 ? L"97" : L"5D0");
+    return n;
+}
+
+void ShowPreview(HWND dialog)
+{
+    const WCHAR* face = fontDialogState.previewLogFont.lfFaceName;
+    const int base = fontDialogState.workingBase;
+    HFONT font = fontDialogState.previewFont;
+    WCHAR phrase[PREVIEW_UNITS];
+    HDC dc = GetDC(dialog);
+    // By glyphs, as a base is checked: a glyph the face lacks would be drawn
+    // from another face, which would show letters the book never gets.
+    bool draws = dc != nullptr && font != nullptr && FaceDrawsBase(dc, face, base);
+    if (draws && !FontHasGlyphs(dc, font, phrase, MakePreviewPhrase(phrase, base, true)))
+        draws = FontHasGlyphs(dc, font, phrase, MakePreviewPhrase(phrase, base, false));
+    if (dc != nullptr)
+        ReleaseDC(dialog, dc);
+    if (draws) {
+        SendDlgItemMessageW(dialog, FONT_PREVIEW, WM_SETFONT, (WPARAM)font, TRUE);
+        SetDlgItemTextW(dialog, FONT_PREVIEW, phrase);
+        return;
+    }
+    // Said in the dialog's own font, which has the letters of the message.
+    WCHAR text[LF_FACESIZE + 64];
+    UnitCopy(text + CannotDrawText(text, face, base), 2, L".");
+    SendDlgItemMessageW(dialog, FONT_PREVIEW, WM_SETFONT, (WPARAM)SendMessageW(dialog, WM_GETFONT, 0, 0), TRUE);
+    SetDlgItemTextW(dialog, FONT_PREVIEW, text);
 }
 
 int CALLBACK AddFontFace(const LOGFONTW* logFont, const TEXTMETRICW* metrics, DWORD fontType, LPARAM data)
@@ -103,7 +133,6 @@ void InitFontDialog(HWND dialog, FontSpec* fontSpec)
     fontDialogState.target = fontSpec;
     if (fontSpec->charBase == 0)
         fontSpec->charBase = 1488;
-    FillPreviewText(dialog, fontSpec->charBase);
     const int radio = RadioForBase(fontSpec->charBase);
     if (radio != 0)
         CheckDlgButton(dialog, radio, BST_CHECKED);
@@ -148,7 +177,7 @@ static void ReadChoice(HWND dialog)
 }
 
 // A face whose character set is Hebrew brings the base 1488 with it.
-static void FollowHebrewFace(HWND dialog, int mode)
+static void FollowHebrewFace(HWND dialog)
 {
     const WCHAR* face = fontDialogState.previewLogFont.lfFaceName;
     if (face[0] == 0 || fontDialogState.faces == nullptr)
@@ -162,8 +191,6 @@ static void FollowHebrewFace(HWND dialog, int mode)
     CheckDlgButton(dialog, FONT_BASE_97, BST_UNCHECKED);
     CheckDlgButton(dialog, FONT_BASE_1488, BST_CHECKED);
     fontDialogState.workingBase = 1488;
-    if (!(mode & APPLY_COMMIT))
-        FillPreviewText(dialog, 1488);
 }
 
 static int MarkedBase(HWND dialog, int current)
@@ -197,7 +224,7 @@ static void MakePreviewFont(HWND dialog)
     LOGFONTW shown = fontDialogState.previewLogFont;
     shown.lfHeight = ScaleForDpi(shown.lfHeight, appState.dpi);
     fontDialogState.previewFont = CreateFontIndirectW(&shown);
-    SendDlgItemMessageW(dialog, FONT_PREVIEW, WM_SETFONT, (WPARAM)fontDialogState.previewFont, TRUE);
+    ShowPreview(dialog);
     if (old != nullptr)
         DeleteObject(old);
 }
@@ -206,7 +233,7 @@ void ApplyFontChoice(HWND dialog, int mode)
 {
     ReadChoice(dialog);
     if (mode & APPLY_LIST_CHANGED)
-        FollowHebrewFace(dialog, mode);
+        FollowHebrewFace(dialog);
     if (mode & APPLY_COMMIT)
         CommitChoice(dialog);
     else
@@ -215,8 +242,8 @@ void ApplyFontChoice(HWND dialog, int mode)
 
 static void PlaceControls(HWND dialog, LPARAM clientSize)
 {
-    static const int ids[FONT_CONTROL_SLOTS] = {FONT_FACES_LIST, FONT_SIZES_LIST, FONT_PREVIEW,
-                                                FONT_BASE_97, FONT_BASE_224, FONT_BASE_1488};
+    static const int ids[FONT_CONTROL_SLOTS] = {FONT_FACES_LIST, FONT_SIZES_LIST, FONT_PREVIEW, FONT_BASE_97,
+                                                FONT_BASE_224, FONT_BASE_1488, FONT_BASE_LABEL};
     // The places are pixels at 96 DPI: laid out in the client area as it
     // would be at 96, then scaled edge by edge and kept inside it.
     const int dpi = appState.dpi;
@@ -252,14 +279,11 @@ static bool BaseRefused(HWND dialog, int base)
         ReleaseDC(dialog, dc);
     if (draws)
         return false;
-    WCHAR text[LF_FACESIZE + 160];
-    size_t n = UnitCopy(text, LF_FACESIZE, face);
-    n += UnitCopy(text + n, 48, L" cannot draw the book's letters at the base ");
-    n += UnitCopy(text + n, 8, base == 224 ? L"224" : base == 97 ? L"97" : L"5D0");
+    WCHAR text[LF_FACESIZE + 128];
+    const size_t n = CannotDrawText(text, face, base);
     UnitCopy(text + n, 64, L": they would show as other letters. The base stays.");
     MessageBoxW(dialog, text, L"Choose Font", MB_OK | MB_ICONEXCLAMATION);
     MarkBase(dialog, fontDialogState.workingBase);
-    FillPreviewText(dialog, fontDialogState.workingBase);
     return true;
 }
 
@@ -269,7 +293,6 @@ static void ChooseBase(HWND dialog, int id)
     if (BaseRefused(dialog, BaseForRadio(id)))
         return;
     fontDialogState.workingBase = BaseForRadio(id);
-    FillPreviewText(dialog, BaseForRadio(id));
     ApplyFontChoice(dialog, APPLY_PREVIEW);
 }
 

@@ -1,5 +1,5 @@
 // The Choose Font dialog (dialog resource 105): face, size and character
-// base of a FontSpec, with a preview of the alphabet.
+// base of a FontSpec, with a preview of the book's opening words.
 #pragma once
 
 #include "../platform/platform.h"
@@ -21,7 +21,10 @@ INT_PTR RunFontDialog(HWND owner, FontSpec* spec);
 // The dialog's pieces, named for what the dialog procedure does with them.
 INT_PTR CALLBACK FontDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void InitFontDialog(HWND dialog, FontSpec* fontSpec);
-void FillPreviewText(HWND dialog, int base);
+// The preview field: the opening words of the book in the preview font at
+// the working base, or, when the face cannot draw them, a message that says
+// so in the dialog's font.
+void ShowPreview(HWND dialog);
 void ApplyFontChoice(HWND dialog, int mode);
 int CALLBACK AddFontFace(const LOGFONTW* logFont, const TEXTMETRICW* metrics, DWORD fontType, LPARAM data);
 void FreeFontFaces();

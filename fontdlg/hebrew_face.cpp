@@ -2,8 +2,10 @@
 
 #include "../content/char_tables.h"
 
-// The most units a glyph check takes: letters, points and dots; or the marks.
-enum { HEBREW_UNITS_CHECKED = 27 + 13 + 2, MARK_UNITS_CHECKED = 64 };
+enum {
+    HEBREW_UNITS_CHECKED = 27 + 13 + 2,  // letters, points and dots
+    MARK_UNITS_CHECKED = 64,             // the most units one check takes: the marks, a phrase
+};
 
 static HFONT MakeFace(const WCHAR* face)
 {
@@ -30,25 +32,32 @@ bool FaceInstalled(HDC dc, const WCHAR* face)
     return n > 0 && lstrcmpiW(chosen, face) == 0;
 }
 
-// Whether the face has a glyph for each of units.
-static bool FaceHasGlyphs(HDC dc, const WCHAR* face, const WCHAR* units, int n)
+bool FontHasGlyphs(HDC dc, HFONT font, const WCHAR* units, int n)
 {
-    if (!FaceInstalled(dc, face) || n <= 0 || n > MARK_UNITS_CHECKED)
-        return false;
-    HFONT font = MakeFace(face);
-    if (font == nullptr)
+    WORD glyphs[MARK_UNITS_CHECKED];
+    if (dc == nullptr || font == nullptr || n <= 0 || n > MARK_UNITS_CHECKED)
         return false;
     HGDIOBJ previous = SelectObject(dc, font);
-    WORD glyphs[MARK_UNITS_CHECKED];
     const DWORD got = GetGlyphIndicesW(dc, units, n, glyphs, GGI_MARK_NONEXISTING_GLYPHS);
     SelectObject(dc, previous);
-    DeleteObject(font);
     if (got != (DWORD)n)
         return false;
     for (int i = 0; i < n; i++)
         if (glyphs[i] == 0xFFFF)
             return false;
     return true;
+}
+
+// Whether the face has a glyph for each of units.
+static bool FaceHasGlyphs(HDC dc, const WCHAR* face, const WCHAR* units, int n)
+{
+    if (!FaceInstalled(dc, face))
+        return false;
+    HFONT font = MakeFace(face);
+    const bool has = FontHasGlyphs(dc, font, units, n);
+    if (font != nullptr)
+        DeleteObject(font);
+    return has;
 }
 
 // Alef to tav; with points, also the vowel points sheva to qamats qatan,

@@ -8,6 +8,9 @@
 // Whether a face of exactly this name is installed (the font mapper would
 // not put another in its place).
 bool FaceInstalled(HDC dc, const WCHAR* face);
+// Whether font has a glyph of its own for each of n units (at most 64), so
+// that nothing of them would come from another face.
+bool FontHasGlyphs(HDC dc, HFONT font, const WCHAR* units, int n);
 // Whether the face has a glyph for every Hebrew letter and point the book uses.
 bool FaceDrawsHebrew(HDC dc, const WCHAR* face);
 // Whether the face has a glyph for every cantillation mark, meteg and

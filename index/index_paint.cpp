@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include "../content/char_tables.h"
+#include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "../platform/allocation.h"
@@ -68,7 +69,8 @@ void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
 
 // The span is stored last code first, which a platform that lays Hebrew
 // out itself would turn round: it gets the codes in reading order (each
-// point after its letter, as Unicode has it) and draws them right to left.
+// point after its letter, as Unicode has it, brackets facing as the source
+// has them) and draws them right to left, mirroring brackets itself.
 static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool current)
 {
     const BYTE* codes = list->stream + line->offset;
@@ -79,14 +81,20 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool cur
         reading = count <= (int)sizeof onStack ? onStack : (BYTE*)Allocate((size_t)count);
     if (reading != nullptr) {
         for (int i = 0; i < count; i++)
-            reading[i] = codes[count - 1 - i];
+            reading[i] = MirroredBracketCode(codes[count - 1 - i]);
         codes = reading;
     }
-    if (current)
-        DrawRunColoured(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height, INDEX_CURRENT_TEXT,
-                        INDEX_CURRENT_BACK);
-    else
-        DrawRun(list->dc, codes, count, (int16_t)line->x, y, line->width, line->height);
+    // Unclipped: a letter whose ink reaches past its advance (the ש and ו of
+    // some faces) keeps its strokes, and the current entry's blue takes in
+    // all of its ink.
+    const int x = (int16_t)line->x;
+    if (current) {
+        const RECT limits = {list->x, list->y, list->x + list->width, list->y + list->height};
+        DrawRunHighlighted(list->dc, codes, count, RECT{x, y, x + line->width, y + line->height}, INDEX_CURRENT_TEXT,
+                           INDEX_CURRENT_BACK, &limits);
+    } else {
+        DrawRunUnclipped(list->dc, codes, count, x, y, line->width, line->height);
+    }
     if (reading != nullptr && reading != onStack)
         free(reading);
 }
@@ -119,11 +127,12 @@ int PaintIndexList(IndexList* list, int clearFirst)
             style = line->flags & ATTR_STYLE_MASK;
             SelectIndexStyle(list, style | INDEX_WITH_COLOUR);
         }
-        // Each entry's glyph on its first drawn line.
+        DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
+        // Each entry's glyph on its first drawn line, after the text, whose
+        // highlight may reach into the gap before it.
         if (lastDrawn < 0 || !SameIndexEntry(list, lastDrawn, k))
             DrawIndexGlyph(list, line, y);
         lastDrawn = k;
-        DrawIndexRun(list, line, y, current >= 0 && k >= current && k <= currentLast);
         y += line->height;
         room -= line->height;
         list->linesShown++;

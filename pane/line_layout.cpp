@@ -99,6 +99,23 @@ static void Measure(LayoutState* state, bool withTable, const BYTE* body, int* r
     }
 }
 
+int FocusMarkWidth()
+{
+    return ScaleForDpi(FOCUS_MARK_WIDTH, appState.dpi);
+}
+
+int PaneTextLeft(const TextPane* pane)
+{
+    const int margin = ScaleForDpi(pane->leftMargin, appState.dpi);
+    return pane->width > margin ? margin : 0;
+}
+
+// Lines go from the pane's left margin to its right edge.
+static int TextWidth(const TextPane* pane)
+{
+    return pane->width > 0 ? pane->width - PaneTextLeft(pane) : 0;
+}
+
 static void LayRule(LayoutState* state, const Paragraph& p)
 {
     if (p.indent == 0)
@@ -107,17 +124,18 @@ static void LayRule(LayoutState* state, const Paragraph& p)
     if (line == nullptr)
         return;
     const TextPane* pane = state->pane;
-    const long long width = pane->width > 0 ? pane->width : 0;
+    const long long width = TextWidth(pane);
+    const long long left = (long long)pane->x + PaneTextLeft(pane);
     long long length = ScaleForDpi(p.indent, appState.dpi);
     if (p.indent > RULE_LENGTH_LIMIT)
         length = (p.indent - RULE_LENGTH_LIMIT) * width * 2 / 100;
     if (length > width)
         length = width;
-    long long x = pane->x;
+    long long x = left;
     if ((p.attribute & ATTR_ALIGN_MASK) == ALIGN_RIGHT)
-        x = pane->x + width - length;
+        x = left + width - length;
     else if ((p.attribute & ATTR_ALIGN_MASK) == ALIGN_CENTRE)
-        x = pane->x + (width - length) / 2;
+        x = left + (width - length) / 2;
     line->offset = p.textOffset;
     line->length = 0;
     line->x = Clamp16(x);
@@ -143,7 +161,8 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
 {
     TextPane* pane = state->pane;
     const bool reversed = (p.attribute & ATTR_REVERSED) != 0;
-    const int paneWidth = pane->width > 0 ? pane->width : 0;
+    const int paneWidth = TextWidth(pane);
+    const long long left = (long long)pane->x + PaneTextLeft(pane);
     const BYTE* at = start;
     int remaining = p.textLength;
     for (;;) {
@@ -218,9 +237,9 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
         const uint16_t s = (uint16_t)(state->runX + hang);
         long long x;
         switch (p.attribute & ATTR_ALIGN_MASK) {
-        case ALIGN_RIGHT: x = (long long)pane->x + paneWidth - s - room; break;
-        case ALIGN_CENTRE: x = (long long)pane->x + state->runX + ((long long)paneWidth - s - room) / 2; break;
-        default: x = (long long)pane->x + s; break;
+        case ALIGN_RIGHT: x = left + paneWidth - s - room; break;
+        case ALIGN_CENTRE: x = left + state->runX + ((long long)paneWidth - s - room) / 2; break;
+        default: x = left + s; break;
         }
         line->x = Clamp16(x);
         state->runX = s;
@@ -279,7 +298,7 @@ static bool LayParagraph(LayoutState* state, const Paragraph& p, BYTE* previousS
         scratch[p.textLength] = 0;
         text = scratch;
     }
-    if (state->runX >= pane->width)
+    if (state->runX >= TextWidth(pane))
         state->runX = 0;
     BreakParagraph(state, p, text, hang);
     free(scratch);

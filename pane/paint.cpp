@@ -141,7 +141,7 @@ int PaintPane(TextPane* pane, int erase)
     // With two panes, the one the keys, Search and Copy act on carries a
     // quiet strip along its left edge, under the text.
     if (pane == FocusedPane() && splitView.bottomPane != nullptr) {
-        const RECT strip = {pane->x, pane->y, pane->x + FOCUS_MARK_WIDTH, pane->y + pane->height};
+        const RECT strip = {pane->x, pane->y, pane->x + FocusMarkWidth(), pane->y + pane->height};
         HBRUSH brush = CreateSolidBrush(FOCUS_MARK_COLOUR);
         if (brush != nullptr) {
             FillRect(pane->dc, &strip, brush);

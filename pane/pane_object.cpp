@@ -13,6 +13,7 @@ TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int cap
     if (pane == nullptr)
         return nullptr;
     pane->dc = dc;
+    pane->leftMargin = PANE_LEFT_MARGIN;
     if (spec != nullptr)
         pane->fontSpec = *spec;
     if (rect != nullptr) {

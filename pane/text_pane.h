@@ -53,9 +53,20 @@ struct FontCacheEntry {
 };
 
 enum {
-    FOCUS_MARK_WIDTH = 3,           // pixels of the focused pane's strip
+    FOCUS_MARK_WIDTH = 3,           // pixels at 96 DPI of the focused pane's strip
+    FOCUS_MARK_GAP = 2,             // pixels at 96 DPI between the strip and the text
     FOCUS_MARK_COLOUR = 0xE6C8AA,   // light steel blue (COLORREF is 0xBBGGRR)
+    // What a new pane keeps free left of its text: the strip and its gap,
+    // on every pane, so that no line runs into the strip and moving the
+    // focus lays nothing out again.
+    PANE_LEFT_MARGIN = FOCUS_MARK_WIDTH + FOCUS_MARK_GAP,
 };
+
+// The focused pane's strip at the current DPI.
+int FocusMarkWidth();
+// The pixels at the current DPI left of the pane's text: its leftMargin,
+// or 0 when the pane is not wider than that.
+int PaneTextLeft(const TextPane* pane);
 
 struct TextPane {
     LineRecord* lines;  // lineCapacity records plus one spare for the closing record
@@ -77,12 +88,13 @@ struct TextPane {
     uint16_t maxTopLine;    // the largest top line at which the pane is still full
     uint16_t highlightStart;  // text offsets; both 0 means no highlight
     uint16_t highlightEnd;    // one past the last highlighted code
+    uint16_t leftMargin;      // pixels at 96 DPI kept free left of the text; PANE_LEFT_MARGIN when made
 };
 
 // --- The pane object (pane_object.cpp) ---
 
-// A new pane on dc with its box from rect (0, 0, 0, 0 when null) and a copy
-// of spec (all zero when null); capacity > 0 allocates that many line
+// A new pane on dc with its box from rect (0, 0, 0, 0 when null), a copy
+// of spec (all zero when null) and a left margin of PANE_LEFT_MARGIN; capacity > 0 allocates that many line
 // records up front. Null for a null dc or when the record cannot be had.
 TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int capacity);
 // Releases the text, the lines and the fonts; with freeRecord also the pane.

@@ -102,19 +102,88 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     *width = w > (uint64_t)INT_MAX ? INT_MAX : (int)w;
 }
 
-void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
+// The run's units for the current base and Reverse setting, in the shared
+// buffer; null when there are none.
+static WCHAR* RunUnits(const BYTE* codes, int count, int* n)
 {
+    *n = 0;
     if (codes == nullptr || count <= 0)
-        return;
+        return nullptr;
     WCHAR* units = ConvertToUnicode(codes, &sharedConversionBuffer, count, nullptr);
     if (units == nullptr)
-        return;
+        return nullptr;
     // The units really made: a 0 code inside count ends the conversion.
-    const int n = (int)UnitLength(units);
-    if (n == 0)
+    *n = (int)UnitLength(units);
+    return *n > 0 ? units : nullptr;
+}
+
+static void DrawRunFormatted(HDC dc, const BYTE* codes, int count, RECT box, UINT format)
+{
+    int n = 0;
+    WCHAR* units = RunUnits(codes, count, &n);
+    if (units != nullptr)
+        DrawTextW(dc, units, n, &box, format);
+}
+
+void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
+{
+    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT);
+}
+
+void DrawRunUnclipped(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
+{
+    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT | DT_NOCLIP);
+}
+
+static int Larger(int a, long b)
+{
+    return b > a ? (int)b : a;
+}
+
+InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count)
+{
+    InkReach reach = {0, 0, 0, 0};
+    TEXTMETRICW metrics;
+    if (!GetTextMetricsW(dc, &metrics))
+        return reach;
+    int n = 0;
+    const WCHAR* units = RunUnits(codes, count, &n);
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (int i = 0; i < n; i++) {
+        GLYPHMETRICS glyph;
+        if (GetGlyphOutlineW(dc, units[i], GGO_METRICS, &glyph, 0, nullptr, &identity) == GDI_ERROR)
+            continue;
+        const long left = glyph.gmptGlyphOrigin.x;
+        const long top = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+        reach.left = Larger(reach.left, -left);
+        reach.right = Larger(reach.right, left + (long)glyph.gmBlackBoxX - glyph.gmCellIncX);
+        reach.top = Larger(reach.top, -top);
+        reach.bottom = Larger(reach.bottom, top + (long)glyph.gmBlackBoxY - metrics.tmHeight);
+    }
+    return reach;
+}
+
+void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF text, COLORREF back,
+                        const RECT* limits)
+{
+    const InkReach reach = MeasureRunInk(dc, codes, count);
+    RECT under = {box.left - reach.left, box.top - reach.top, box.right + reach.right, box.bottom + reach.bottom};
+    if (limits != nullptr) {
+        under.top = under.top < limits->top ? limits->top : under.top;
+        under.bottom = under.bottom > limits->bottom ? limits->bottom : under.bottom;
+    }
+    HBRUSH brush = CreateSolidBrush(back);
+    if (brush == nullptr) {
+        DrawRunColoured(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top, text, back);
         return;
-    RECT box = {x, y, x + w, y + h};
-    DrawTextW(dc, units, n, &box, RUN_TEXT_FORMAT);
+    }
+    FillRect(dc, &under, brush);
+    DeleteObject(brush);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldText = SetTextColor(dc, text);
+    DrawRunUnclipped(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    SetTextColor(dc, oldText);
+    SetBkMode(dc, oldMode);
 }
 
 namespace {

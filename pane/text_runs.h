@@ -42,5 +42,27 @@ void SetRunBatching(bool on);
 // mode are put back.
 void DrawRunColoured(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, COLORREF text,
                      COLORREF back);
+// DrawRun without clipping to the box: a glyph whose ink reaches past its
+// advance (a wide letter's stroke, a mark before its letter) is drawn whole.
+void DrawRunUnclipped(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h);
+
+// How far a run's ink may reach past its cell (its measured width by the
+// font's height) on each side, in pixels, never negative.
+struct InkReach {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+// From each converted unit's ink box in the font selected in dc: any pen
+// lies within the run's width, so no ink lies further out than the largest
+// bearing past the advance and the largest reach above the ascent or below
+// the descent. Units without metrics add nothing.
+InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count);
+// DrawRunUnclipped in text on a box of back that holds all of the run's ink:
+// box grown by MeasureRunInk, its top and bottom kept within limits (the
+// list's box) when given. The DC's colours and mode are put back.
+void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF text, COLORREF back,
+                        const RECT* limits);
 // Fills x <= px < x + width, y <= py < y + height with a stock brush.
 void FillBox(HDC dc, int x, int y, int width, int height, int stockBrush);

@@ -68,9 +68,10 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
     EXPECT_EQ(rtf.find("*  *  *"), std::string::npos);
     // Reading order: the first line of the book's reversed title begins with
     // its first letter, bet with dagesh and sheva, decomposed in both forms
-    // with the sheva before the dagesh, as Unicode orders them.
+    // with the sheva before the dagesh, as Unicode orders them; in the Rich
+    // Text after the title's look, centred, bold and larger.
     EXPECT_EQ(text.substr(0, 3), u"\u05D1\u05B0\u05BC");
-    EXPECT_EQ(rtf.compare(strlen(RTF_HEADER), 18, "\\u1489\\u1456\\u1468"), 0);
+    EXPECT_EQ(rtf.substr(strlen(RTF_HEADER), 38), "\\qc\\b\\ab\\fs25\\afs25 \\u1489\\u1456\\u1468");
     for (char16_t u : ClipboardText())
         ASSERT_FALSE(u >= 0xFB1D && u <= 0xFB4F) << std::hex << (unsigned)u << ": a presentation form";
     // The flip was temporary.
@@ -160,12 +161,12 @@ TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
         bool reverse;
         std::u16string text;
     } cases[] = {
-        // A Unicode font copies in reading order: the stored order turned round
-        // unless Reverse already turns the panes' codes; each point follows
+        // A Unicode font copies in reading order, whatever Reverse says: the
+        // panes draw its codes one by one in stored order either way. The
+        // stored order turned round, brackets mirrored; each point follows
         // its letter.
         {1488, false, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
-        // Backwards, each letter comes after its points.
-        {1488, true, u"(\u05D0\u05D1\r\n\u05B8\u05DA\u05C1\u05BC\u05E9\r\n"},
+        {1488, true, u"\u05D1\u05D0)\r\n\u05E9\u05BC\u05C1\u05DA\u05B8\r\n"},
         // An 8-bit font copies as the panes draw: its Latin-1 letters, no points.
         {224, false, u"(\u00E0\u00E1\r\n\u00EA\u00F9\r\n"},
         {224, true, u"\u00E1\u00E0)\r\n\u00F9\u00EA\r\n"},
@@ -181,6 +182,68 @@ TEST_F(CopyPaneTest, EachBaseWithAndWithoutReverse)
         CopyPane(&pane, 0);
         EXPECT_EQ(ClipboardText(), c.text) << "base " << c.base << (c.reverse ? " with" : " without") << " Reverse";
     }
+}
+
+// A ketiv and its qere, "(ketiv) [qere]" in the source, come out with the
+// source's brackets in reading order: the book stores them mirrored so
+// that the panes draw them facing their words.
+TEST_F(CopyPaneTest, AKetivAndQereKeepTheSourcesBrackets)
+{
+    ExpectVerseCopied(8, 17,
+                      "כָּל־הַחַיָּה אֲשֶׁר־אִתְּךָ מִכָּל־בָּשָׂר בָּעוֹף וּבַבְּהֵמָה וּבְכָל־הָרֶמֶשׂ הָרֹמֵשׂ "
+                      "עַל־הָאָרֶץ (הוצא) [הַיְצֵא] אִתָּךְ וְשָׁרְצוּ בָאָרֶץ וּפָרוּ וְרָבוּ עַל־הָאָרֶץ׃");
+}
+
+// The Rich Text keeps the look of each paragraph as the panes draw it: the
+// title centred, bold and larger, the verses flush right and plain, a
+// section mark centred and bold; the plain text is the same either way.
+TEST_F(CopyPaneTest, TheRichTextKeepsTheParagraphsLook)
+{
+    CopyPane(&panes[0], 0);
+    const std::vector<RtfParagraph> paragraphs = RtfParagraphLooks(ClipboardRtf());
+    const std::vector<std::u16string> lines = NonEmpty(TextLines(ClipboardText()));
+    std::vector<RtfParagraph> shown;
+    for (const RtfParagraph& p : paragraphs)
+        if (!p.text.empty())
+            shown.push_back(p);
+    ASSERT_EQ(shown.size(), lines.size());
+    const struct {
+        const char* what;
+        std::u16string text;
+        char align;
+        bool bold;
+        int halfPoints;
+    } cases[] = {
+        {"the title", lines[0], 'c', true, 25},
+        {"the first verse", lines[1], 'r', false, 20},
+        {"an open section mark", u"\u05E4", 'c', true, 20},
+        {"the second verse", lines[2], 'r', false, 20},
+    };
+    for (const auto& c : cases) {
+        const auto found = std::find_if(shown.begin(), shown.end(),
+                                        [&](const RtfParagraph& p) { return p.text == c.text; });
+        ASSERT_NE(found, shown.end()) << c.what;
+        EXPECT_EQ(found->align, c.align) << c.what;
+        EXPECT_EQ(found->bold, c.bold) << c.what;
+        EXPECT_EQ(found->halfPoints, c.halfPoints) << c.what;
+    }
+    // After an append the separator's row, then the next chapter's title
+    // centred again and its verses flush right.
+    CopyPane(&panes[1], 1);
+    const std::vector<RtfParagraph> joined = RtfParagraphLooks(ClipboardRtf());
+    const auto title = std::find_if(joined.begin(), joined.end(), [](const RtfParagraph& p) {
+        return p.text.find(u"*  *") != std::u16string::npos;
+    });
+    ASSERT_NE(title, joined.end());
+    auto next = std::find_if(title + 1, joined.end(), [](const RtfParagraph& p) { return !p.text.empty(); });
+    ASSERT_NE(next, joined.end());
+    EXPECT_EQ(next->align, 'c');
+    EXPECT_TRUE(next->bold);
+    next = std::find_if(next + 1, joined.end(), [](const RtfParagraph& p) { return !p.text.empty(); });
+    ASSERT_NE(next, joined.end());
+    EXPECT_EQ(next->align, 'r');
+    EXPECT_FALSE(next->bold);
+    EXPECT_EQ(next->halfPoints, 20);
 }
 
 TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)

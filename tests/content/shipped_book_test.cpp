@@ -19,11 +19,13 @@
 
 #include "content/book_readings.h"
 #include "content/char_tables.h"
+#include "content/conversion.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "index/index_stream.h"
 #include "program/app_state.h"
 #include "support/book_text.h"
+#include "support/clipboard_contents.h"
 
 namespace {
 
@@ -273,6 +275,8 @@ std::u32string TableText(const BookReadings& readings, unsigned offset)
         return U"";
     std::vector<BYTE> stored(text, text + length);  // as a paragraph keeps it, last code first
     std::reverse(stored.begin(), stored.end());
+    for (BYTE& code : stored)
+        code = MirroredBracketCode(code);
     return ParagraphText(stored.data(), length);
 }
 
@@ -394,6 +398,18 @@ TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortionsThenTheSpec
     }
     EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last special haftarah";
     free(index);
+}
+
+// Ketiv and qere, "(ketiv) [qere]" in the source, copied out of the haftarot
+// of Vayigash and Tazria: the plain text and the Rich Text hold the source's
+// brackets in reading order, with Reverse off and on.
+TEST_F(ShippedBook, AKetivAndQereCopyWithTheSourcesBrackets)
+{
+    appState.mainWindow = (HWND)(uintptr_t)0x1234;
+    ExpectVerseCopied(22, 16, "וְאַתָּה בֶן־אָדָם קַח־לְךָ עֵץ אֶחָד וּכְתֹב עָלָיו לִיהוּדָה וְלִבְנֵי יִשְׂרָאֵל (חברו) [חֲבֵרָיו] "
+                      "וּלְקַח עֵץ אֶחָד וּכְתוֹב עָלָיו לְיוֹסֵף עֵץ אֶפְרַיִם וְכָל־בֵּית יִשְׂרָאֵל (חברו) [חֲבֵרָיו]׃");
+    ExpectVerseCopied(54, 18, "לַדָּבָר הַזֶּה יִסְלַח יְהוָה לְעַבְדֶּךָ בְּבוֹא אֲדֹנִי בֵית־רִמּוֹן לְהִשְׁתַּחֲוֺת שָׁמָּה וְהוּא נִשְׁעָן עַל־יָדִי "
+                      "וְהִשְׁתַּחֲוֵיתִי בֵּית רִמֹּן בְּהִשְׁתַּחֲוָיָתִי בֵּית רִמֹּן יִסְלַח־(נא) יְהוָה לְעַבְדְּךָ בַּדָּבָר הַזֶּה׃");
 }
 
 }  // namespace

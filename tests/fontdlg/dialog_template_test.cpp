@@ -24,6 +24,7 @@ TEST(ChooseFontTemplate, HoldsTheDialogAndItsControls)
         {1002, L"EDIT", L"", -1, 0x50810046, 7, 106, 138, 50},
         {1004, L"BUTTON", L"224", -1, 0x50000009, 116, 19, 29, 10},
         {1005, L"BUTTON", L"5D0", -1, 0x50000009, 116, 31, 29, 10},
+        {1007, L"STATIC", L"8-bit font or Unicode:", -1, 0x50000000, 116, 1, 29, 16},
     };
     ExpectControls(info, expected, sizeof expected / sizeof expected[0]);
 }

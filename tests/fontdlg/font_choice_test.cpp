@@ -12,21 +12,21 @@ namespace {
 struct PlacementCase {
     int width;
     int height;
-    ControlPlace expected[FONT_CONTROL_SLOTS];  // faces, sizes, preview, 97, 224, 1488
+    ControlPlace expected[FONT_CONTROL_SLOTS];  // faces, sizes, preview, 97, 224, 1488, the bases' label
 };
 
 // 240 x 268: W 226, H 254, d 150, f 169. 320 x 240: W 306, H 226, d 204, f 150.
 // 100 x 90: W 86, H 76, d 57, f 50; the sizes list gets a negative height,
 // which MoveWindow takes as empty.
 const PlacementCase placementCases[] = {
-    {240, 268, {{7, 7, 143, 162}, {157, 59, 76, 110}, {7, 169, 226, 85}, {157, 7, 76, 10}, {157, 24, 76, 10}, {157, 41, 76, 10}}},
-    {320, 240, {{7, 7, 197, 143}, {211, 59, 102, 91}, {7, 150, 306, 76}, {211, 7, 102, 10}, {211, 24, 102, 10}, {211, 41, 102, 10}}},
-    {100, 90, {{7, 7, 50, 43}, {64, 59, 29, -9}, {7, 50, 86, 26}, {64, 7, 29, 10}, {64, 24, 29, 10}, {64, 41, 29, 10}}},
+    {240, 268, {{7, 7, 143, 162}, {157, 59, 76, 110}, {7, 169, 226, 85}, {157, 7, 76, 10}, {157, 35, 76, 10}, {157, 48, 76, 10}, {157, 7, 76, 26}}},
+    {320, 240, {{7, 7, 197, 143}, {211, 59, 102, 91}, {7, 150, 306, 76}, {211, 7, 102, 10}, {211, 35, 102, 10}, {211, 48, 102, 10}, {211, 7, 102, 26}}},
+    {100, 90, {{7, 7, 50, 43}, {64, 59, 29, -9}, {7, 50, 86, 26}, {64, 7, 29, 10}, {64, 35, 29, 10}, {64, 48, 29, 10}, {64, 7, 29, 26}}},
 };
 
 TEST(FontControlPlaces, FollowTheClientSize)
 {
-    static const char* const slots[] = {"faces", "sizes", "preview", "base 97", "base 224", "base 1488"};
+    static const char* const slots[] = {"faces", "sizes", "preview", "base 97", "base 224", "base 1488", "label"};
     for (const PlacementCase& c : placementCases) {
         ControlPlace got[FONT_CONTROL_SLOTS];
         PlaceFontControls(c.width, c.height, got);
@@ -40,26 +40,32 @@ TEST(FontControlPlaces, FollowTheClientSize)
     }
 }
 
-TEST(PreviewText, IsTheAlphabetLastLetterFirstForEachBase)
+TEST(PreviewPhrase, IsTheBooksOpeningWordsAsEachBaseDrawsThem)
 {
     struct Case {
         int base;
-        char16_t first;
-        char16_t last;
+        bool withMarks;
+        std::u16string expected;
     };
-    const Case cases[] = {{1488, 0x05EA, 0x05D0}, {224, 0x00FA, 0x00E0}, {97, u'{', u'a'}};
+    const Case cases[] = {
+        {1488, true, u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u0596\u05D9\u05EA "
+                     u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05A3\u05D0 \u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u0591\u05D9\u05DD"},
+        {1488, false, u"\u05D1\u05B0\u05BC\u05E8\u05B5\u05D0\u05E9\u05B4\u05C1\u05D9\u05EA "
+                      u"\u05D1\u05B8\u05BC\u05E8\u05B8\u05D0 \u05D0\u05B1\u05DC\u05B9\u05D4\u05B4\u05D9\u05DD"},
+        // The letters alone at the base's places, last letter first: םיהלא ארב תישארב.
+        {224, true, u"\u00ED\u00E9\u00E4\u00EC\u00E0 \u00E0\u00F8\u00E1 \u00FA\u00E9\u00F9\u00E0\u00F8\u00E1"},
+        {97, false, u"nje\u006Da ayb {jzayb"},
+        {1255, true, u""},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.base);
-        WCHAR units[PREVIEW_LETTERS + 2];
-        units[PREVIEW_LETTERS + 1] = 0x6666;
-        MakePreviewText(units, c.base);
-        std::u16string got = Units(units);
-        ASSERT_EQ(got.size(), 27u);
-        EXPECT_EQ(got.front(), c.first);
-        EXPECT_EQ(got.back(), c.last);
-        for (size_t i = 1; i < got.size(); i++)
-            EXPECT_EQ(got[i], got[i - 1] - 1) << "at " << i;
-        EXPECT_EQ(units[PREVIEW_LETTERS + 1], 0x6666) << "wrote past the terminator";
+        SCOPED_TRACE(testing::Message() << c.base << (c.withMarks ? " with marks" : ""));
+        WCHAR units[PREVIEW_UNITS + 1];
+        for (WCHAR& unit : units)
+            unit = 0x6666;
+        const int n = MakePreviewPhrase(units, c.base, c.withMarks);
+        EXPECT_EQ(Units(units), c.expected);
+        EXPECT_EQ(n, (int)c.expected.size());
+        EXPECT_EQ(units[PREVIEW_UNITS], 0x6666) << "wrote past its room";
     }
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "fontdlg/font_choice.h"
 #include "fontdlg/font_dialog.h"
 #include "program/app_state.h"
 #include "program/switches.h"
@@ -86,12 +88,18 @@ std::wstring Text(HWND dialog, int id)
     return text;
 }
 
-std::wstring Alphabet(int base)
+// The book's opening words as the preview shows them at a base.
+std::wstring Phrase(int base, bool withMarks)
 {
-    std::wstring s;
-    for (int u = base + 26; u >= base; u--)
-        s.push_back((wchar_t)u);
-    return s;
+    wchar_t units[PREVIEW_UNITS];
+    MakePreviewPhrase(units, base, withMarks);
+    return units;
+}
+
+// What the preview says for a face that cannot draw the book at a base.
+std::wstring CannotDraw(const std::wstring& face, const wchar_t* base)
+{
+    return face + L" cannot draw the book's letters at the base " + base + L".";
 }
 
 bool Checked(HWND dialog, int id)
@@ -216,7 +224,7 @@ TEST_F(FontDialog, OpensWithTheStoredChoiceShown)
 
         EXPECT_TRUE(Checked(dialog, 1005));
         EXPECT_FALSE(Checked(dialog, 1004));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
+        EXPECT_EQ(Text(dialog, 1002), Phrase(1488, false));
         // The preview shows the stored face and size from the start.
         const LOGFONTW preview = FontOf(PreviewFont(dialog));
         EXPECT_STREQ(preview.lfFaceName, HEBREW_FACE);
@@ -238,7 +246,7 @@ TEST_F(FontDialog, StoresBase1488AtOnceForABaseOfZero)
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         EXPECT_EQ(spec.charBase, 1488) << "not stored while the dialog is open";
         EXPECT_TRUE(Checked(dialog, 1005));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(1488));
+        EXPECT_EQ(Text(dialog, 1002), Phrase(1488, false));
         Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(run.result, IDCANCEL);
@@ -295,15 +303,15 @@ TEST_F(FontDialog, RadioButtonsPreviewAndSetTheBase)
     FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
     HFONT firstPreview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
-        ASSERT_TRUE(ClickFace(dialog, face.c_str()));
         firstPreview = PreviewFont(dialog);
         ASSERT_NE(firstPreview, (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0)) << "no preview font made";
+        ASSERT_TRUE(ClickFace(dialog, face.c_str()));
+        EXPECT_EQ(Text(dialog, 1002), CannotDraw(face, L"5D0"));
+        EXPECT_EQ(GetObjectType(firstPreview), 0u) << "the earlier preview font was not released";
         SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         EXPECT_TRUE(Checked(dialog, 1004));
         EXPECT_FALSE(Checked(dialog, 1005));
-        EXPECT_EQ(Text(dialog, 1002), Alphabet(224));
-        EXPECT_NE(PreviewFont(dialog), firstPreview);
-        EXPECT_EQ(GetObjectType(firstPreview), 0u) << "the earlier preview font was not released";
+        EXPECT_EQ(Text(dialog, 1002), Phrase(224, false));
         const LOGFONTW made = FontOf(PreviewFont(dialog));
         EXPECT_STREQ(made.lfFaceName, face.c_str());
         EXPECT_EQ(made.lfHeight, 16);
@@ -333,7 +341,7 @@ TEST_F(FontDialog, AHebrewFaceBringsBase1488)
             EXPECT_EQ(Selected(GetDlgItem(dialog, 1001)), c.face);
             EXPECT_EQ(Checked(dialog, 1005), c.switches);
             EXPECT_EQ(Checked(dialog, 1004), !c.switches);
-            EXPECT_EQ(Text(dialog, 1002), Alphabet(c.switches ? 1488 : 224));
+            EXPECT_EQ(Text(dialog, 1002), Phrase(c.switches ? 1488 : 224, false));
             EXPECT_STREQ(FontOf(PreviewFont(dialog)).lfFaceName, c.face.c_str());
             Press(dialog, IDOK);
         });
@@ -351,13 +359,17 @@ TEST_F(FontDialog, OkWithoutChangesWritesWhatIsSelected)
         const wchar_t* afterOk;
         bool radio224;
         bool radio1488;
+        std::wstring preview;
     };
     const Case cases[] = {
-        {L"Miriam", 1488, L"Miriam CLM", false, true},  // the first listed face that begins with it
-        {L"david clm", 224, L"David CLM", true, false}, // case does not matter to the list
-        {L"No Such Face", 1488, L"No Such Face", false, true},
-        {L"", 1488, L"", false, true},
-        {HEBREW_FACE, 97, HEBREW_FACE, false, false},   // no button stands for 97: it stays
+        // The first listed face that begins with it.
+        {L"Miriam", 1488, L"Miriam CLM", false, true, Phrase(1488, false)},
+        // Case does not matter to the list; a Unicode face has Latin letters at 224.
+        {L"david clm", 224, L"David CLM", true, false, CannotDraw(L"David CLM", L"224")},
+        {L"No Such Face", 1488, L"No Such Face", false, true, CannotDraw(L"No Such Face", L"5D0")},
+        {L"", 1488, L"", false, true, CannotDraw(L"This face", L"5D0")},
+        // No button stands for 97: it stays.
+        {HEBREW_FACE, 97, HEBREW_FACE, false, false, CannotDraw(HEBREW_FACE, L"97")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "\"" << std::string(c.stored, c.stored + lstrlenW(c.stored)) << "\" " << c.base);
@@ -367,7 +379,7 @@ TEST_F(FontDialog, OkWithoutChangesWritesWhatIsSelected)
         const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
             EXPECT_EQ(Checked(dialog, 1004), c.radio224);
             EXPECT_EQ(Checked(dialog, 1005), c.radio1488);
-            EXPECT_EQ(Text(dialog, 1002), Alphabet(c.base));
+            EXPECT_EQ(Text(dialog, 1002), c.preview);
             Press(dialog, IDOK);
         });
         EXPECT_EQ(run.result, IDOK);
@@ -405,6 +417,8 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
     HFONT preview = nullptr;
     const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
         EXPECT_TRUE(ClickFace(dialog, face.c_str()));
+        // The base it draws, so that the preview shows the face.
+        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         // The sizes list from the keyboard: 16 → 18.
         HWND sizes = GetDlgItem(dialog, 1006);
         SetFocus(sizes);
@@ -413,7 +427,6 @@ TEST_F(FontDialog, OkAfterChangesWritesFaceSizeAndBase)
         EXPECT_EQ(Selected(sizes), L"18");
         preview = PreviewFont(dialog);
         EXPECT_EQ(FontOf(preview).lfHeight, 18) << "the keyboard's selection made no preview";
-        SendDlgItemMessageW(dialog, 1004, BM_CLICK, 0, 0);
         Press(dialog, IDOK);
     });
     EXPECT_EQ(run.result, IDOK);
@@ -466,7 +479,7 @@ TEST_F(FontDialog, ABaseTheFaceCannotDrawIsRefusedWithTheReason)
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
     EXPECT_TRUE(kept1488) << "the working base stays";
-    EXPECT_EQ(preview, Alphabet(1488));
+    EXPECT_EQ(preview, Phrase(1488, false));
     EXPECT_TRUE(stillOpen);
     ASSERT_EQ(refusals.size(), 2u);
     EXPECT_EQ(refusals[0], L"David CLM cannot draw the book's letters at the base 224: they would show as other "
@@ -516,11 +529,13 @@ TEST_F(FontDialog, PreviewShowsTheLettersInTheChosenFaceAndSize)
         wchar_t face[LF_FACESIZE] = {0};
         GetTextFaceW(dc, LF_FACESIZE, face);
         EXPECT_STREQ(face, HEBREW_FACE) << "another face stood in";
-        const std::wstring letters = Alphabet(1488);
-        WORD glyphs[27];
-        ASSERT_EQ(GetGlyphIndicesW(dc, letters.c_str(), 27, glyphs, GGI_MARK_NONEXISTING_GLYPHS), 27u);
-        for (int i = 0; i < 27; i++)
-            EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for letter " << i;
+        const std::wstring phrase = Text(dialog, 1002);
+        ASSERT_EQ(phrase, Phrase(1488, false));
+        WORD glyphs[PREVIEW_UNITS];
+        const int n = (int)phrase.size();
+        ASSERT_EQ(GetGlyphIndicesW(dc, phrase.c_str(), n, glyphs, GGI_MARK_NONEXISTING_GLYPHS), (DWORD)n);
+        for (int i = 0; i < n; i++)
+            EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for unit " << i;
         SelectObject(dc, old);
         ReleaseDC(dialog, dc);
 
@@ -533,12 +548,110 @@ TEST_F(FontDialog, PreviewShowsTheLettersInTheChosenFaceAndSize)
     EXPECT_TRUE(run.scriptRan);
 }
 
+// The preview shows the book's opening words in the chosen face only: with
+// their cantillation marks where the face has them, without where it has
+// the letters and points alone, and a message in the dialog's font where it
+// cannot draw them at the base. A face without Hebrew showed a substitute
+// face's letters, drawn by the field's font fallback.
+TEST_F(FontDialog, PreviewShowsWhatTheChosenFaceDraws)
+{
+    const std::wstring latin = NonHebrewFace(InstalledFamilies());
+    ASSERT_FALSE(latin.empty());
+    struct Case {
+        std::wstring face;
+        int base;
+        std::wstring expected;
+        bool inFace;  // the preview is drawn in the face, not the dialog's font
+    };
+    const Case cases[] = {
+        {L"Ezra SIL", 1488, Phrase(1488, true), true},
+        {HEBREW_FACE, 1488, Phrase(1488, false), true},
+        {latin, 1488, CannotDraw(latin, L"5D0"), false},
+        {latin, 224, Phrase(224, false), true},
+        {HEBREW_FACE, 224, CannotDraw(HEBREW_FACE, L"224"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.face.begin(), c.face.end()) << " at " << c.base);
+        FontSpec spec = Spec(c.face.c_str(), 20, c.base);
+        const DialogRun run = RunFontDialogWith(&spec, [&](HWND dialog) {
+            EXPECT_EQ(Text(dialog, 1002), c.expected);
+            const HFONT dialogFont = (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0);
+            if (c.inFace) {
+                EXPECT_STREQ(FontOf(PreviewFont(dialog)).lfFaceName, c.face.c_str());
+            } else {
+                EXPECT_EQ(PreviewFont(dialog), dialogFont);
+                // Nothing of the book's letters, from whatever face.
+                const std::wstring text = Text(dialog, 1002);
+                EXPECT_EQ(std::count_if(text.begin(), text.end(), [](wchar_t u) { return u >= 0x0590 && u <= 0x05FF; }),
+                          0);
+                TestSurface surface = CreateTestSurface(400, 400);
+                EXPECT_TRUE(PreviewInk(dialog, &surface).found) << "the message is not shown";
+                DestroyTestSurface(&surface);
+            }
+            Press(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(run.scriptRan);
+    }
+}
+
 RECT ControlBox(HWND dialog, int id)
 {
     RECT box = {};
     GetWindowRect(GetDlgItem(dialog, id), &box);
     MapWindowPoints(nullptr, dialog, (POINT*)&box, 2);
     return box;
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The buttons read only "224" and "5D0"; a label above them says what
+// they choose. At each DPI the reader is tested at, for the client area
+// the dialog gets there, it lies inside the dialog, clear of the other
+// controls, and holds its text.
+TEST_F(FontDialog, ALabelSaysWhatTheBaseButtonsChoose)
+{
+    FontSpec spec = Spec(HEBREW_FACE, 16, 1488);
+    RunFontDialogWith(&spec, [&](HWND dialog) {
+        HWND label = GetDlgItem(dialog, 1007);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(IsWindowVisible(label));
+        EXPECT_EQ(Text(dialog, 1007), L"8-bit font or Unicode:");
+        EXPECT_EQ(Text(dialog, 1004), L"224");
+        EXPECT_EQ(Text(dialog, 1005), L"5D0");
+        const int dpiBefore = appState.dpi;
+        for (int dpi : {96, 144, 192}) {
+            SCOPED_TRACE(testing::Message() << dpi << " DPI");
+            appState.dpi = dpi;
+            const int width = MulDiv(240, dpi, 96), height = MulDiv(268, dpi, 96);
+            SendMessageW(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+            const RECT box = ControlBox(dialog, 1007);
+            EXPECT_GE(box.left, 0);
+            EXPECT_GE(box.top, 0);
+            EXPECT_LE(box.right, width);
+            EXPECT_LE(box.bottom, height);
+            for (int other : {1001, 1002, 1004, 1005, 1006})
+                EXPECT_FALSE(Overlap(box, ControlBox(dialog, other))) << "over control " << other;
+            // Its words, wrapped in its width in its font, fit its height
+            // (the dialog's font follows the DPI as the boxes do).
+            HDC dc = GetDC(label);
+            LOGFONTW logFont = FontOf((HFONT)SendMessageW(label, WM_GETFONT, 0, 0));
+            logFont.lfHeight = MulDiv(logFont.lfHeight, dpi, 96);
+            HFONT font = CreateFontIndirectW(&logFont);
+            HGDIOBJ old = SelectObject(dc, font);
+            RECT need = {0, 0, box.right - box.left, 0};
+            DrawTextW(dc, L"8-bit font or Unicode:", -1, &need, DT_CALCRECT | DT_WORDBREAK);
+            SelectObject(dc, old);
+            DeleteObject(font);
+            ReleaseDC(label, dc);
+            EXPECT_LE(need.right - need.left, box.right - box.left);
+            EXPECT_LE(need.bottom, box.bottom - box.top);
+        }
+        appState.dpi = dpiBefore;
+        Press(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(FontDialog, PlacesItsControlsForTheClientSize)
@@ -554,8 +667,9 @@ TEST_F(FontDialog, PlacesItsControlsForTheClientSize)
             {1001, {7, 7, 150, 169}},
             {1006, {157, 59, 233, 169}},
             {1002, {7, 169, 233, 254}},
-            {1004, {157, 24, 233, 34}},
-            {1005, {157, 41, 233, 51}},
+            {1004, {157, 35, 233, 45}},
+            {1005, {157, 48, 233, 58}},
+            {1007, {157, 7, 233, 33}},
         };
         SendMessageW(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(240, 268));
         for (const Place& p : places) {

@@ -2,7 +2,12 @@
 // inside its line, blue for the blue style, whole lines only, scrolling,
 // and the DC as it was.
 #include <stdio.h>
+#include <stdlib.h>
 
+#include <algorithm>
+
+#include "content/conversion.h"
+#include "content/paragraph_stream.h"
 #include "index_fixture.h"
 #include "pane/text_pane.h"
 #include "program/app_state.h"
@@ -146,6 +151,114 @@ TEST(IndexPaint, BlueStyleIsBlueAndOthersBlack)
         EXPECT_GT(blue[i] ? bluish : grey, 0) << "line " << i;
         EXPECT_EQ(blue[i] ? grey : bluish, 0) << "line " << i;
         y += lines[i].height;
+    }
+}
+
+// Letters whose ink reaches past their advance (the ש of ויגש, the ו of
+// וארא in Ezra SIL on Windows; here the כ of כי תשא and the ל of לך לך at
+// small sizes) were cut at the edge of their box, and the current entry's
+// blue, the text's cell, did not take in the rest. Each list is compared
+// with its texts drawn unclipped in black on white at the same places: the
+// blue is one box holding every ink pixel of the current entry, white ink
+// exactly where the reference has ink; everywhere else the picture is the
+// reference's.
+TEST(IndexPaint, TextIsWholeAndTheCurrentEntrysBlueHoldsAllItsInk)
+{
+    struct Case {
+        const WCHAR* face;
+        int size;
+        const char* entries[2];  // in reading order
+        int current;
+    };
+    const Case cases[] = {
+        {TEXT("Ezra SIL"), -20, {"fjcz", "faya"}, 0},  // ויגש, וארא
+        {TEXT("Ezra SIL"), -20, {"fjcz", "faya"}, 1},
+        {TEXT("Ezra SIL"), -12, {"lj {za", "faya"}, 0},  // כי תשא
+        {TEXT("Frank Ruehl CLM"), -12, {"mk mk", "fjcz"}, 0},  // לך לך
+        {TEXT("Frank Ruehl CLM"), -40, {"fjcz", "faya"}, 1},
+    };
+    const COLORREF BLUE = INDEX_CURRENT_BACK;
+    for (const Case& c : cases) {
+        char name[80];
+        snprintf(name, sizeof name, "%s at %d, entry %d", std::string(c.face, c.face + UnitLength(c.face)).c_str(),
+                 c.size, c.current);
+        SCOPED_TRACE(name);
+        const RECT box = {BOX_X, BOX_Y, BOX_X + 300, BOX_Y + 200};
+        IndexFixture f(320, 240, box, c.size);
+        UnitCopy(f.list->fontSpec.faceName, FACE_NAME_UNITS, c.face);
+        IndexBuilder b;
+        b.Entry(0x4001, 0x81, 1, c.entries[0]).Entry(0x4003, 0x81, 1, c.entries[1]);
+        ASSERT_EQ(f.Lay(b), 0);
+        f.list->currentEntry = c.current;
+        ASSERT_EQ(PaintIndexList(f.list, 1), 0);
+        const std::vector<IndexLine> lines = Lines(f.list);
+        ASSERT_EQ(lines.size(), 2u);
+
+        TestSurface reference = CreateTestSurface(320, 240);
+        ASSERT_NE(reference.dc, nullptr);
+        HFONT font = MakeStyleFont(&f.list->fontSpec, 0x81 & ATTR_STYLE_MASK);
+        HGDIOBJ previous = SelectObject(reference.dc, font);
+        SetBkMode(reference.dc, TRANSPARENT);
+        std::vector<RECT> glyphs;
+        int y = BOX_Y;
+        for (const IndexLine& line : lines) {
+            // In the order the program gives the platform: reading order
+            // where the platform lays Hebrew out right to left itself.
+            std::vector<BYTE> codes(f.list->stream + line.offset, f.list->stream + line.offset + line.length);
+            if (PLATFORM_ORDERS_RTL_TEXT)
+                std::reverse(codes.begin(), codes.end());
+            WCHAR* units = ConvertToUnicode(codes.data(), nullptr, (int)codes.size(), nullptr);
+            ASSERT_NE(units, nullptr);
+            RECT cell = {line.x, y, line.x + line.width, y + line.height};
+            DrawTextW(reference.dc, units, (int)UnitLength(units), &cell, RUN_TEXT_FORMAT | DT_NOCLIP);
+            free(units);
+            const int glyphX = line.x + line.width + INDEX_GLYPH_GAP;
+            const int glyphY = y + (line.height - INDEX_GLYPH_SIZE) / 2;
+            glyphs.push_back(RECT{glyphX, glyphY, glyphX + INDEX_GLYPH_SIZE, glyphY + INDEX_GLYPH_SIZE});
+            y += line.height;
+        }
+        SelectObject(reference.dc, previous);
+        DeleteObject(font);
+
+        // The blue's box, and the current entry's ink in the reference.
+        InkBox blue = {false, 320, 240, 0, 0};
+        for (int py = 0; py < 240; py++)
+            for (int px = 0; px < 320; px++)
+                if (TestPixel(f.surface, px, py) == BLUE)
+                    blue = InkBox{true, std::min(blue.left, px), std::min(blue.top, py), std::max(blue.right, px + 1),
+                                  std::max(blue.bottom, py + 1)};
+        ASSERT_TRUE(blue.found);
+        const int top = BOX_Y + (c.current == 0 ? 0 : lines[0].height);
+        const InkBox ink = FindInk(reference, RECT{0, top, 320, top + lines[c.current].height});
+        ASSERT_TRUE(ink.found);
+        EXPECT_LE(blue.left, ink.left);
+        EXPECT_LE(blue.top, ink.top);
+        EXPECT_GE(blue.right, ink.right);
+        EXPECT_GE(blue.bottom, ink.bottom);
+
+        int wrong = 0;
+        std::string first;
+        for (int py = 0; py < 240; py++) {
+            for (int px = 0; px < 320; px++) {
+                bool onGlyph = false;
+                for (const RECT& g : glyphs)
+                    onGlyph = onGlyph || (px >= g.left && px < g.right && py >= g.top && py < g.bottom);
+                if (onGlyph)
+                    continue;
+                const COLORREF got = TestPixel(f.surface, px, py);
+                const COLORREF want = TestPixel(reference, px, py);
+                const bool inBlue = px >= blue.left && px < blue.right && py >= blue.top && py < blue.bottom;
+                const bool fine = inBlue ? (got != BLUE) == (want != WHITE) : got == want;
+                if (!fine && wrong++ == 0)
+                    first = std::to_string(px) + "," + std::to_string(py);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the unclipped text, the first at " << first;
+        if (wrong != 0 || HasFailure()) {
+            SavePicture(f.surface, "index_current_ink");
+            SavePicture(reference, "index_current_ink_reference");
+        }
+        DestroyTestSurface(&reference);
     }
 }
 

@@ -1,6 +1,7 @@
 // Painting on a real surface: which line boxes get ink from any top line,
 // linesShown, whole lines only, rules, colours, the highlight and the DC's
 // state afterwards.
+#include <limits.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -341,6 +342,54 @@ TEST(PaintBook, VerseNumbersStayInsideThePaneAtEverySize)
             EXPECT_FALSE(outside.found) << "ink from x " << outside.left << ", y " << outside.top;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A line that filled the pane's width started at its left edge, in the
+// focused pane's strip. Over a run of pane widths some lines fill all the
+// room a new pane gives its text; none may reach the strip's columns, or
+// the gap beside them, at any size and DPI.
+TEST(PaintBook, NoLineReachesTheFocusStrip)
+{
+    struct Case {
+        int dpi;
+        int size;
+    };
+    for (const Case c : {Case{96, 17}, Case{96, 28}, Case{144, 17}, Case{192, 24}}) {
+        SCOPED_TRACE(testing::Message() << c.dpi << " DPI, size " << c.size);
+        appState = AppState();
+        UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Ezra SIL"));
+        appState.fontSpec.size = c.size;
+        appState.fontSpec.charBase = 1488;
+        appState.dpi = c.dpi;
+        const int paneX = 10;
+        int closest = INT_MAX;  // of any ink to the text's room, over all widths
+        for (int width = 220; width <= 250; width += 5) {
+            TestSurface surface = CreateTestSurface(paneX + width, 3000);
+            const RECT box = {paneX, 0, paneX + width, 3000};
+            TextPane* pane = CreateTextPane(surface.dc, &box, &appState.fontSpec, 100);
+            ASSERT_NE(pane, nullptr);
+            BYTE* text = LoadSection(1, nullptr);
+            ASSERT_NE(text, nullptr);
+            ASSERT_EQ(LayoutText(pane, text, 1), 0);
+            ASSERT_EQ(PaintPane(pane, 1), 0);
+            const int left = PaneTextLeft(pane);
+            EXPECT_GT(left, FocusMarkWidth());
+            const InkBox strip = FindInk(surface, RECT{0, 0, paneX + left, 3000});
+            EXPECT_FALSE(strip.found) << "width " << width << ": ink at " << strip.left << ", " << strip.top;
+            const InkBox ink = FindInk(surface, box);
+            ASSERT_TRUE(ink.found);
+            closest = std::min(closest, ink.left - paneX - left);
+            DestroyTextPane(pane, 1);
+            DestroyTestSurface(&surface);
+        }
+        // The widths gave lines as full as the room allows.
+        EXPECT_LE(closest, 2);
+    }
+    appState = AppState();
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ PaneFixture::PaneFixture(int surfaceWidth, int surfaceHeight, RECT box, const WC
     appState.fontSpec.size = size;
     appState.fontSpec.charBase = charBase;
     pane = surface.dc != nullptr ? CreateTextPane(surface.dc, &box, &appState.fontSpec, capacity) : nullptr;
+    // The layout's arithmetic is tested from the pane's left edge; the
+    // margin a new pane keeps has its own test.
+    if (pane != nullptr)
+        pane->leftMargin = 0;
 }
 
 PaneFixture::~PaneFixture()

@@ -3,8 +3,9 @@
 (flat ODF, .fodt): every paragraph with text is right to left, the
 paragraphs equal the book's source for the given sections, a row of five
 asterisks between two sections, and every run of Hebrew reads in the Rich
-Text header's face and size (the right-to-left, "complex" font a word
-processor takes Hebrew's from).
+Text header's face (the right-to-left, "complex" font a word processor
+takes Hebrew's from) and size, a section's title larger, as the book draws
+it.
 
     rtf_paragraphs.py SOURCE_DIR FODT SECTION...
 
@@ -140,6 +141,12 @@ def main():
     if face is None:
         print("rtf_paragraphs: no face and size in the Rich Text's header")
         return 1
+    expected, titles = [], set()
+    for i, section in enumerate(sections):
+        if i > 0:
+            expected.append(SEPARATOR)
+        titles.add(len(expected))
+        expected += expected_paragraphs(source, section)
     body = root.find(q("office", "body"))
     paragraphs = []
     for p in body.iter(q("text", "p")):
@@ -154,16 +161,14 @@ def main():
             return 1
         for span_style, run in hebrew_runs(p):
             got = fonts_of(span_style, p.get(q("text", "style-name")))
-            if got != (face, size):
-                print("rtf_paragraphs: paragraph %d reads its Hebrew in %s at %s, not the header's %s at %s: %s"
-                      % (len(paragraphs) + 1, got[0], got[1], face, size, run))
+            title = len(paragraphs) in titles
+            sized = got[1] is not None and (float(got[1].rstrip("pt")) > float(size.rstrip("pt")) if title
+                                            else got[1] == size)
+            if got[0] != face or not sized:
+                print("rtf_paragraphs: paragraph %d reads its Hebrew in %s at %s, not the header's %s %s %s: %s"
+                      % (len(paragraphs) + 1, got[0], got[1], face, "above" if title else "at", size, run))
                 return 1
         paragraphs.append(fold(text))
-    expected = []
-    for i, section in enumerate(sections):
-        if i > 0:
-            expected.append(SEPARATOR)
-        expected += expected_paragraphs(source, section)
     if not same_paragraphs("rtf_paragraphs", "converted", paragraphs, expected):
         return 1
     print("rtf_paragraphs: sections %s, %d paragraphs right to left and equal to the source, Hebrew in %s at %s"

@@ -84,14 +84,16 @@ std::u32string SourceText(const std::string& utf8)
     return Canonical(kept);
 }
 
-// A stored paragraph converted code by code in reading order, pair codes
-// put letter first and presentation forms decomposed.
+// A stored paragraph converted code by code in reading order, brackets
+// mirrored back, pair codes put letter first and presentation forms
+// decomposed.
 std::u32string ParagraphText(const BYTE* text, int length)
 {
     std::vector<char32_t> cps;
     for (int i = length - 1; i >= 0; i--) {
         int extra = 0;
-        WCHAR* units = ConvertToUnicode(text + i, &sharedConversionBuffer, 1, &extra);
+        const BYTE stored = MirroredBracketCode(text[i]);
+        WCHAR* units = ConvertToUnicode(&stored, &sharedConversionBuffer, 1, &extra);
         std::vector<char32_t> code;
         for (int k = 0; k < 1 + extra; k++)
             code.push_back((char16_t)units[k]);
@@ -110,6 +112,11 @@ std::u32string ParagraphText(const BYTE* text, int length)
         }
     }
     return Canonical(cps);
+}
+
+std::u32string CanonicalText(const std::u16string& units)
+{
+    return Canonical(std::vector<char32_t>(units.begin(), units.end()));
 }
 
 std::u32string Numeral(int n)

@@ -17,8 +17,10 @@ std::vector<std::vector<std::string>> ReadTsvRows(const std::string& path, size_
 // Holam haser as holam, and without a dagesh on a letter that has no form
 // with one.
 std::u32string SourceText(const std::string& utf8);
-// A stored (reversed) paragraph in reading order, pair codes put letter
-// first and presentation forms decomposed.
+// A stored (reversed) paragraph in reading order, brackets as the source
+// has them, pair codes put letter first and presentation forms decomposed.
 std::u32string ParagraphText(const BYTE* text, int length);
+// Copied text (presentation forms already decomposed) in the same order.
+std::u32string CanonicalText(const std::u16string& units);
 // Hebrew numeral letters, 15 and 16 as tet-vav and tet-zayin.
 std::u32string Numeral(int n);

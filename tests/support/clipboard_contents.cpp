@@ -4,9 +4,17 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <algorithm>
+
+#include "book_text.h"
+#include "clipboard/copy_pane.h"
 #include "clipboard/copy_text.h"
+#include "content/char_tables.h"
+#include "content/section_loader.h"
 #include "message_box_log.h"
+#include "pane/text_pane.h"
 #include "program/app_state.h"
+#include "rtf_text.h"
 #include "settings/flags.h"
 
 UINT RtfClipboardFormat()
@@ -71,20 +79,80 @@ void ClearClipboard()
 
 std::u16string CopiedTextForm(const BYTE* stream)
 {
-    const uint32_t flags = appState.Flags;
-    if (appState.fontSpec.charBase > 256)
-        appState.Flags ^= FLAG_REVERSE;
+    const bool unicode = appState.fontSpec.charBase > 256;
     size_t size = 0;
     WCHAR* block = SizeCopyText(stream, &size);
-    std::u16string text = block != nullptr && WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
-    if (appState.fontSpec.charBase > 256 && text != u"<failed>") {
-        WCHAR* decomposed = DecomposedUnits(block, (flags & FLAG_REVERSE) != 0);
+    const int failed = block == nullptr ? 1
+                       : unicode        ? WriteReadingOrderText(stream, block, size)
+                                        : WriteCopyText(stream, block, size);
+    std::u16string text = failed == 0 ? Units(block) : u"<failed>";
+    if (unicode && failed == 0) {
+        WCHAR* decomposed = DecomposedUnits(block, false);
         text = decomposed != nullptr ? Units(decomposed) : u"<failed>";
         free(decomposed);
     }
     free(block);
-    appState.Flags = flags;
     return text;
 }
 
 const std::u16string APPEND_SEPARATOR = u"*  *  *  *  *\r\n\r\n";
+
+CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
+{
+    const int charBase = appState.fontSpec.charBase;
+    const uint32_t flags = appState.Flags;
+    const int view = appState.textView;
+    appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+    appState.textView = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
+    appState.Flags = reverse ? flags | FLAG_REVERSE : flags & ~FLAG_REVERSE;
+    TextPane pane = TextPane();
+    pane.text = stream;
+    CopyPane(&pane, 0);
+    appState.fontSpec.charBase = charBase;
+    appState.Flags = flags;
+    appState.textView = view;
+    CopiedLines lines;
+    for (const std::u16string& line : NonEmpty(TextLines(ClipboardText())))
+        lines.text.push_back(CanonicalText(line));
+    for (const std::u16string& paragraph : NonEmpty(RtfParagraphs(ClipboardRtf())))
+        lines.rtf.push_back(CanonicalText(paragraph));
+    return lines;
+}
+
+// The line of lines that begins as expected does, up to its first space,
+// as UTF-8 for a failure's message.
+static std::string LineLike(const std::vector<std::u32string>& lines, const std::u32string& expected)
+{
+    const std::u32string head = expected.substr(0, expected.find(U' ') + 1);
+    for (const std::u32string& line : lines)
+        if (line.compare(0, head.size(), head) == 0) {
+            std::string utf8;
+            for (char32_t c : line) {
+                if (c < 0x80) {
+                    utf8 += (char)c;
+                } else {
+                    utf8 += (char)(0xC0 | (c >> 6));
+                    utf8 += (char)(0x80 | (c & 0x3F));
+                }
+            }
+            return utf8;
+        }
+    return "(none)";
+}
+
+void ExpectVerseCopied(int section, int verse, const std::string& sourceUtf8)
+{
+    BYTE* stream = LoadSection(section, nullptr);
+    ASSERT_NE(stream, nullptr) << "section " << section;
+    const std::u32string expected = Numeral(verse) + U" " + SourceText(sourceUtf8);
+    for (const bool reverse : {false, true}) {
+        const CopiedLines lines = CopyWithUnicodeFont(stream, reverse);
+        const char* const how = reverse ? " with Reverse" : " without Reverse";
+        EXPECT_NE(std::find(lines.text.begin(), lines.text.end(), expected), lines.text.end())
+            << "section " << section << " verse " << verse << how << ": plain text " << LineLike(lines.text, expected);
+        EXPECT_NE(std::find(lines.rtf.begin(), lines.rtf.end(), expected), lines.rtf.end())
+            << "section " << section << " verse " << verse << how << ": Rich Text " << LineLike(lines.rtf, expected);
+    }
+    ClearClipboard();
+    free(stream);
+}

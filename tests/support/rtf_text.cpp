@@ -2,20 +2,23 @@
 
 #include <ctype.h>
 #include <stdlib.h>
+#include <string.h>
 
 namespace {
 
 struct GroupState {
     int uc;        // characters a \u escape stands in front of
     bool skipped;  // inside a destination that holds no text
+    bool bold;
+    int halfPoints;
 };
 
 struct Reader {
     const std::string& rtf;
     size_t at;
     std::vector<GroupState> groups;
-    std::vector<std::u16string> paragraphs;
-    std::u16string current;
+    std::vector<RtfParagraph> paragraphs;
+    RtfParagraph current;
     int toSkip;  // fallback characters still to be skipped after a \u
 
     void Emit(char16_t unit)
@@ -26,7 +29,17 @@ struct Reader {
             toSkip--;
             return;
         }
-        current.push_back(unit);
+        if (current.text.empty()) {
+            current.bold = groups.back().bold;
+            current.halfPoints = groups.back().halfPoints;
+        }
+        current.text.push_back(unit);
+    }
+
+    void EndParagraph()
+    {
+        paragraphs.push_back(current);
+        current.text.clear();
     }
 
     void ControlWord()
@@ -55,8 +68,18 @@ struct Reader {
             if (!groups.back().skipped)
                 toSkip = groups.back().uc;
         } else if (word == "par" && !groups.back().skipped) {
-            paragraphs.push_back(current);
-            current.clear();
+            EndParagraph();
+        } else if (word == "pard") {
+            current.align = 'l';
+        } else if (word.size() == 2 && word[0] == 'q' && strchr("lrcj", word[1]) != nullptr) {
+            current.align = word[1];
+        } else if (word == "b") {
+            groups.back().bold = !hasNumber || number != 0;
+        } else if (word == "fs" && hasNumber) {
+            groups.back().halfPoints = (int)number;
+        } else if (word == "plain") {
+            groups.back().bold = false;
+            groups.back().halfPoints = 24;
         } else if (word == "tab") {
             Emit(u'\t');
         }
@@ -64,7 +87,8 @@ struct Reader {
 
     void Read()
     {
-        groups.push_back(GroupState{1, false});
+        groups.push_back(GroupState{1, false, false, 24});
+        current = RtfParagraph{u"", 'l', false, 24};
         while (at < rtf.size()) {
             const char c = rtf[at++];
             if (c == '{') {
@@ -93,18 +117,26 @@ struct Reader {
                 Emit((char16_t)(unsigned char)c);
             }
         }
-        if (!current.empty())
-            paragraphs.push_back(current);
+        if (!current.text.empty())
+            EndParagraph();
     }
 };
 
 }  // namespace
 
-std::vector<std::u16string> RtfParagraphs(const std::string& rtf)
+std::vector<RtfParagraph> RtfParagraphLooks(const std::string& rtf)
 {
     Reader reader{rtf, 0, {}, {}, {}, 0};
     reader.Read();
     return reader.paragraphs;
+}
+
+std::vector<std::u16string> RtfParagraphs(const std::string& rtf)
+{
+    std::vector<std::u16string> texts;
+    for (const RtfParagraph& p : RtfParagraphLooks(rtf))
+        texts.push_back(p.text);
+    return texts;
 }
 
 std::vector<std::u16string> TextLines(const std::u16string& text)

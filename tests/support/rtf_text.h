@@ -9,6 +9,17 @@
 
 // The document's paragraphs (each \par ends one), empty ones included.
 std::vector<std::u16string> RtfParagraphs(const std::string& rtf);
+
+// A paragraph with its look: the alignment in force at its \par ('l', 'r',
+// 'c' or 'j'; \pard makes it 'l'), and bold and the size in half points
+// (\plain: off and 24) as its first character has them.
+struct RtfParagraph {
+    std::u16string text;
+    char align;
+    bool bold;
+    int halfPoints;
+};
+std::vector<RtfParagraph> RtfParagraphLooks(const std::string& rtf);
 // The lines of a text form (CR LF ends each).
 std::vector<std::u16string> TextLines(const std::u16string& text);
 // Without the empty ones.

@@ -5,8 +5,11 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "book_about.h"
+#include "content/conversion.h"
 #include "hebrew_mapping.h"
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -61,13 +64,42 @@ std::string Where(const SourcePlace& place, size_t characterOffset)
            + ": ";
 }
 
-bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error)
+static std::map<std::string, std::string> sourceTexts;
+
+void SetSourceText(const std::string& path, const std::string& text)
 {
-    std::ifstream in(path);
-    if (!in) {
+    sourceTexts[path] = text;
+}
+
+void ClearSourceTexts()
+{
+    sourceTexts.clear();
+}
+
+// The lines of the source at path: its text given in-process, or the file's.
+static bool OpenSource(const std::string& path, std::istringstream* in, std::string* error)
+{
+    const auto given = sourceTexts.find(path);
+    if (given != sourceTexts.end()) {
+        in->str(given->second);
+        return true;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
         *error = "cannot open " + path;
         return false;
     }
+    std::ostringstream whole;
+    whole << file.rdbuf();
+    in->str(whole.str());
+    return true;
+}
+
+bool ReadBookDescription(const std::string& path, BookDescription* out, std::string* error)
+{
+    std::istringstream in;
+    if (!OpenSource(path, &in, error))
+        return false;
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -143,11 +175,9 @@ bool ReadBookDescription(const std::string& path, BookDescription* out, std::str
 bool ForEachSourceLine(const std::string& path, std::string* error,
                        const std::function<bool(const std::string& line, int lineNumber)>& take, int* lines)
 {
-    std::ifstream in(path);
-    if (!in) {
-        *error = "cannot open " + path;
+    std::istringstream in;
+    if (!OpenSource(path, &in, error))
         return false;
-    }
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
@@ -229,12 +259,18 @@ std::string HebrewNumeral(int n)
     return s + tens[rest / 10] + units[rest % 10];
 }
 
+void AppendStoredOrder(std::vector<uint8_t>* out, const std::vector<uint8_t>& readingOrder)
+{
+    for (auto code = readingOrder.rbegin(); code != readingOrder.rend(); ++code)
+        out->push_back(MirroredBracketCode(*code));
+}
+
 void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
-                           const std::vector<uint8_t>& readingOrder)
+                    const std::vector<uint8_t>& readingOrder)
 {
     out->push_back(attribute);
     out->push_back(indent);
-    out->insert(out->end(), readingOrder.rbegin(), readingOrder.rend());
+    AppendStoredOrder(out, readingOrder);
     out->push_back(0);
 }
 
@@ -337,7 +373,7 @@ bool BuildIndexStream(const BookDescription& book, std::vector<uint8_t>* out, st
         out->push_back((uint8_t)(key >> 8));
         out->push_back(0x81);  // listed, plain style
         out->push_back(1);     // level
-        out->insert(out->end(), codes.rbegin(), codes.rend());
+        AppendStoredOrder(out, codes);
         out->push_back(0);
     }
     out->insert(out->end(), 5, 0);

@@ -48,6 +48,12 @@ struct Verse {
     SourcePlace textPlace;
 };
 
+// In-process callers (the fuzz target) hand a source's text in place of a
+// file: the readers take the text given for a path instead of opening it,
+// and the path still names it in messages.
+void SetSourceText(const std::string& path, const std::string& text);
+void ClearSourceTexts();
+
 // Each reader returns false and fills *error ("file:line:column: what") on
 // bad input: a malformed line, a section out of range, twice or missing,
 // an empty index, a "description" twice or not fit for the About box.
@@ -94,7 +100,11 @@ SourcePlace FieldPlace(const std::string& path, int lineNumber, const std::strin
 // a code, or of an empty text. Counts what was dropped or substituted.
 bool MapText(const std::string& text, const SourcePlace& place, std::vector<uint8_t>* codes, StreamStats* stats,
              std::string* error);
-// A paragraph record with its text stored last code first.
+// Appends codes of reading order as the book stores them: last code first,
+// each bracket mirrored, so that drawn code by code in stored order from
+// left to right every bracket faces its word.
+void AppendStoredOrder(std::vector<uint8_t>* out, const std::vector<uint8_t>& readingOrder);
+// A paragraph record with its text in stored order.
 void AppendReversed(std::vector<uint8_t>* out, uint8_t attribute, uint8_t indent,
                     const std::vector<uint8_t>& readingOrder);
 // A text paragraph of attribute, mapped from UTF-8.

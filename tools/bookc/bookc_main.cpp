@@ -18,13 +18,11 @@
 #include <vector>
 
 #include "book_about.h"
-#include "book_writer.h"
+#include "book_build.h"
 #include "content/book_readings.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
 #include "palmdoc_compress.h"
-#include "portion_book.h"
-#include "special_readings.h"
 
 static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -106,84 +104,44 @@ static void PrintTally(const CharacterTally& tally)
         printf("bookc: U+%04X has no code, dropped: %ld\n", (unsigned)d.first, d.second);
 }
 
-// The streams of the sections (section n at [n - 1]) and of the index, and
-// a book of portions' table of readings, and the line about the book, from
-// either form of source.
-static bool BuildBook(const std::string& tsv, const std::string& description, const std::string& portionsPath,
-                      const std::string& torahPath, const std::string& prophetsPath, const std::string& specialPath,
-                      std::vector<std::vector<uint8_t>>* sections, std::vector<uint8_t>* index,
-                      std::vector<uint8_t>* readings, StreamStats* stats, std::string* about, std::string* error)
-{
-    if (!portionsPath.empty()) {
-        std::vector<Portion> portions;
-        std::vector<Verse> torah, prophets;
-        std::vector<SpecialRow> specials;
-        PortionBook book;
-        if (!ReadPortions(portionsPath, &portions, error) || !ReadBookVerses(torahPath, &torah, error)
-            || !ReadBookVerses(prophetsPath, &prophets, error)
-            || (!specialPath.empty() && !ReadSpecialRows(specialPath, &specials, error))
-            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
-            return false;
-        *sections = book.sections;
-        *index = book.index;
-        *readings = book.readings;
-        *stats = book.stats;
-        *about = PortionBookAbout(portions.size());
-        return true;
-    }
-    BookDescription book;
-    std::vector<Verse> verses;
-    if (!ReadBookDescription(description, &book, error) || !ReadVerses(tsv, &verses, error))
-        return false;
-    sections->assign(book.sections.size(), {});
-    for (const BookSection& section : book.sections) {
-        StreamStats one;
-        if (!BuildSectionStream(section, verses, &(*sections)[(size_t)section.number - 1], &one, error))
-            return false;
-        stats->droppedMarks += one.droppedMarks;
-        AddTally(&stats->tally, one.tally);
-    }
-    *about = TenSectionAbout(book);
-    return BuildIndexStream(book, index, error);
-}
-
 int main(int argc, char** argv)
 {
-    std::string tsv, description, portions, torah, prophets, special, outDir;
+    BookSources sources;
+    std::string outDir;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (strcmp(argv[i], "--tsv") == 0)
-            tsv = argv[i + 1];
+            sources.tsv = argv[i + 1];
         else if (strcmp(argv[i], "--description") == 0)
-            description = argv[i + 1];
+            sources.description = argv[i + 1];
         else if (strcmp(argv[i], "--portions") == 0)
-            portions = argv[i + 1];
+            sources.portions = argv[i + 1];
         else if (strcmp(argv[i], "--torah") == 0)
-            torah = argv[i + 1];
+            sources.torah = argv[i + 1];
         else if (strcmp(argv[i], "--prophets") == 0)
-            prophets = argv[i + 1];
+            sources.prophets = argv[i + 1];
         else if (strcmp(argv[i], "--special") == 0)
-            special = argv[i + 1];
+            sources.special = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
     }
-    const bool tenSections = !tsv.empty() && !description.empty();
-    const bool portionForm = !portions.empty() && !torah.empty() && !prophets.empty();
-    if (tenSections == portionForm || outDir.empty() || (tenSections && !special.empty())) {
+    const bool tenSections = !sources.tsv.empty() && !sources.description.empty();
+    const bool portionForm = !sources.portions.empty() && !sources.torah.empty() && !sources.prophets.empty();
+    if (tenSections == portionForm || outDir.empty() || (tenSections && !sources.special.empty())) {
         fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
                         "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);
 
-    std::vector<std::vector<uint8_t>> sections;
-    std::vector<uint8_t> index, readings;
-    StreamStats stats{};
-    std::string about, error;
-    if (!BuildBook(tsv, description, portions, torah, prophets, special, &sections, &index, &readings, &stats,
-                   &about, &error)) {
+    BuiltBook book;
+    std::string error;
+    if (!BuildBook(sources, &book, &error)) {
         fprintf(stderr, "bookc: %s\n", error.c_str());
         return 1;
     }
+    const std::vector<std::vector<uint8_t>>& sections = book.sections;
+    const std::vector<uint8_t>& index = book.index;
+    const std::vector<uint8_t>& readings = book.readings;
 
     size_t expandedTotal = 0, compressedTotal = 0;
     for (size_t n = 1; n <= sections.size(); n++) {
@@ -199,7 +157,7 @@ int main(int argc, char** argv)
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
-    if (!WriteAbout(outDir, about) || !WriteCount(outDir, (int)sections.size())
+    if (!WriteAbout(outDir, book.about) || !WriteCount(outDir, (int)sections.size())
         || (!readings.empty()
             && !WriteFile(outDir + "/" + std::to_string(BOOK_READINGS_RESOURCE) + ".bin", readings))
         || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty())) {
@@ -209,6 +167,6 @@ int main(int argc, char** argv)
 
     printf("bookc: %zu sections, %zu bytes of streams compressed to %zu (%.1f%%)\n", sections.size(), expandedTotal,
            compressedTotal, 100.0 * (double)compressedTotal / (double)expandedTotal);
-    PrintTally(stats.tally);
+    PrintTally(book.stats.tally);
     return 0;
 }

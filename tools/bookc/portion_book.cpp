@@ -239,7 +239,7 @@ static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t st
     if (!MapText(text, place, &codes, stats, error))
         return false;
     out->insert(out->end(), {(uint8_t)key, (uint8_t)(key >> 8), style, level});
-    out->insert(out->end(), codes.rbegin(), codes.rend());
+    AppendStoredOrder(out, codes);
     out->push_back(0);
     return true;
 }
@@ -273,7 +273,7 @@ static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<S
     }
     out->insert(out->end(), 5, 0);
     if (out->size() > 0xFFFF) {
-        *error = "the index passes 65535 bytes";
+        *error = Where(portions.back().line) + "the index passes 65535 bytes";
         return false;
     }
     return true;

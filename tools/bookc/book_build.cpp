@@ -1,0 +1,44 @@
+#include "book_build.h"
+
+#include "book_about.h"
+#include "portion_book.h"
+#include "special_readings.h"
+
+bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
+{
+    out->sections.clear();
+    out->index.clear();
+    out->readings.clear();
+    out->stats = StreamStats{};
+    if (!sources.portions.empty()) {
+        std::vector<Portion> portions;
+        std::vector<Verse> torah, prophets;
+        std::vector<SpecialRow> specials;
+        PortionBook book;
+        if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
+            || !ReadBookVerses(sources.prophets, &prophets, error)
+            || (!sources.special.empty() && !ReadSpecialRows(sources.special, &specials, error))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
+            return false;
+        out->sections = book.sections;
+        out->index = book.index;
+        out->readings = book.readings;
+        out->stats = book.stats;
+        out->about = PortionBookAbout(portions.size());
+        return true;
+    }
+    BookDescription book;
+    std::vector<Verse> verses;
+    if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
+        return false;
+    out->sections.assign(book.sections.size(), {});
+    for (const BookSection& section : book.sections) {
+        StreamStats one;
+        if (!BuildSectionStream(section, verses, &out->sections[(size_t)section.number - 1], &one, error))
+            return false;
+        out->stats.droppedMarks += one.droppedMarks;
+        AddTally(&out->stats.tally, one.tally);
+    }
+    out->about = TenSectionAbout(book);
+    return BuildIndexStream(book, &out->index, error);
+}
