@@ -29,6 +29,12 @@ int BannerRowHeight(PaneFixture& f)
     return f.LineHeight(STYLE_PLAIN);
 }
 
+// The week's notice, a wrapped banner, keeps the smaller font.
+int SmallerRowHeight(PaneFixture& f)
+{
+    return f.LineHeight(ATTR_SMALLER);
+}
+
 // The box of everything the banner drew (the pane itself is never painted).
 InkBox BannerBox(const PaneFixture& f)
 {
