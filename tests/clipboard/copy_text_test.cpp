@@ -45,7 +45,7 @@ struct TextFormCase {
     uint32_t flags;
     std::vector<std::vector<BYTE>> records;
     std::u16string expected;
-    int view;  // a TextView
+    int view = VIEW_CANTILLATION;  // a TextView
 };
 
 const TextFormCase textFormCases[] = {

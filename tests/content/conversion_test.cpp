@@ -19,7 +19,7 @@ struct ConversionCase {
     int count;
     std::u16string expected;
     int extra;
-    int view;  // a TextView
+    int view = VIEW_CANTILLATION;  // a TextView
 };
 
 const ConversionCase conversionCases[] = {

@@ -128,10 +128,11 @@ unsigned long Sweep(const Entry& e, bool everyAfter)
         EXPECT_TRUE(Contains(e.failureCodes, code) || (e.absorbs && code == 0)) << what << ": reported " << code;
         // With every allocation after the first failing too, each checked
         // one that the operation still tries tells again.
-        if (e.alwaysTells)
+        if (e.alwaysTells) {
             EXPECT_TRUE(everyAfter ? messages >= 1 : messages == 1) << what << ": " << messages << " messages";
-        else if (!everyAfter)
+        } else if (!everyAfter) {
             EXPECT_LE(messages, 1) << what;
+        }
         if (n > 100000) {
             ADD_FAILURE() << e.name << ": no end to its allocations";
             return made;

@@ -126,6 +126,8 @@ bool PumpUntilQuit()
     return false;
 }
 
+void NoteSearchString();
+
 // Types text into the search dialog's box and presses OK, then closes the
 // dialog if it is still open (a word that is not in the book).
 void Search(HWND window, const WCHAR* text)
@@ -134,6 +136,10 @@ void Search(HWND window, const WCHAR* text)
                     [&](HWND dialog) {
                         SetDlgItemTextW(dialog, SEARCH_EDIT, text);
                         SendMessageW(dialog, WM_COMMAND, IDOK, 0);
+                        // A try that runs out of memory ends the reader before
+                        // it can be given up: its word was searched for, and
+                        // may be what is stored.
+                        NoteSearchString();
                         if (IsWindow(dialog))
                             SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                     });

@@ -33,7 +33,7 @@ Unmarked TakeOutMarks(const BYTE* text, int length)
         const BYTE c = text[i];
         if (IsCantillationCode(c) || c == RAFE_CODE || (c == SPACE_CODE && i > 0 && text[i - 1] == PASEQ_CODE))
             continue;
-        u.text.push_back(c == MAQAF_CODE ? HYPHEN_CODE : c == SOF_PASUQ_CODE ? COLON_CODE : c);
+        u.text.push_back(c == MAQAF_CODE ? (BYTE)HYPHEN_CODE : c == SOF_PASUQ_CODE ? (BYTE)COLON_CODE : c);
         u.kept.push_back(i);
     }
     u.text.push_back(0);

@@ -147,6 +147,18 @@ std::vector<BYTE> StoredSearch()
     return std::vector<BYTE>(appState.searchString, appState.searchString + strlen((char*)appState.searchString) + 1);
 }
 
+// The "SearchString" value as the registry holds it; empty when it is not there.
+std::vector<BYTE> StoredSearchSetting()
+{
+    DWORD size = 0;
+    BYTE* stored = ReadSettingBytes(L"SearchString", &size);
+    if (stored == nullptr)
+        return {};
+    std::vector<BYTE> bytes(stored, stored + size);
+    free(stored);
+    return bytes;
+}
+
 // Message boxes owned by a given window: noted, timed and answered.
 struct OwnedBoxes {
     HWND owner;
@@ -277,11 +289,7 @@ TEST_F(Reader, SearchTypedOnTheKeyboardPictureShowsTheHitAndF3GoesOn)
     // Exit keeps the string; after a restart F3 goes on from where the
     // reader stood.
     EXPECT_EQ(ExitTestReader(), 0);
-    DWORD size = 0;
-    BYTE* stored = ReadSettingBytes(L"SearchString", &size);
-    ASSERT_NE(stored, nullptr);
-    EXPECT_EQ(std::vector<BYTE>(stored, stored + size), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
-    free(stored);
+    EXPECT_EQ(StoredSearchSetting(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
     memset(appState.searchString, 0, sizeof appState.searchString);
     window = StartTestReader();
     EXPECT_EQ(StoredSearch(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
@@ -467,11 +475,7 @@ TEST_F(Reader, WordNotInTheBookIsReportedOverTheDialogAndGivingUpKeepsThePreviou
         EXPECT_NE(splitView.bottomPane->highlightEnd, 0);
 
         EXPECT_EQ(ExitTestReader(), 0);
-        DWORD size = 0;
-        BYTE* stored = ReadSettingBytes(L"SearchString", &size);
-        ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(std::vector<BYTE>(stored, stored + size), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
-        free(stored);
+        EXPECT_EQ(StoredSearchSetting(), std::vector<BYTE>(PEREQ_CODES, PEREQ_CODES + 4));
         ClearReaderKeys();
         StoreFace(TEST_FACE);
     }
