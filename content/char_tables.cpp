@@ -400,3 +400,11 @@ int CombiningClass(WCHAR unit)
         return 0;
     return CLASSES[unit - 0x0591];
 }
+
+WCHAR LetterOfForm(WCHAR unit)
+{
+    for (int row = 0; row < DECOMPOSITION_ROWS && DECOMPOSITION_TABLE[row][0] != 0; row++)
+        if (DECOMPOSITION_TABLE[row][0] == unit)
+            return DECOMPOSITION_TABLE[row][1];
+    return 0;
+}

@@ -117,6 +117,8 @@ extern const BYTE EIGHT_BIT_TABLE[TABLE_CODE_COUNT];
 // (two or three units, the rest 0); a row whose form is 0 ends the table.
 enum { DECOMPOSITION_ROWS = 27 };
 extern const WCHAR DECOMPOSITION_TABLE[DECOMPOSITION_ROWS + 1][4];
+// The plain letter of a Hebrew presentation form; 0 for any other unit.
+WCHAR LetterOfForm(WCHAR unit);
 
 inline bool IsTableCode(unsigned code)
 {

@@ -26,12 +26,8 @@ static WCHAR* OutputBuffer(ConversionBuffer* buffer, int count)
 // The plain letter of a presentation form, or the unit itself.
 static WCHAR PlainLetter(WCHAR unit)
 {
-    if (unit <= 0x05EA)
-        return unit;
-    for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++)
-        if (DECOMPOSITION_TABLE[row][0] == unit)
-            return DECOMPOSITION_TABLE[row][1];
-    return unit;
+    const WCHAR letter = LetterOfForm(unit);
+    return letter != 0 ? letter : unit;
 }
 
 int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2])

@@ -12,8 +12,6 @@ enum : WCHAR {
     HEBREW_TAV = 0x05EA,
     FIRST_HEBREW_MARK = 0x0591,  // accents and points
     LAST_HEBREW_MARK = 0x05C7,
-    FIRST_PRESENTATION_FORM = 0xFB1D,
-    LAST_PRESENTATION_FORM = 0xFB4F,
     HEBREW_MAQAF = 0x05BE,
     HEBREW_SOF_PASUQ = 0x05C3,
     HEBREW_PASEQ = 0x05C0,
@@ -56,17 +54,6 @@ static bool IsHebrewMark(WCHAR u)
     if (u < FIRST_HEBREW_MARK || u > LAST_HEBREW_MARK)
         return false;
     return u != HEBREW_MAQAF && u != HEBREW_PASEQ && u != HEBREW_SOF_PASUQ && u != 0x05C6;
-}
-
-// The plain letter of a presentation form, or 0.
-static WCHAR LetterOfForm(WCHAR u)
-{
-    if (u < FIRST_PRESENTATION_FORM || u > LAST_PRESENTATION_FORM)
-        return 0;
-    for (int i = 0; i < DECOMPOSITION_ROWS && DECOMPOSITION_TABLE[i][0] != 0; i++)
-        if (DECOMPOSITION_TABLE[i][0] == u)
-            return DECOMPOSITION_TABLE[i][1];
-    return 0;
 }
 
 bool SearchBoxReversed(int charBase, uint32_t flags)
