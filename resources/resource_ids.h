@@ -25,6 +25,7 @@
 #define IDD_SEARCH 115
 #define IDD_CHOOSE_SECTION 118
 #define IDD_REMOVE_BOOKMARK 120   // "Remove Bookmark?" with its three answers
+#define IDD_GO_TO_VERSE 126       // "Go To Verse": book, chapter and verse
 #define IDB_KEYBOARD 119         // the search dialog's keyboard picture
 #define IDB_KEYBOARD_150 122     // the same drawn at 1.5 times its size
 #define IDB_KEYBOARD_200 123     // and at twice its size
@@ -66,6 +67,9 @@
 #define CMD_VIEW_POINTS 40021
 #define CMD_VIEW_LETTERS 40022
 #define CMD_THIS_WEEKS_HAFTARAH 40025  // Ctrl+Shift+T: the haftarah read this week
+#define CMD_VIEW_TIKKUN 40023    // Ctrl+4: the chanted text above, the scroll's below
+#define CMD_GO_TO_VERSE 40026    // Ctrl+G
+#define CMD_NEXT_READING 40027   // Ctrl+R: the next day's reading from today on
 
 // The "Bottom" popup: 400 + the split code.
 #define CMD_BOTTOM_NONE 401

@@ -1,0 +1,44 @@
+// The reading of a day as a plan: its Torah parts, maftir, haftarah (and the
+// Sephardi haftarah), Megillah, each a list of verse spans that may lie in
+// any section. The plans are data from the book (generated from the reading
+// library by tools/plans); the calendar picks a day's.
+#pragma once
+
+#include "../content/verse_ref.h"
+#include "portion_schedule.h"
+
+enum PlanPartKind {
+    PART_TORAH = 1,     // number: 1.. in the order read (a second scroll's too)
+    PART_MAFTIR = 2,
+    PART_HAFTARAH = 3,
+    PART_SEPHARDI = 4,  // only where the Sephardim read another haftarah
+    PART_MEGILLAH = 5,  // number: 1.. one part per span the library lists
+};
+
+enum PlanTime { PLAN_MORNING = 0, PLAN_AFTERNOON = 1, PLAN_EVENING = 2 };
+
+enum {
+    PART_MAX_SPANS = 6,
+    PLAN_MAX_PARTS = 32,
+    PLAN_NAME_BYTES = 96,
+    DAY_MAX_READINGS = 4,
+};
+
+struct PlanPart {
+    uint8_t kind;  // a PlanPartKind
+    uint8_t number;
+    uint8_t spanCount;
+    VerseSpan spans[PART_MAX_SPANS];
+};
+
+struct ReadingPlan {
+    uint8_t time;  // a PlanTime
+    int nameLength;
+    BYTE name[PLAN_NAME_BYTES];  // the day's name in the book's codes, first letter first
+    int partCount;
+    PlanPart parts[PLAN_MAX_PARTS];
+};
+
+// The readings of day (days since 1 January 1970) in the day's order, at
+// most capacity; returns how many (0 on a day without one).
+int ReadingsOfDay(long day, PortionSchedule schedule, ReadingPlan* out, int capacity);
