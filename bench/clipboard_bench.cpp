@@ -50,9 +50,9 @@ static bool LoadLongest()
 static std::vector<WCHAR> TextForm()
 {
     size_t size = 0;
-    WCHAR* block = SizeCopyText(longest, &size);
+    WCHAR* block = SizeCopyText(longest, &size, VIEW_CANTILLATION);
     std::vector<WCHAR> units;
-    if (block != nullptr && WriteCopyText(longest, block, size) == 0)
+    if (block != nullptr && WriteCopyText(longest, block, size, VIEW_CANTILLATION) == 0)
         units.assign(block, block + size / sizeof(WCHAR));
     free(block);
     return units;
@@ -66,8 +66,8 @@ static void TextFormLongest(benchmark::State& state)
     }
     for (auto _ : state) {
         size_t size = 0;
-        WCHAR* block = SizeCopyText(longest, &size);
-        benchmark::DoNotOptimize(WriteCopyText(longest, block, size));
+        WCHAR* block = SizeCopyText(longest, &size, VIEW_CANTILLATION);
+        benchmark::DoNotOptimize(WriteCopyText(longest, block, size, VIEW_CANTILLATION));
         free(block);
     }
     state.SetLabel("section " + std::to_string(longestSection));
@@ -85,7 +85,7 @@ static void ConvertLongest(benchmark::State& state)
         Paragraph p;
         while (NextParagraph(&walk, &p))
             benchmark::DoNotOptimize(
-                ConvertToUnicode(longest + p.textOffset, &sharedConversionBuffer, p.textLength, nullptr));
+                ConvertToUnicode(longest + p.textOffset, &sharedConversionBuffer, p.textLength, nullptr, VIEW_CANTILLATION));
     }
 }
 BENCHMARK(ConvertLongest)->Name("Convert/longest")->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 
 #include "content/char_tables.h"
 #include "content/paragraph_stream.h"
+#include "content/scroll_text.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
@@ -139,6 +140,52 @@ static void RunPaint(benchmark::State& state, std::vector<BYTE>* stream, int top
     FreePane(&b);
 }
 
+// One page of both panes, as the window shows them: the first portion
+// chanted above and its scroll text below in the scribal face (the
+// tikkun), or the portion and its haftarah in "Points".
+static void RunTwoPanes(benchmark::State& state, bool tikkun)
+{
+    appState = AppState();
+    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
+    appState.fontSpec.size = FONT_SIZE;
+    appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+    HDC dc = HostCreateSurface(PANE_WIDTH, PANE_HEIGHT);
+    const RECT upper = {0, 0, PANE_WIDTH, PANE_HEIGHT / 2};
+    const RECT lower = {0, PANE_HEIGHT / 2, PANE_WIDTH, PANE_HEIGHT};
+    FontSpec scribal = appState.fontSpec;
+    if (tikkun)
+        UnitCopy(scribal.faceName, FACE_NAME_UNITS, TEXT("Stam Ashkenaz CLM"));
+    TextPane* top = dc != nullptr ? CreateTextPane(dc, &upper, &appState.fontSpec, 100) : nullptr;
+    TextPane* bottom = dc != nullptr ? CreateTextPane(dc, &lower, &scribal, 100) : nullptr;
+    ScrollText scroll = {};
+    BYTE* below = tikkun ? BuildScrollText(sections[1].data(), &scroll) : sections[2].data();
+    if (top != nullptr && bottom != nullptr && below != nullptr) {
+        top->view = tikkun ? VIEW_CANTILLATION : VIEW_POINTS;
+        bottom->view = tikkun ? VIEW_SCROLL : VIEW_POINTS;
+    }
+    if (top == nullptr || bottom == nullptr || below == nullptr || LayoutText(top, sections[1].data(), 0) != 0
+        || LayoutText(bottom, below, 0) != 0) {
+        state.SkipWithError("no panes");
+    } else {
+        for (auto _ : state) {
+            PaintPane(top, 1);
+            PaintPane(bottom, 1);
+            benchmark::DoNotOptimize(bottom->linesShown);
+        }
+        state.counters["lines"] = top->linesShown + bottom->linesShown;
+        state.counters["bytes"] = 0;
+    }
+    for (TextPane* pane : {top, bottom})
+        if (pane != nullptr)
+            pane->text = nullptr;
+    DestroyTextPane(top, 1);
+    DestroyTextPane(bottom, 1);
+    if (tikkun)
+        free(below);
+    FreeScrollText(&scroll);
+    HostDestroySurface(dc);
+}
+
 // A section without its cantillation: the same records with every mark,
 // meteg and paseq left out, as the book was before it had them.
 static std::vector<BYTE> WithoutMarks(const std::vector<BYTE>& section)
@@ -204,6 +251,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Marked/paint", [](benchmark::State& state) { RunPaint(state, &sections[1], 0); })
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Unmarked/paint", [](benchmark::State& state) { RunPaint(state, &unmarked1, 0); })
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::RegisterBenchmark("Tikkun/paint", [](benchmark::State& state) { RunTwoPanes(state, true); })
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Points/paint", [](benchmark::State& state) { RunTwoPanes(state, false); })
         ->Unit(benchmark::kMicrosecond);
 
     const size_t sizes[6] = {4096, 8192, 16384, 32768, 49152, 65535};

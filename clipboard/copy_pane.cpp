@@ -211,12 +211,12 @@ void CopyPane(TextPane* pane, int append)
     if (pane == nullptr || pane->text == nullptr)
         return;
     size_t size = 0;
-    WCHAR* units = SizeCopyText(pane->text, &size);
+    WCHAR* units = SizeCopyText(pane->text, &size, pane->view);
     if (units == nullptr)
         return;
     const bool unicodeFont = appState.fontSpec.charBase > 256;
-    const int failed = unicodeFont ? WriteReadingOrderText(pane->text, units, size)
-                                   : WriteCopyText(pane->text, units, size);
+    const int failed = unicodeFont ? WriteReadingOrderText(pane->text, units, size, pane->view)
+                                   : WriteCopyText(pane->text, units, size, pane->view);
     if (!failed && unicodeFont) {
         // Both forms hold each point in canonical order, never a presentation
         // form.

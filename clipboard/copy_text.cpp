@@ -16,13 +16,13 @@ int RuleDashCount(BYTE lengthByte)
 }
 
 // Units that ConvertToUnicode makes of these codes for the current base.
-static size_t ConvertedUnits(const BYTE* codes, size_t count)
+static size_t ConvertedUnits(const BYTE* codes, size_t count, int view)
 {
     const bool unicode = appState.fontSpec.charBase == CHAR_BASE_UNICODE;
     size_t units = 0;
     WCHAR made[2];
     for (size_t i = 0; i < count; i++)
-        units += (size_t)ViewUnits(codes[i], i + 1 < count ? codes[i + 1] : 0, unicode, appState.textView, made);
+        units += (size_t)ViewUnits(codes[i], i + 1 < count ? codes[i + 1] : 0, unicode, view, made);
     return units;
 }
 
@@ -33,31 +33,31 @@ static size_t LineEndUnits(BYTE attribute)
 
 // Units of one paragraph's line: its text or hyphens, the indent spaces,
 // and one or two line ends.
-static size_t ParagraphUnits(const BYTE* stream, const Paragraph& p)
+static size_t ParagraphUnits(const BYTE* stream, const Paragraph& p, int view)
 {
     size_t units;
     if (IsRuleParagraph(p.attribute))
         units = (size_t)RuleDashCount(p.indent);
     else
-        units = ConvertedUnits(stream + p.textOffset, p.textLength) + (p.indent & INDENT_MASK);
+        units = ConvertedUnits(stream + p.textOffset, p.textLength, view) + (p.indent & INDENT_MASK);
     return units + LineEndUnits(p.attribute);
 }
 
-size_t CopyTextUnits(const BYTE* stream)
+size_t CopyTextUnits(const BYTE* stream, int view)
 {
     size_t units = 1;
     ParagraphWalk walk = StartParagraphWalk(stream);
     Paragraph p;
     while (NextParagraph(&walk, &p))
-        units += ParagraphUnits(stream, p);
+        units += ParagraphUnits(stream, p, view);
     return units;
 }
 
-WCHAR* SizeCopyText(const BYTE* stream, size_t* size)
+WCHAR* SizeCopyText(const BYTE* stream, size_t* size, int view)
 {
     // Measured exactly: an estimate from the stream's length falls short for
     // text made mostly of codes that convert to two units.
-    const size_t bytes = CopyTextUnits(stream) * sizeof(WCHAR);
+    const size_t bytes = CopyTextUnits(stream, view) * sizeof(WCHAR);
     WCHAR* block = (WCHAR*)CheckedAlloc(bytes);
     if (block != nullptr)
         *size = bytes;
@@ -78,7 +78,7 @@ static int ReportOverflow()
     return 1;
 }
 
-int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
+int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size, int view)
 {
     const size_t capacity = size / sizeof(WCHAR);
     if (capacity < 1)
@@ -96,7 +96,7 @@ int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
             at = (size_t)(WriteRuleDashes(stream + p.offset, block + at) - block);
         } else {
             const WCHAR* units = ConvertToUnicode(stream + p.textOffset, &sharedConversionBuffer, p.textLength,
-                                                  nullptr);
+                                                  nullptr, view);
             // A paragraph left out would make a copy that looks whole but is not.
             if (units == nullptr)
                 return 1;
@@ -120,11 +120,11 @@ int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size)
     return 0;
 }
 
-int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size)
+int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size, int view)
 {
     const uint32_t flags = appState.Flags;
     appState.Flags |= FLAG_REVERSE;
-    const int failed = WriteCopyText(stream, block, size);
+    const int failed = WriteCopyText(stream, block, size, view);
     appState.Flags = flags;
     return failed;
 }

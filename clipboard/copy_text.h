@@ -8,13 +8,14 @@
 int RuleDashCount(BYTE lengthByte);
 
 // Units of the text form of stream, its terminating 0 included, for the
-// character base in appState.fontSpec (the Reverse setting changes no count).
-size_t CopyTextUnits(const BYTE* stream);
+// character base in appState.fontSpec and view, the view of the pane it
+// comes from (the Reverse setting changes no count).
+size_t CopyTextUnits(const BYTE* stream, int view);
 
 // A block (from CheckedAlloc) that the text form of stream always fits.
 // Null when none could be had.
 // @param[out] size  the block's size in bytes
-WCHAR* SizeCopyText(const BYTE* stream, size_t* size);
+WCHAR* SizeCopyText(const BYTE* stream, size_t* size, int view);
 
 // Writes the hyphens of the rule whose record starts at record and returns
 // the position after them.
@@ -24,14 +25,14 @@ WCHAR* WriteRuleDashes(const BYTE* record, WCHAR* position);
 // ConvertToUnicode. 0 when it fitted; 1 when it did not (after the message
 // "(obuf > (start + size))") or a paragraph could not be converted. After 1
 // the block holds no usable text.
-int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size);
+int WriteCopyText(const BYTE* stream, WCHAR* block, size_t size, int view);
 
 // WriteCopyText in reading order, as a Unicode font's copy goes out: the
 // panes draw its codes one by one in stored order whatever the Reverse
 // setting, so the copy turns every paragraph round (brackets mirrored back
 // to the source's) for the programs that lay out right-to-left text
 // themselves. The Flags word is as before afterwards.
-int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size);
+int WriteReadingOrderText(const BYTE* stream, WCHAR* block, size_t size, int view);
 
 // units (zero-terminated) with every Hebrew presentation form written as its
 // letter and points, and each letter's points and marks in Unicode canonical

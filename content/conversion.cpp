@@ -30,18 +30,18 @@ static WCHAR PlainLetter(WCHAR unit)
     return letter != 0 ? letter : unit;
 }
 
+bool PaseqSpaceLeftOut(unsigned code, unsigned next, int view)
+{
+    return view != VIEW_CANTILLATION && code == SPACE_CODE && next == PASEQ_CODE;
+}
+
 int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2])
 {
-    // The 8-bit bases have no marks: there the view is "Points".
-    if (!unicode && view == VIEW_CANTILLATION)
-        view = VIEW_POINTS;
-    // A paseq stands after its word and a space; without it, one space
-    // stays between the words.
-    if (view != VIEW_CANTILLATION && code == SPACE_CODE && next == PASEQ_CODE)
+    if (PaseqSpaceLeftOut(code, next, view))
         return 0;
     if (view == VIEW_POINTS && IsCantillationCode(code))
         return 0;
-    if (view == VIEW_LETTERS) {
+    if (view == VIEW_LETTERS || view == VIEW_SCROLL) {
         switch (ClassOfCode(code)) {
         case CODE_LETTER: {
             WCHAR pair[2];
@@ -65,7 +65,7 @@ int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2]
     return UnitsOfCode(code, unicode, out);
 }
 
-WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra)
+WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra, int view)
 {
     if (extra)
         *extra = 0;
@@ -77,7 +77,6 @@ WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, i
 
     const int charBase = appState.fontSpec.charBase;
     const bool unicode = charBase == CHAR_BASE_UNICODE;
-    const int view = appState.textView;
     int extraUnits = 0;
     int n = 0;
     for (int i = 0; i < count && text[i] != 0; i++) {

@@ -14,20 +14,26 @@ struct ConversionBuffer {
 extern ConversionBuffer sharedConversionBuffer;
 
 // The units one code gives for a base (unicode true: 1488, else 8-bit) in a
-// TextView: everything in VIEW_CANTILLATION; no cantillation in VIEW_POINTS;
-// in VIEW_LETTERS the plain letters alone, a maqaf as a space, no sof pasuq.
-// Outside VIEW_CANTILLATION a space whose next code is a paseq gives nothing
-// too. next: the code after this one in the run, 0 at its end. Writes 0, 1
-// or 2 units to out and returns how many.
+// pane's view (PaneView): everything in VIEW_CANTILLATION; no cantillation
+// in VIEW_POINTS; in VIEW_LETTERS and VIEW_SCROLL the plain letters alone, a
+// maqaf as a space, no sof pasuq. A space that goes with its paseq
+// (PaseqSpaceLeftOut) gives nothing. next: the code after this one in the
+// run, 0 at its end. Writes 0, 1 or 2 units to out and returns how many.
 int ViewUnits(unsigned code, unsigned next, bool unicode, int view, WCHAR out[2]);
 
+// Whether a space whose next code is next is left out in view: a paseq
+// stands after its word and a space, and where the paseq is not shown one
+// space stays between the words. Conversion, measuring and drawing all ask
+// here.
+bool PaseqSpaceLeftOut(unsigned code, unsigned next, int view);
+
 // Converts up to count codes (fewer when a 0 code comes first) for the
-// character base in appState.fontSpec and the view in appState.textView, reversing the run when FLAG_REVERSE is
-// set and the base is not 97. Returns zero-terminated units owned by buffer
+// character base in appState.fontSpec and view (a pane's view), reversing
+// the run when FLAG_REVERSE is set and the base is not 97. Returns zero-terminated units owned by buffer
 // (valid until its next conversion), or, without a buffer, a malloc'd block
 // the caller frees; null when no memory could be had.
 // @param[out] extra  units produced minus codes consumed, when not null
-WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra);
+WCHAR* ConvertToUnicode(const BYTE* text, ConversionBuffer* buffer, int count, int* extra, int view);
 
 // The bracket that faces the other way for (, ), [, ], { and }; any other
 // unit as it is.

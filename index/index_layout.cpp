@@ -119,7 +119,7 @@ static int MeasureFit(HDC dc, const BYTE* codes, int room, int total, int* width
     for (;;) {
         int w = room;
         int n = offer;
-        MeasureRun(dc, codes, &w, &n);
+        MeasureRun(dc, codes, &w, &n, INDEX_VIEW);
         if (n < offer || offer >= total) {
             *width = w;
             return n;
@@ -195,7 +195,7 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
                 if (copy[p + k] == SPACE_CODE) {
                     fit = k;
                     extent = avail;
-                    MeasureRun(list->dc, copy + p, &extent, &fit);
+                    MeasureRun(list->dc, copy + p, &extent, &fit, INDEX_VIEW);
                     break;
                 }
             }
@@ -204,7 +204,7 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
             // Not even one code fits: the line takes one all the same.
             fit = 1;
             extent = INT_MAX;
-            MeasureRun(list->dc, copy + p, &extent, &fit);
+            MeasureRun(list->dc, copy + p, &extent, &fit, INDEX_VIEW);
             fit = 1;
         }
         IndexLine& line = list->lines[layout->line];

@@ -3,6 +3,7 @@
 // listed lines; taps choose a section or open and close a folder.
 #pragma once
 
+#include "../content/shown_view.h"
 #include "../platform/platform.h"
 #include "../program/font_spec.h"
 #include "index_stream.h"
@@ -18,6 +19,7 @@ enum {
     // Line counts are 16 bits; the array also holds the closing record.
     INDEX_MAX_LINES = 0xFFFE,
     INDEX_WITH_COLOUR = 0x100,  // SelectIndexStyle also sets the text colour
+    INDEX_VIEW = VIEW_POINTS,   // the entries' names as the book writes them, whatever the panes show
 };
 
 // The current entry's text and background (COLORREF, 0xBBGGRR).

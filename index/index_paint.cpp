@@ -91,9 +91,9 @@ static void DrawIndexRun(IndexList* list, const IndexLine* line, int y, bool cur
     if (current) {
         const RECT limits = {list->x, list->y, list->x + list->width, list->y + list->height};
         DrawRunHighlighted(list->dc, codes, count, RECT{x, y, x + line->width, y + line->height}, INDEX_CURRENT_TEXT,
-                           INDEX_CURRENT_BACK, &limits);
+                           INDEX_CURRENT_BACK, &limits, INDEX_VIEW);
     } else {
-        DrawRunUnclipped(list->dc, codes, count, x, y, line->width, line->height);
+        DrawRunUnclipped(list->dc, codes, count, x, y, line->width, line->height, INDEX_VIEW);
     }
     if (reading != nullptr && reading != onStack)
         free(reading);

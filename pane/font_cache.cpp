@@ -6,6 +6,7 @@
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
+#include "../content/scroll_text.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "text_pane.h"
@@ -55,6 +56,7 @@ void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style)
     entry->widths[0] = UNMEASURED_FIRST;
     entry->widths[1] = UNMEASURED_SECOND;
     entry->placed.measured = false;
+    entry->view = pane->view;
 }
 
 HFONT SelectStyleFont(TextPane* pane, unsigned bits)
@@ -92,18 +94,27 @@ HFONT SelectStyleFont(TextPane* pane, unsigned bits)
     return previous;
 }
 
-// The one unit whose width stands for a code in the view the panes show
-// (a pair code's letter); 0 for a code that takes no width.
-static WCHAR MeasuredUnit(unsigned code, int charBase)
+// The one unit whose width stands for a code in view (a pair code's
+// letter); 0 for a code that takes no width.
+static WCHAR MeasuredUnit(unsigned code, int charBase, int view)
 {
     if (code == 0)
         return 0;
     if (charBase == CHAR_BASE_UNICODE)
-        return WidthUnit(code, ShownView());
+        return WidthUnit(code, view);
     // An 8-bit base draws what the conversion makes of the code.
     const BYTE one[2] = {(BYTE)code, 0};
-    const WCHAR* units = ConvertToUnicode(one, &sharedConversionBuffer, 1, nullptr);
+    const WCHAR* units = ConvertToUnicode(one, &sharedConversionBuffer, 1, nullptr, view);
     return units != nullptr ? units[0] : 0;
+}
+
+// A closed section leaves the room of nine letters, as scribes measure it:
+// three times אשר. The spaces on either side of the gap count in it.
+static uint16_t ClosedSectionGap(const uint16_t* widths)
+{
+    const int asher = widths[ALEF_CODE] + widths[ALEF_CODE + 0x05E9 - 0x05D0] + widths[ALEF_CODE + 0x05E8 - 0x05D0];
+    const int gap = 3 * asher - 2 * widths[SPACE_CODE];
+    return (uint16_t)(gap > 0 ? gap : 0);
 }
 
 void BuildWidthTable(TextPane* pane, HFONT font, int rebuild)
@@ -123,7 +134,7 @@ void BuildWidthTable(TextPane* pane, HFONT font, int rebuild)
     HGDIOBJ previous = SelectObject(pane->dc, font);
     const int charBase = appState.fontSpec.charBase;
     for (int k = 0; k < WIDTH_TABLE_CODES; k++) {
-        const WCHAR unit = MeasuredUnit((unsigned)(FIRST_WIDTH_CODE + k), charBase);
+        const WCHAR unit = MeasuredUnit((unsigned)(FIRST_WIDTH_CODE + k), charBase, entry->view);
         SIZE size = {0, 0};
         if (unit != 0)
             GetTextExtentExPointW(pane->dc, &unit, 1, 0, nullptr, nullptr, &size);
@@ -131,6 +142,8 @@ void BuildWidthTable(TextPane* pane, HFONT font, int rebuild)
     }
     for (int code = FIRST_POINT_CODE; code <= LAST_POINT_CODE; code++)
         entry->widths[code - FIRST_WIDTH_CODE] = 0;
+    if (entry->view == VIEW_SCROLL)
+        entry->widths[SCROLL_GAP_CODE - FIRST_WIDTH_CODE] = ClosedSectionGap(entry->widths);
     if (previous != nullptr)
         SelectObject(pane->dc, previous);
 }

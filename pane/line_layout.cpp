@@ -44,7 +44,7 @@ static void ReadFontMetrics(LayoutState* state)
     state->lineHeight = metrics.tmHeight;
     state->maxCharWidth = metrics.tmMaxCharWidth;
     state->markLeading = 0;
-    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE && ShownView() == VIEW_CANTILLATION) {
+    if (state->pane->view == VIEW_CANTILLATION) {
         const PlacedGlyphs* placed = EntryGlyphs(state->pane->dc, WidthTableEntry(state->pane));
         if (placed != nullptr)
             state->markLeading = placed->leading;
@@ -81,7 +81,7 @@ static LineRecord* NextRecord(LayoutState* state)
 static void Measure(LayoutState* state, bool withTable, const BYTE* body, int* room, int* count)
 {
     if (withTable) {
-        MeasureRunWithTable(state->pane->widthTable, body, room, count);
+        MeasureRunWithTable(state->pane->widthTable, body, room, count, state->pane->view);
         return;
     }
     const int total = *count;
@@ -89,7 +89,7 @@ static void Measure(LayoutState* state, bool withTable, const BYTE* body, int* r
     for (;;) {
         int w = *room;
         int n = offer;
-        MeasureRun(state->pane->dc, body, &w, &n);
+        MeasureRun(state->pane->dc, body, &w, &n, state->pane->view);
         if (n < offer || offer >= total) {
             *room = w;
             *count = n;

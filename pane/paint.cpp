@@ -2,6 +2,7 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../program/split_state.h"
+#include "justified_line.h"
 #include "text_pane.h"
 
 enum { UNBOUNDED_ROOM = 0x7FFF };
@@ -102,6 +103,10 @@ static void DrawRule(TextPane* pane, const LineRecord* line, int y)
 
 static void DrawTextLine(TextPane* pane, const LineRecord* line, int y)
 {
+    if (LineJustified(pane, line)) {
+        DrawJustifiedLine(pane, line, y, false);
+        return;
+    }
     const BYTE* text = pane->text;
     const int x = line->x;
     const int h = line->height;
@@ -110,7 +115,7 @@ static void DrawTextLine(TextPane* pane, const LineRecord* line, int y)
         const BYTE* word = ReversedHangingWord(pane, line);
         int n = CodesToEnd(word);
         int ww = line->hangWidth;
-        MeasureRunWithTable(pane->widthTable, word, &ww, &n);
+        MeasureRunWithTable(pane->widthTable, word, &ww, &n, pane->view);
         DrawPaneRun(pane, word, n, HangingWordLeft(line, ww), y, ww, h);
         DrawPaneRun(pane, text + line->offset, line->length, x, y, line->width, h);
     } else if (line->hangWidth != 0) {
@@ -119,8 +124,8 @@ static void DrawTextLine(TextPane* pane, const LineRecord* line, int y)
         const int length = WordLength(word);
         int n = length;
         int ww = line->hangWidth;
-        MeasureRun(pane->dc, word, &ww, &n);
-        DrawRun(pane->dc, word, n, x - line->hangWidth, y, ww, h);
+        MeasureRun(pane->dc, word, &ww, &n, pane->view);
+        DrawRun(pane->dc, word, n, x - line->hangWidth, y, ww, h, pane->view);
         DrawPaneRun(pane, SkipSpaces(word + length), line->length, x, y, line->width, h);
     } else {
         DrawPaneRun(pane, text + line->offset, line->length, x, y, line->width, h);
@@ -203,14 +208,16 @@ int PaintHighlight(TextPane* pane)
                 style = line->flags;
             }
             const BYTE* text = pane->text;
-            if (line->hangWidth != 0 && (line->flags & ATTR_REVERSED) != 0) {
+            if (LineJustified(pane, line)) {
+                DrawJustifiedLine(pane, line, y, true);
+            } else if (line->hangWidth != 0 && (line->flags & ATTR_REVERSED) != 0) {
                 // The reversed hanging word is highlighted whole.
                 const BYTE* word = ReversedHangingWord(pane, line);
                 int n = CodesToEnd(word);
                 int ww = line->hangWidth;
-                MeasureRunWithTable(pane->widthTable, word, &ww, &n);
+                MeasureRunWithTable(pane->widthTable, word, &ww, &n, pane->view);
                 DrawRunColoured(pane->dc, word, n, HangingWordLeft(line, ww), y, ww, line->height, TEXT_BLUE,
-                                HIGHLIGHT_BACK);
+                                HIGHLIGHT_BACK, pane->view);
                 PaintHighlightedRun(pane, text + line->offset, line->length, line->x, y, line);
             } else if (line->hangWidth != 0) {
                 const BYTE* word = text + line->offset;
@@ -250,7 +257,7 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
             // Positions come from the width table, as code-by-code drawing's do.
             int w = UNBOUNDED_ROOM;
             int n = (int)skip;
-            MeasureRunWithTable(pane->widthTable, run, &w, &n);
+            MeasureRunWithTable(pane->widthTable, run, &w, &n, pane->view);
             run += skip;
             x += w;
             count -= (int)skip;
@@ -268,7 +275,7 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
     HBRUSH brush = CreateSolidBrush(HIGHLIGHT_BACK);
     int w = UNBOUNDED_ROOM;
     int n = count;
-    MeasureRunWithTable(pane->widthTable, run, &w, &n);
+    MeasureRunWithTable(pane->widthTable, run, &w, &n, pane->view);
     if (brush != nullptr) {
         // One pixel above and below the line box.
         RECT box = {x, y - 1, x + w, y + line->height + 1};
@@ -276,7 +283,7 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
     }
     int wholeWidth = UNBOUNDED_ROOM;
     int wholeN = wholeCount;
-    MeasureRunWithTable(pane->widthTable, whole, &wholeWidth, &wholeN);
+    MeasureRunWithTable(pane->widthTable, whole, &wholeWidth, &wholeN, pane->view);
     const int from = (int)(run - whole);
     const COLORREF oldText = SetTextColor(dc, TEXT_BLUE);
     const COLORREF oldBack = SetBkColor(dc, HIGHLIGHT_BACK);

@@ -244,14 +244,14 @@ void PlaceCodeMark(Walk* w, BYTE b, WCHAR unit, int i)
 }  // namespace
 
 void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE* codes, int count, RECT box,
-                   RECT bounds, UnitDrawer drawer, void* context)
+                   RECT bounds, int view, UnitDrawer drawer, void* context)
 {
     Walk w;
     memset(&w, 0, sizeof w);
     w.table = table;
     w.placed = placed;
     w.codes = codes;
-    w.view = ShownView();
+    w.view = view;
     w.bounds = InkRect{bounds.left, bounds.top, bounds.right, bounds.bottom};
     w.drawer = drawer;
     w.context = context;
@@ -366,7 +366,7 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
     HGDIOBJ previous = SelectObject(dc, entry->font);
     TEXTMETRICW tm;
     const bool metrics = GetTextMetricsW(dc, &tm) != 0;
-    const int view = ShownView();
+    const int view = entry->view;
     memset(entry->placed.units, 0, sizeof entry->placed.units);
     for (int code = 1; code < CODE_COUNT && metrics; code++) {
         ShownUnits shown = UnitsShown((unsigned)code, 0, view);
@@ -546,7 +546,7 @@ void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int
     for (Lane& lane : batch.marks)
         lane.n = 0;
     const RECT bounds = {pane->x, box.top, pane->x + pane->width, box.bottom};
-    WalkRunByCode(pane->widthTable, placed, codes, count, box, bounds, AddUnit, &batch);
+    WalkRunByCode(pane->widthTable, placed, codes, count, box, bounds, pane->view, AddUnit, &batch);
     DrawLane(pane->dc, &batch.text);
     for (Lane& lane : batch.marks)
         DrawLane(pane->dc, &lane);

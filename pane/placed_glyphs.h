@@ -56,9 +56,9 @@ typedef void (*UnitDrawer)(void* context, const UnitDraw& draw);
 // the stored order reads left to right; a vowel point in the box of the
 // letter stored after it, a holam at its letter's left edge; a mark where
 // its placement puts it with the ink of placed (no marks without it),
-// inside bounds.
+// inside bounds; the codes as view (a pane's view) shows them.
 void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE* codes, int count, RECT box,
-                   RECT bounds, UnitDrawer drawer, void* context);
+                   RECT bounds, int view, UnitDrawer drawer, void* context);
 // The code by code drawing of DrawRunByCode, batched, with entry's font
 // selected in the pane's DC; only the codes from..to - 1 of the run are
 // drawn, placed as in the whole run.
@@ -69,5 +69,5 @@ FontCacheEntry* WidthTableEntry(TextPane* pane);
 // The measured units of the font whose widths the pane's width table is,
 // whatever the DC holds; null when there is none.
 const PlacedGlyphs* PaneGlyphs(TextPane* pane);
-// The glyphs of entry's font, measured when they are not yet.
+// The glyphs of entry's font in its view, measured when they are not yet.
 const PlacedGlyphs* EntryGlyphs(HDC dc, FontCacheEntry* entry);

@@ -48,6 +48,7 @@ struct FontCacheEntry {
     FontCacheEntry* next;  // older entry
     HFONT font;            // null once deleted
     BYTE style;            // attribute & ATTR_STYLE_MASK
+    int view;              // the pane's view when the font was made: what widths and placed measure
     uint16_t widths[WIDTH_TABLE_CODES];  // pixels per code in the view; points, marks and code 0 take 0
     PlacedGlyphs placed;  // for batched code by code drawing
 };
@@ -89,6 +90,7 @@ struct TextPane {
     uint16_t highlightStart;  // text offsets; both 0 means no highlight
     uint16_t highlightEnd;    // one past the last highlighted code
     uint16_t leftMargin;      // pixels at 96 DPI kept free left of the text; PANE_LEFT_MARGIN when made
+    int view;                 // what the pane shows (PaneView); a change takes SetPaneFont to measure again
 };
 
 // --- The pane object (pane_object.cpp) ---

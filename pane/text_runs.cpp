@@ -10,15 +10,15 @@
 #include "view_units.h"
 
 // UTF-16 units ConvertToUnicode makes of codes[i] of a run of count codes
-// for a character base, in the current view.
-static int UnitsOfCode(const BYTE* codes, int i, int count, int charBase)
+// for a character base in view.
+static int UnitsOfCode(const BYTE* codes, int i, int count, int charBase, int view)
 {
     WCHAR units[2];
     const unsigned next = i + 1 < count ? codes[i + 1] : 0;
-    return ViewUnits(codes[i], next, charBase == CHAR_BASE_UNICODE, appState.textView, units);
+    return ViewUnits(codes[i], next, charBase == CHAR_BASE_UNICODE, view, units);
 }
 
-void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
+void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count, int view)
 {
     const int room = *width > 0 ? *width : 0;
     int offered = *count;
@@ -32,13 +32,13 @@ void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
         codeCount++;
     if (codeCount == 0)
         return;
-    WCHAR* units = ConvertToUnicode(codes, &sharedConversionBuffer, codeCount, nullptr);
+    WCHAR* units = ConvertToUnicode(codes, &sharedConversionBuffer, codeCount, nullptr, view);
     if (units == nullptr)
         return;
     const int charBase = appState.fontSpec.charBase;
     int unitCount = 0;
     for (int i = 0; i < codeCount; i++)
-        unitCount += UnitsOfCode(codes, i, codeCount, charBase);
+        unitCount += UnitsOfCode(codes, i, codeCount, charBase, view);
     if (unitCount == 0)
         return;  // nothing to ask the platform about
     // Reverse puts the leading codes at the end of the units; turned back,
@@ -55,7 +55,7 @@ void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
     int used = 0;
     int fitting = 0;
     while (fitting < codeCount) {
-        const int u = UnitsOfCode(codes, fitting, codeCount, charBase);
+        const int u = UnitsOfCode(codes, fitting, codeCount, charBase, view);
         if (used + u > fit)
             break;
         used += u;
@@ -74,7 +74,7 @@ void MeasureRun(HDC dc, const BYTE* codes, int* width, int* count)
         *width = size.cx;
 }
 
-void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, int* count)
+void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, int* count, int view)
 {
     if (table == nullptr) {
         *width = 0;
@@ -86,9 +86,8 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     uint64_t w = 0;
     while (limit > 0 && codes[n] != 0) {
         const unsigned b = codes[n];
-        // A space that goes with its paseq takes no width where the paseq is
-        // not shown; codes[n + 1] is at worst the run's terminating 0.
-        const bool leftOut = b == SPACE_CODE && codes[n + 1] == PASEQ_CODE && ShownView() != VIEW_CANTILLATION;
+        // codes[n + 1] is at worst the run's terminating 0.
+        const bool leftOut = PaseqSpaceLeftOut(b, codes[n + 1], view);
         if (!IsPointCode(b) && !leftOut) {
             const uint64_t wider = w + table[b - FIRST_WIDTH_CODE];
             if (wider > room)
@@ -102,14 +101,14 @@ void MeasureRunWithTable(const uint16_t* table, const BYTE* codes, int* width, i
     *width = w > (uint64_t)INT_MAX ? INT_MAX : (int)w;
 }
 
-// The run's units for the current base and Reverse setting, in the shared
-// buffer; null when there are none.
-static WCHAR* RunUnits(const BYTE* codes, int count, int* n)
+// The run's units for the current base and Reverse setting in view, in the
+// shared buffer; null when there are none.
+static WCHAR* RunUnits(const BYTE* codes, int count, int* n, int view)
 {
     *n = 0;
     if (codes == nullptr || count <= 0)
         return nullptr;
-    WCHAR* units = ConvertToUnicode(codes, &sharedConversionBuffer, count, nullptr);
+    WCHAR* units = ConvertToUnicode(codes, &sharedConversionBuffer, count, nullptr, view);
     if (units == nullptr)
         return nullptr;
     // The units really made: a 0 code inside count ends the conversion.
@@ -117,22 +116,22 @@ static WCHAR* RunUnits(const BYTE* codes, int count, int* n)
     return *n > 0 ? units : nullptr;
 }
 
-static void DrawRunFormatted(HDC dc, const BYTE* codes, int count, RECT box, UINT format)
+static void DrawRunFormatted(HDC dc, const BYTE* codes, int count, RECT box, UINT format, int view)
 {
     int n = 0;
-    WCHAR* units = RunUnits(codes, count, &n);
+    WCHAR* units = RunUnits(codes, count, &n, view);
     if (units != nullptr)
         DrawTextW(dc, units, n, &box, format);
 }
 
-void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
+void DrawRun(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, int view)
 {
-    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT);
+    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT, view);
 }
 
-void DrawRunUnclipped(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h)
+void DrawRunUnclipped(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, int view)
 {
-    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT | DT_NOCLIP);
+    DrawRunFormatted(dc, codes, count, RECT{x, y, x + w, y + h}, RUN_TEXT_FORMAT | DT_NOCLIP, view);
 }
 
 static int Larger(int a, long b)
@@ -140,14 +139,14 @@ static int Larger(int a, long b)
     return b > a ? (int)b : a;
 }
 
-InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count)
+InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count, int view)
 {
     InkReach reach = {0, 0, 0, 0};
     TEXTMETRICW metrics;
     if (!GetTextMetricsW(dc, &metrics))
         return reach;
     int n = 0;
-    const WCHAR* units = RunUnits(codes, count, &n);
+    const WCHAR* units = RunUnits(codes, count, &n, view);
     const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
     for (int i = 0; i < n; i++) {
         GLYPHMETRICS glyph;
@@ -164,9 +163,9 @@ InkReach MeasureRunInk(HDC dc, const BYTE* codes, int count)
 }
 
 void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF text, COLORREF back,
-                        const RECT* limits)
+                        const RECT* limits, int view)
 {
-    const InkReach reach = MeasureRunInk(dc, codes, count);
+    const InkReach reach = MeasureRunInk(dc, codes, count, view);
     RECT under = {box.left - reach.left, box.top - reach.top, box.right + reach.right, box.bottom + reach.bottom};
     if (limits != nullptr) {
         under.top = under.top < limits->top ? limits->top : under.top;
@@ -174,14 +173,15 @@ void DrawRunHighlighted(HDC dc, const BYTE* codes, int count, RECT box, COLORREF
     }
     HBRUSH brush = CreateSolidBrush(back);
     if (brush == nullptr) {
-        DrawRunColoured(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top, text, back);
+        DrawRunColoured(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top, text, back,
+                        view);
         return;
     }
     FillRect(dc, &under, brush);
     DeleteObject(brush);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldText = SetTextColor(dc, text);
-    DrawRunUnclipped(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    DrawRunUnclipped(dc, codes, count, box.left, box.top, box.right - box.left, box.bottom - box.top, view);
     SetTextColor(dc, oldText);
     SetBkMode(dc, oldMode);
 }
@@ -214,7 +214,8 @@ void DrawPartByCode(TextPane* pane, const BYTE* codes, int count, RECT box, int 
     const int oldMode = SetBkMode(pane->dc, TRANSPARENT);
     AloneDrawing drawing = {pane->dc, from, to};
     const RECT bounds = {pane->x, box.top, pane->x + pane->width, box.bottom};
-    WalkRunByCode(pane->widthTable, PaneGlyphs(pane), codes, count, box, bounds, DrawUnitAlone, &drawing);
+    WalkRunByCode(pane->widthTable, PaneGlyphs(pane), codes, count, box, bounds, pane->view, DrawUnitAlone,
+                  &drawing);
     SetBkMode(pane->dc, oldMode);
 }
 
@@ -250,14 +251,14 @@ void DrawPaneRunPart(TextPane* pane, const BYTE* codes, int count, int x, int y,
         // with the table from the run's right end.
         int skipped = UNBOUNDED_WIDTH;
         int n = from;
-        MeasureRunWithTable(pane->widthTable, codes, &skipped, &n);
+        MeasureRunWithTable(pane->widthTable, codes, &skipped, &n, pane->view);
         int width = UNBOUNDED_WIDTH;
         n = to - from;
-        MeasureRunWithTable(pane->widthTable, codes + from, &width, &n);
+        MeasureRunWithTable(pane->widthTable, codes + from, &width, &n, pane->view);
         if (from == 0 && to >= count)
-            DrawRun(pane->dc, codes, count, x, y, w, h);
+            DrawRun(pane->dc, codes, count, x, y, w, h, pane->view);
         else
-            DrawRun(pane->dc, codes + from, to - from, x + skipped, y, width, h);
+            DrawRun(pane->dc, codes + from, to - from, x + skipped, y, width, h, pane->view);
     }
 }
 
@@ -267,12 +268,12 @@ void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int
 }
 
 void DrawRunColoured(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, COLORREF text,
-                     COLORREF back)
+                     COLORREF back, int view)
 {
     const int oldMode = SetBkMode(dc, OPAQUE);
     const COLORREF oldText = SetTextColor(dc, text);
     const COLORREF oldBack = SetBkColor(dc, back);
-    DrawRun(dc, codes, count, x, y, w, h);
+    DrawRun(dc, codes, count, x, y, w, h, view);
     SetBkColor(dc, oldBack);
     SetTextColor(dc, oldText);
     SetBkMode(dc, oldMode);

@@ -1,15 +1,7 @@
 #include "view_units.h"
 
 #include "../content/conversion.h"
-#include "../program/app_state.h"
-
-int ShownView()
-{
-    const int view = appState.textView;
-    if (view != VIEW_POINTS && view != VIEW_LETTERS)
-        return appState.fontSpec.charBase == CHAR_BASE_UNICODE ? VIEW_CANTILLATION : VIEW_POINTS;
-    return view;
-}
+#include "../content/scroll_text.h"
 
 ShownUnits UnitsShown(unsigned code, unsigned next, int view)
 {
@@ -24,7 +16,10 @@ ShownUnits UnitsShown(unsigned code, unsigned next, int view)
     case CODE_MAQAF:  // a space in "Letters Only"
     case CODE_SOF_PASUQ:
     case CODE_PASEQ: return ShownUnits{units[0], 0, ROLE_BASE};
-    case CODE_OTHER: return none;  // a code without an entry draws nothing
+    case CODE_OTHER:
+        // A closed section's gap takes its width and draws nothing; any
+        // other code without an entry draws nothing at all.
+        return code == SCROLL_GAP_CODE && view == VIEW_SCROLL ? ShownUnits{' ', 0, ROLE_BASE} : none;
     default: return ShownUnits{units[0], 0, ROLE_MARK};  // the marks, meteg, rafe
     }
 }
@@ -39,5 +34,5 @@ WCHAR WidthUnit(unsigned code, int view)
 
 bool SpaceLeftOut(const BYTE* codes, int i, int count, int view)
 {
-    return view != VIEW_CANTILLATION && codes[i] == SPACE_CODE && i + 1 < count && codes[i + 1] == PASEQ_CODE;
+    return PaseqSpaceLeftOut(codes[i], i + 1 < count ? codes[i + 1] : 0, view);
 }

@@ -5,11 +5,7 @@
 
 #include "../content/char_tables.h"
 #include "../platform/platform.h"
-#include "../program/app_state.h"
-
-// The view the panes draw: the chosen one, except that an 8-bit base has
-// no marks, so there "Points and Cantillation" is drawn as "Points".
-int ShownView();
+#include "../content/shown_view.h"
 
 // How a code takes part in code by code drawing.
 enum UnitRole {
@@ -29,8 +25,7 @@ struct ShownUnits {
 // conversion makes them, and how the pane draws them; next is the code
 // after it in the run (0 at its end).
 ShownUnits UnitsShown(unsigned code, unsigned next, int view);
-// Whether the space at i goes with the paseq after it: outside the
-// cantillation view one space stays between the words, as the copy has it.
+// PaseqSpaceLeftOut for the space at i of a run of count codes.
 bool SpaceLeftOut(const BYTE* codes, int i, int count, int view);
 // Whether a code is a mark placed on its letter (an accent, meteg, the
 // upper dot, rafe): codes 1..15 and 125..144 but paseq and maqaf. Cheap,

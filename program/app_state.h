@@ -2,15 +2,12 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "../content/shown_view.h"
 #include "font_spec.h"
 
 struct TextPane;
 
 enum { SEARCH_STRING_BYTES = 34 };
-
-// What the panes show of the book: every mark, the points alone, or the
-// letters as in a scroll.
-enum TextView { VIEW_CANTILLATION = 0, VIEW_POINTS = 1, VIEW_LETTERS = 2 };
 
 struct AppState {
     HINSTANCE instance;
@@ -34,8 +31,7 @@ struct AppState {
     int scheduleChosen;    // stored, or chosen in the menu: written at exit
     uint16_t weekSection;  // this week's portion once opened, else 0
     int dpi;  // the main window's DPI; 0 (96) until it is known
-    int textView;  // a TextView; conversion, search and copy follow it
-    int chosenView;  // the TextView chosen ("TextView"); textView is "Points" instead while the font lacks the marks
+    int chosenView;  // the TextView chosen ("TextView"); each pane's view follows from it (PaneView)
 };
 
 extern AppState appState;

@@ -52,9 +52,9 @@ static void MeasureBannerText(const TextPane* pane, BannerText* text, int* width
         return;
     *width = pane->width;
     if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
-        MeasureRunWithTable(pane->widthTable, text->first, width, &text->count);
+        MeasureRunWithTable(pane->widthTable, text->first, width, &text->count, pane->view);
     else
-        MeasureRun(pane->dc, text->first, width, &text->count);
+        MeasureRun(pane->dc, text->first, width, &text->count, pane->view);
 }
 
 // Drawn as the pane draws its lines, code by code for Unicode: a desktop's
@@ -210,9 +210,9 @@ static int RunWidth(const TextPane* pane, const BYTE* first, int count)
     int width = 0x7FFFFFFF;
     int fitted = count;
     if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
-        MeasureRunWithTable(pane->widthTable, first, &width, &fitted);
+        MeasureRunWithTable(pane->widthTable, first, &width, &fitted, pane->view);
     else
-        MeasureRun(pane->dc, first, &width, &fitted);
+        MeasureRun(pane->dc, first, &width, &fitted, pane->view);
     return width;
 }
 

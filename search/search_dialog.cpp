@@ -71,7 +71,8 @@ static void InitSearchDialog(HWND dialog, SearchCommand search)
     HWND edit = GetDlgItem(dialog, SEARCH_EDIT);
     BYTE* codes = appState.searchString;
     const int count = (int)strnlen((const char*)codes, SEARCH_STRING_BYTES - 1);
-    WCHAR* units = ConvertToUnicode(codes, nullptr, count, nullptr);
+    // What was typed has no marks to hide.
+    WCHAR* units = ConvertToUnicode(codes, nullptr, count, nullptr, VIEW_POINTS);
     // Hebrew reads right to left in the edit box: it gets reading order.
     if (units != nullptr && appState.fontSpec.charBase == CHAR_BASE_UNICODE)
         ReverseUnits(units, (int)UnitLength(units));

@@ -85,9 +85,9 @@ int ScheduleFromStored(StoredNumber stored, int fallback)
 
 int TextViewFromStored(StoredNumber stored)
 {
-    if (stored.kind == STORED_DWORD && stored.value <= 2)
+    if (stored.kind == STORED_DWORD && stored.value < CHOSEN_VIEW_COUNT)
         return (int)stored.value;
-    return 0;
+    return VIEW_CANTILLATION;
 }
 
 int GutterFromStored(StoredNumber stored, int windowWidth, int windowHeight)

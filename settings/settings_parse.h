@@ -45,8 +45,8 @@ int SplitCodeFromStored(StoredNumber stored);
 // "IsraelSchedule": 1 the Israel schedule of the weekly portions, 0 the
 // diaspora's; fallback (the location's) when missing or not a 0 or 1 REG_DWORD.
 int ScheduleFromStored(StoredNumber stored, int fallback);
-// "TextView": the reading view, 0 "Points and Cantillation", 1 "Points" or
-// 2 "Letters Only" as a REG_DWORD, else 0.
+// "TextView": the reading view, 0 "Points and Cantillation", 1 "Points",
+// 2 "Letters Only" or 3 "Tikkun" as a REG_DWORD, else 0.
 int TextViewFromStored(StoredNumber stored);
 // Whether a split code is one the "Bottom" menu offers.
 bool IsSplitCode(int code);

@@ -74,7 +74,6 @@ void LoadSettings()
     appState.israelSchedule = ScheduleFromStored(schedule, LocationSchedule());
     appState.scheduleChosen = ScheduleFromStored(schedule, -1) >= 0 ? 1 : 0;
     appState.chosenView = TextViewFromStored(ReadStoredNumber(PRODUCT_KEY, L"TextView"));
-    appState.textView = appState.chosenView;
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
     LoadBookmarks();
     settingsLoaded = true;
@@ -88,6 +87,11 @@ static void WritePlace()
         WriteSettingDword(L"Lesson", appState.currentSection);
     if (splitView.bottomPane != nullptr)
         WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
+}
+
+void StoreTextView()
+{
+    WriteSettingDword(L"TextView", (DWORD)appState.chosenView);
 }
 
 void SavePlace()
@@ -109,7 +113,7 @@ static void WriteSettings()
     WritePlace();
     WriteSettingDword(L"Flags", appState.Flags);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
-    WriteSettingDword(L"TextView", (DWORD)appState.chosenView);
+    StoreTextView();
     if (appState.scheduleChosen)
         WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }

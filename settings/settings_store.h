@@ -10,6 +10,9 @@ void SaveSettings();
 // Writes the current section and both panes' top lines, once the settings
 // have been read (never over them while they load, nor after the exit).
 void SavePlace();
+// Writes the chosen view ("TextView"): the one place that stores it, as it
+// changes and at exit.
+void StoreTextView();
 // Israel's schedule of the weekly portions (1) where the user's location is
 // Israel, else the diaspora's (0): the default of "IsraelSchedule".
 int LocationSchedule();

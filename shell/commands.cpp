@@ -25,16 +25,16 @@ static void ChooseBottomSplit(HWND window, int code)
         return;
     splitView.bottomSection = code;
     ResizePanes(window, (LPARAM)RESIZE_STORED);
+    // In the tikkun the upper pane alone shows the scroll text.
+    ShowTextView(window, false);
     RepaintPanes(window, REPAINT_ALL);
     CheckBottomSplit();
 }
 
 static void ChooseFontFromMenu(HWND window)
 {
-    if (RunFontDialog(window, &appState.fontSpec) == IDOK) {
-        SettleTextView(window, true);
-        ApplyPaneFont(window);
-    }
+    if (RunFontDialog(window, &appState.fontSpec) == IDOK)
+        ShowTextView(window, true);
 }
 
 static void ChooseSectionFromIndex(HWND window)
@@ -88,7 +88,8 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
     case CMD_VIEW_CANTILLATION:
     case CMD_VIEW_POINTS:
-    case CMD_VIEW_LETTERS: ChooseTextView(window, (int)command - CMD_VIEW_CANTILLATION); return 0;
+    case CMD_VIEW_LETTERS:
+    case CMD_VIEW_TIKKUN: ChooseTextView(window, (int)command - CMD_VIEW_CANTILLATION); return 0;
     default: return 1;
     }
 }

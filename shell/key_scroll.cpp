@@ -5,12 +5,14 @@
 #include "search_again.h"
 #include "navigation.h"
 #include "split_view.h"
+#include "tikkun.h"
 
 static void ScrollByKey(HWND window, TextPane* pane, int delta)
 {
     if (ScrollPane(pane, delta, 0, 1) != SCROLL_UNCHANGED)
         RepaintPanes(window, REPAINT_ERASE | (pane == appState.topPane ? REPAINT_TOP : REPAINT_BOTTOM));
     SyncScrollBar(splitView.focusedScrollBar);
+    FollowScroll(window, pane);
 }
 
 // The line delta of a scrolling key: the key step is a page less one line,
@@ -77,7 +79,9 @@ LRESULT HandleVerticalScroll(HWND window, WPARAM wParam, LPARAM lParam)
     if (delta != 0 && ScrollPane(pane, delta, 0, 1) != SCROLL_UNCHANGED)
         RepaintPanes(window, request);
     DefWindowProcW(window, WM_VSCROLL, wParam, lParam);
-    if (delta != 0)
+    if (delta != 0) {
         SyncScrollBar(splitView.focusedScrollBar);
+        FollowScroll(window, pane);
+    }
     return 1;
 }

@@ -44,9 +44,10 @@ static LRESULT OnCreate(HWND window)
     appState.dpi = WindowDpi(window);
     SetGutter(window);
     CreateMenuBar();
-    // The view the font can draw, before the first layout.
+    const bool panes = CreatePanes(window) == 0;
+    // Each pane's view, before the first layout.
     SettleTextView(window, false);
-    if (CreatePanes(window) == 0)
+    if (panes)
         LoadStartSections(window);
     UpdateReverseCheck(true);
     UpdateBookmarkCheck(true);

@@ -9,6 +9,7 @@
 #include "menus.h"
 #include "split_view.h"
 #include "this_week.h"
+#include "tikkun.h"
 
 void SetCurrentSection(unsigned section, int today)
 {
@@ -57,8 +58,7 @@ int LaySectionOut(TextPane* pane, BYTE* text)
 
 void LoadStartSections(HWND window)
 {
-    int error = 0;
-    BYTE* text = LoadSection(appState.currentSection, &error);
+    BYTE* text = LoadPaneText(appState.topPane, appState.currentSection);
     if (text == nullptr) {
         MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -72,6 +72,7 @@ void LoadStartSections(HWND window)
     if (splitView.bottomPane != nullptr)
         splitView.bottomPane->topLine = splitView.bottomLastPosition;
     SyncScrollBars();
+    FollowScroll(window, appState.topPane);
 }
 
 int ShowSection(HWND window, unsigned section)
@@ -80,8 +81,7 @@ int ShowSection(HWND window, unsigned section)
     const uint32_t rememberedFlags = appState.Flags;
     if (section != LOAD_TOP_ONLY)
         SetCurrentSection(section, 1);
-    int error = 0;
-    BYTE* text = LoadSection(appState.currentSection, &error);
+    BYTE* text = LoadPaneText(appState.topPane, appState.currentSection);
     if (text == nullptr) {
         appState.currentSection = rememberedSection;
         appState.Flags = rememberedFlags;
@@ -98,6 +98,7 @@ int ShowSection(HWND window, unsigned section)
     if (section != LOAD_TOP_ONLY)
         LoadBottomSection(window);
     RepaintPanes(window, REPAINT_ALL);
+    FollowScroll(window, appState.topPane);
     UpdateBookmarkCheck(true);
     SavePlace();
     return 0;
@@ -105,8 +106,10 @@ int ShowSection(HWND window, unsigned section)
 
 int LoadBottomSection(HWND window)
 {
-    int error = 0;
-    BYTE* text = LoadSection(appState.currentSection + 1, &error);
+    // The next section, or in the tikkun the same one as the scroll writes it.
+    const TextPane* bottom = splitView.bottomPane;
+    const bool same = bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER);
+    BYTE* text = LoadPaneText(bottom, appState.currentSection + (same ? 0u : 1u));
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
     if (splitView.bottomPane == nullptr) {

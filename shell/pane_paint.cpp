@@ -5,6 +5,7 @@
 #include "../settings/flags.h"
 #include "split_view.h"
 #include "this_week.h"
+#include "tikkun.h"
 
 static void PaintBottomArea(HDC dc)
 {
@@ -44,6 +45,7 @@ void PaintPanes(HDC dc, HWND window, uint32_t request)
     if ((request & REPAINT_TOP) != 0 && appState.topPane != nullptr) {
         PaintPane(appState.topPane, (request & REPAINT_ERASE) != 0 ? 1 : 0);
         DrawWeekNotice();
+        DrawVerseBox();
     }
     if ((request & REPAINT_BOTTOM) != 0)
         PaintBottomArea(dc);

@@ -74,8 +74,7 @@ static void ChooseFaceAtStart(HWND window)
     if (spec.faceName[0] != 0 && FontSpecUsable(dc, &spec)) {
         ReleaseDC(window, dc);
         // A face without the accents says so now that the window shows.
-        if (SettleTextView(window, true))
-            ApplyPaneFont(window);
+        ShowTextView(window, true);
         return;
     }
     WCHAR found[FACE_NAME_UNITS] = {0};
@@ -90,8 +89,7 @@ static void ChooseFaceAtStart(HWND window)
         spec.charBase = 1488;
     }
     ReleaseDC(window, dc);
-    SettleTextView(window, true);
-    ApplyPaneFont(window);
+    ShowTextView(window, true);
 }
 
 // A first start (no "Lesson" stored, or one the book does not hold) opens

@@ -6,6 +6,7 @@
 #include "../pane/wheel_step.h"
 #include "../program/app_state.h"
 #include "split_view.h"
+#include "tikkun.h"
 
 // The text offset the pane's top line starts at, or -1.
 static int TopLineOffset(const TextPane* pane)
@@ -25,7 +26,8 @@ static void SetFontAt(TextPane* pane, int offset)
 {
     if (pane == nullptr)
         return;
-    SetPaneFont(pane, &appState.fontSpec);
+    const FontSpec spec = PaneFontSpec(pane);
+    SetPaneFont(pane, &spec);
     if (offset >= 0)
         ScrollToOffset(pane, (uint16_t)offset);
 }
@@ -107,6 +109,7 @@ static void WheelScroll(HWND window, TextPane* pane, int delta)
     if (lines != 0 && ScrollPane(pane, lines, 0, 1) != SCROLL_UNCHANGED)
         RepaintPanes(window, REPAINT_ERASE | (top ? REPAINT_TOP : REPAINT_BOTTOM));
     SyncScrollBar(splitView.focusedScrollBar);
+    FollowScroll(window, pane);
 }
 
 LRESULT HandleWheel(HWND window, WPARAM wParam, LPARAM lParam)

@@ -11,6 +11,7 @@
 #include "menus.h"
 #include "navigation.h"
 #include "split_view.h"
+#include "tikkun.h"
 
 // The current section into the top pane, without the repaint ShowSection
 // makes: the hit's own repaint follows at once, and one paint instead of
@@ -67,6 +68,7 @@ static void ShowHit(TextPane* pane, uint16_t hit, int length)
     pane->highlightStart = (uint16_t)(hit - length + 1);
     pane->highlightEnd = (uint16_t)(hit + 1);
     RepaintPanes(nullptr, REPAINT_ALL);
+    MirrorHit(appState.mainWindow);
     UpdateBookmarkCheck(true);
     DrawSearchBanner(pane);
 }
@@ -77,7 +79,8 @@ int SearchAgain(HWND window)
         return 0;
     // A closed bottom pane is searched and shown in no more, even while it
     // still has the focus: the search goes on from the top pane.
-    const bool bottomOpen = splitView.bottomSection >= 10;
+    // In the tikkun the lower pane writes the upper one's section again.
+    const bool bottomOpen = splitView.bottomSection >= 10 && !ScrollTextBelow();
     const bool onBottom = bottomOpen && splitView.focusedPane != nullptr
                           && splitView.focusedPane == splitView.bottomPane;
     const unsigned startSection = appState.currentSection + (onBottom ? 1u : 0u);
@@ -108,12 +111,16 @@ int SearchAgain(HWND window)
         free(hit.text);
         return 0;
     }
-    if (!hit.samePane && LaySectionOut(pane, hit.text) != 0) {
+    // The scroll alone in the window shows the hit in its own text.
+    uint16_t offset = hit.offset;
+    int length = hit.length;
+    BYTE* text = hit.samePane ? hit.text : ScrollTextOfHit(pane, hit.text, &offset, &length);
+    if (!hit.samePane && (text == nullptr || LaySectionOut(pane, text) != 0)) {
         KeepShownPair(window, shownSection, shownFlags);
         return 0;
     }
     if (pane == nullptr)
         return 0;
-    ShowHit(pane, hit.offset, hit.length);
+    ShowHit(pane, offset, length);
     return 1;
 }

@@ -7,6 +7,7 @@
 #include "../settings/flags.h"
 #include "split_view.h"
 #include "this_week.h"
+#include "tikkun.h"
 
 bool HitPane(const TextPane* pane, int px, int py)
 {
@@ -39,6 +40,7 @@ bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow)
     const int step = abs(PageStep((appState.Flags >> 24) & 7, pane->linesShown));
     ScrollPane(pane, u < middle ? -step : step, paintNow ? 1 : 0, 1);
     SyncScrollBar(splitView.focusedScrollBar);
+    FollowScroll(window, pane);
     return true;
 }
 
@@ -58,7 +60,7 @@ void FocusPane(HWND window, TextPane* pane)
 
 void HandleTap(HWND window, int px, int py)
 {
-    if (appState.topPane == nullptr || TapWeekNotice(window, px, py))
+    if (appState.topPane == nullptr || TapWeekNotice(window, px, py) || TapScrollAlone(window, px, py))
         return;
     if (TapPage(window, appState.topPane, px, py, true))
         return;

@@ -1,16 +1,25 @@
-// The reading view of both panes: "Points and Cantillation", "Points" or
-// "Letters Only" (the "Go" menu, Ctrl+1, Ctrl+2, Ctrl+3).
+// The reading view: "Points and Cantillation", "Points", "Letters Only" or
+// "Tikkun" (the "Go" menu, Ctrl+1 to Ctrl+4), and each pane's view that
+// follows from it.
 #pragma once
 
 #include "../platform/platform.h"
 
-// Shows view in both panes, each keeping the text at its top, and stores
-// the choice. "Points and Cantillation" is refused while the font cannot
-// draw the marks.
+// Shows view, each pane keeping the text at its top, and stores the
+// choice. "Points and Cantillation" is refused while the font cannot draw
+// the marks.
 void ChooseTextView(HWND window, int view);
-// Greys "Points and Cantillation" when the font cannot draw the marks (an
-// 8-bit base, or a face without the accents) and shows "Points" then; with
-// a face that has them again the chosen view comes back. With announce, a
-// face without the accents says so once a run. Sets the menu's marks;
-// true when the view shown changed.
+// Sets each pane's view from the choice, the face and the split (PaneView):
+// "Points and Cantillation" is greyed when the font cannot draw the marks
+// (an 8-bit base, or a face without the accents) and "Points" shown then;
+// with a face that has them again the chosen view comes back. With
+// announce, a face without the accents says so once a run. Sets the menu's
+// marks; true when a pane's view changed. A pane whose view changed gets
+// its font (PaneFontSpec) anew; its text stays as it was.
 bool SettleTextView(HWND window, bool announce);
+// SettleTextView, then each pane laid out again at the text at its top,
+// in its font; a pane that now shows another text (the tikkun's scroll
+// text, or the next section again) loads it, at the verse of the upper pane.
+void ShowTextView(HWND window, bool announce);
+// The view the tikkun's chanted text takes with the font as it is.
+int TikkunChantedView(HWND window);

@@ -60,7 +60,7 @@ TEST_F(CopyPaneTest, CopyWithAUnicodeFontPutsRichTextAndTheSameText)
 {
     appState.Flags = FLAGS_DEFAULT & ~FLAG_REVERSE;
     CopyPane(&panes[0], 0);
-    const std::u16string text = CopiedTextForm(panes[0].text);
+    const std::u16string text = CopiedTextForm(panes[0].text, panes[0].view);
     EXPECT_EQ(ClipboardText(), text);
     const std::string rtf = ClipboardRtf();
     EXPECT_EQ(rtf.compare(0, strlen(RTF_HEADER), RTF_HEADER), 0);
@@ -84,7 +84,7 @@ TEST_F(CopyPaneTest, AppendAddsToBothFormsAndCopyReplacesAgain)
     const std::string first = ClipboardRtf();
     CopyPane(&panes[1], 1);
     const std::string joined = ClipboardRtf();
-    const std::u16string text = CopiedTextForm(panes[0].text) + APPEND_SEPARATOR + CopiedTextForm(panes[1].text);
+    const std::u16string text = CopiedTextForm(panes[0].text, panes[0].view) + APPEND_SEPARATOR + CopiedTextForm(panes[1].text, panes[1].view);
     EXPECT_EQ(ClipboardText(), text);
     const size_t kept = first.size() - 3;  // less "}\r\n"
     EXPECT_EQ(joined.compare(0, kept, first, 0, kept), 0);
@@ -92,7 +92,7 @@ TEST_F(CopyPaneTest, AppendAddsToBothFormsAndCopyReplacesAgain)
     EXPECT_EQ(joined.find(RTF_HEADER, 1), std::string::npos);  // one document
 
     CopyPane(&panes[1], 0);
-    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[1].text));
+    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[1].text, panes[1].view));
     EXPECT_EQ(ClipboardRtf().find(RTF_SEPARATOR), std::string::npos);
 }
 
@@ -128,7 +128,7 @@ TEST_F(CopyPaneTest, TheRichTextReadsBackAsTheText)
 // the chapter.
 TEST_F(CopyPaneTest, AppendOntoAnotherProgramsTextKeepsBothFormsAlike)
 {
-    const std::u16string chapter = CopiedTextForm(panes[0].text);
+    const std::u16string chapter = CopiedTextForm(panes[0].text, panes[0].view);
     std::vector<std::u16string> expected = {u"hello", u"*  *  *  *  *"};
     for (const std::u16string& line : NonEmpty(TextLines(chapter)))
         expected.push_back(line);
@@ -253,7 +253,7 @@ TEST_F(CopyPaneTest, AnEightBitFontPutsOnlyTextAndAppendsDirectly)
     CopyPane(&panes[1], 1);
     EXPECT_EQ(ClipboardRtf(), "<none>");
     const std::u16string text = ClipboardText();
-    EXPECT_EQ(text, CopiedTextForm(panes[0].text) + CopiedTextForm(panes[1].text));
+    EXPECT_EQ(text, CopiedTextForm(panes[0].text, panes[0].view) + CopiedTextForm(panes[1].text, panes[1].view));
     for (char16_t u : text)
         ASSERT_TRUE(u < 0x100) << std::hex << (unsigned)u;
 }
@@ -262,7 +262,7 @@ TEST_F(CopyPaneTest, AppendWithNothingOfTheFormatIsAPlainCopy)
 {
     CopyPane(&panes[0], 1);
     EXPECT_EQ(ClipboardRtf().compare(0, strlen(RTF_HEADER), RTF_HEADER), 0);
-    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[0].text));
+    EXPECT_EQ(ClipboardText(), CopiedTextForm(panes[0].text, panes[0].view));
 }
 
 // Data from other programs: no terminator, no closing brace, binary, large.
@@ -285,7 +285,7 @@ TEST_F(CopyPaneTest, AppendsToAnyEarlierDataWithinItsBlock)
     SetClipboardBytes(CF_UNICODETEXT, text, sizeof text);
     appState.fontSpec.charBase = 224;
     CopyPane(&panes[0], 1);
-    EXPECT_EQ(ClipboardText(), u"abc" + CopiedTextForm(panes[0].text));
+    EXPECT_EQ(ClipboardText(), u"abc" + CopiedTextForm(panes[0].text, panes[0].view));
 
     // Bytes up to the first zero count; the rest of a large block is not read.
     std::string big(3 << 20, '\x01');

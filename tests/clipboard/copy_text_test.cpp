@@ -25,13 +25,13 @@ std::vector<BYTE> Stream(const std::vector<std::vector<BYTE>>& records)
     return s;
 }
 
-std::u16string CopyText(const BYTE* stream)
+std::u16string CopyText(const BYTE* stream, int view)
 {
     size_t size = 0;
-    WCHAR* block = SizeCopyText(stream, &size);
+    WCHAR* block = SizeCopyText(stream, &size, view);
     if (block == nullptr)
         return u"<no block>";
-    std::u16string text = WriteCopyText(stream, block, size) == 0 ? Units(block) : u"<failed>";
+    std::u16string text = WriteCopyText(stream, block, size, view) == 0 ? Units(block) : u"<failed>";
     // The block is measured exactly.
     if (text != u"<failed>" && (text.size() + 1) * sizeof(WCHAR) != size)
         text += u"<size differs>";
@@ -85,8 +85,7 @@ TEST_P(TextForm, WritesEachParagraphAsALine)
     const TextFormCase& c = GetParam();
     appState.fontSpec.charBase = c.charBase;
     appState.Flags = c.flags;
-    appState.textView = c.view;
-    EXPECT_EQ(CopyText(Stream(c.records).data()), c.expected);
+    EXPECT_EQ(CopyText(Stream(c.records).data(), c.view), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextForm, testing::ValuesIn(textFormCases),
@@ -145,7 +144,7 @@ TEST_F(TextFormBlock, FitsAParagraphOfPairCodes)
 {
     std::vector<BYTE> record = {0x81, 0x3F};
     record.insert(record.end(), 3000, 16);
-    const std::u16string text = CopyText(Stream({record, {0x07, 255}}).data());
+    const std::u16string text = CopyText(Stream({record, {0x07, 255}}).data(), VIEW_CANTILLATION);
     ASSERT_EQ(text.size(), 6000u + 63 + 4 + 190 + 2);
     EXPECT_EQ(text.substr(0, 2), u"\u05B8\u05DA");
     EXPECT_EQ(MessageBoxLogCount(), 0);
@@ -156,13 +155,13 @@ TEST_F(TextFormBlock, TooSmallABlockShowsTheMessageAndWritesNothingPastIt)
     const std::vector<BYTE> stream = Stream({{0x01, 0, 97, 98}, {0x01, 0, 99}});
     // Room for the first line but not the second: 4 units + terminator.
     std::vector<WCHAR> block(8, 0x6666);
-    EXPECT_EQ(WriteCopyText(stream.data(), block.data(), 5 * sizeof(WCHAR)), 1);
+    EXPECT_EQ(WriteCopyText(stream.data(), block.data(), 5 * sizeof(WCHAR), VIEW_CANTILLATION), 1);
     ASSERT_EQ(MessageBoxLogCount(), 1);
     EXPECT_EQ(MessageBoxLogAt(0).text, u"(obuf > (start + size))");
     for (size_t i = 5; i < block.size(); i++)
         EXPECT_EQ(block[i], 0x6666) << "unit " << i;
 
-    EXPECT_EQ(WriteCopyText(stream.data(), block.data(), 1), 1);  // not even the terminator
+    EXPECT_EQ(WriteCopyText(stream.data(), block.data(), 1, VIEW_CANTILLATION), 1);  // not even the terminator
     EXPECT_EQ(MessageBoxLogCount(), 2);
 }
 
@@ -173,7 +172,7 @@ TEST_F(TextFormBlock, EverySectionFitsItsMeasuredBlock)
         for (int section = 1; section <= 10; section++) {
             BYTE* stream = LoadSection(section, nullptr);
             ASSERT_NE(stream, nullptr);
-            const std::u16string text = CopyText(stream);
+            const std::u16string text = CopyText(stream, PaneView(ViewFacts{VIEW_CANTILLATION, true, charBase}, PART_UPPER));
             free(stream);
             EXPECT_GT(text.size(), 100u) << "section " << section << " base " << charBase;
             EXPECT_EQ(text.find(u'<'), std::u16string::npos) << "section " << section << " base " << charBase;

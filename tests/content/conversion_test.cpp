@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/char_tables.h"
 #include "content/conversion.h"
 #include "program/app_state.h"
 #include "settings/flags.h"
@@ -19,7 +20,7 @@ struct ConversionCase {
     int count;
     std::u16string expected;
     int extra;
-    int view = VIEW_CANTILLATION;  // a TextView
+    int view = VIEW_CANTILLATION;  // a pane's view
 };
 
 const ConversionCase conversionCases[] = {
@@ -62,15 +63,14 @@ TEST_P(Conversion, GivesUnitsAndExtra)
     const ConversionCase& c = GetParam();
     appState.fontSpec.charBase = c.charBase;
     appState.Flags = c.flags;
-    appState.textView = c.view;
     int extra = 0x66;
-    WCHAR* units = ConvertToUnicode(c.codes.data(), &sharedConversionBuffer, c.count, &extra);
+    WCHAR* units = ConvertToUnicode(c.codes.data(), &sharedConversionBuffer, c.count, &extra, c.view);
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(Units(units), c.expected);
     EXPECT_EQ(extra, c.extra);
 
     // Without a buffer the result is the caller's to free, and the same.
-    WCHAR* own = ConvertToUnicode(c.codes.data(), nullptr, c.count, nullptr);
+    WCHAR* own = ConvertToUnicode(c.codes.data(), nullptr, c.count, nullptr, c.view);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(Units(own), c.expected);
     free(own);
@@ -89,17 +89,17 @@ TEST(ConversionBufferReuse, GrowsOnlyForLongerRuns)
     appState.fontSpec.charBase = 1488;
     ConversionBuffer buffer = {nullptr, 0};
     const BYTE codes[] = {97, 98, 99, 100, 101, 102, 0};
-    WCHAR* first = ConvertToUnicode(codes, &buffer, 6, nullptr);
+    WCHAR* first = ConvertToUnicode(codes, &buffer, 6, nullptr, VIEW_CANTILLATION);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(buffer.capacity, 6);
-    EXPECT_EQ(ConvertToUnicode(codes, &buffer, 3, nullptr), first) << "a shorter run reuses the buffer";
+    EXPECT_EQ(ConvertToUnicode(codes, &buffer, 3, nullptr, VIEW_CANTILLATION), first) << "a shorter run reuses the buffer";
     EXPECT_EQ(buffer.capacity, 6);
     // The worst case, every code a pair, still fits a buffer of that capacity.
     const BYTE pairs[] = {16, 17, 18, 19, 89, 90, 0};
-    WCHAR* units = ConvertToUnicode(pairs, &buffer, 6, nullptr);
+    WCHAR* units = ConvertToUnicode(pairs, &buffer, 6, nullptr, VIEW_CANTILLATION);
     EXPECT_EQ(units, first);
     EXPECT_EQ(UnitLength(units), 12u);
-    units = ConvertToUnicode(codes, &buffer, 7, nullptr);
+    units = ConvertToUnicode(codes, &buffer, 7, nullptr, VIEW_CANTILLATION);
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(buffer.capacity, 7);
     free(buffer.units);
@@ -118,3 +118,39 @@ TEST(ReverseUnits, MirrorsOnlyTheSixBrackets)
 }
 
 }  // namespace
+
+struct PaneViewCase {
+    int chosen;
+    bool faceHasMarks;
+    int charBase;
+    int part;
+    int shown;
+    bool currentSection;  // the pane shows the current section, not the next
+};
+
+// Every view a pane can be given, from the one place that decides it.
+TEST(PaneView, FollowsTheChoiceTheFaceTheBaseAndThePart)
+{
+    const PaneViewCase cases[] = {
+        {VIEW_CANTILLATION, true, CHAR_BASE_UNICODE, PART_UPPER, VIEW_CANTILLATION, true},
+        {VIEW_CANTILLATION, true, CHAR_BASE_UNICODE, PART_LOWER, VIEW_CANTILLATION, false},
+        {VIEW_CANTILLATION, false, CHAR_BASE_UNICODE, PART_UPPER, VIEW_POINTS, true},  // a face without accents
+        {VIEW_CANTILLATION, true, CHAR_BASE_WINDOWS, PART_LOWER, VIEW_POINTS, false},  // an 8-bit base has no marks
+        {VIEW_CANTILLATION, true, CHAR_BASE_LATIN, PART_ALONE, VIEW_POINTS, true},
+        {VIEW_POINTS, true, CHAR_BASE_UNICODE, PART_LOWER, VIEW_POINTS, false},
+        {VIEW_LETTERS, false, CHAR_BASE_WINDOWS, PART_UPPER, VIEW_LETTERS, true},
+        {VIEW_TIKKUN, true, CHAR_BASE_UNICODE, PART_UPPER, VIEW_CANTILLATION, true},
+        {VIEW_TIKKUN, true, CHAR_BASE_UNICODE, PART_LOWER, VIEW_SCROLL, true},  // the same section, as the scroll
+        {VIEW_TIKKUN, true, CHAR_BASE_UNICODE, PART_ALONE, VIEW_SCROLL, true},  // the scroll alone, to practise
+        {VIEW_TIKKUN, false, CHAR_BASE_UNICODE, PART_UPPER, VIEW_POINTS, true},
+        {VIEW_TIKKUN, true, CHAR_BASE_WINDOWS, PART_UPPER, VIEW_POINTS, true},
+        {VIEW_TIKKUN, true, CHAR_BASE_WINDOWS, PART_LOWER, VIEW_SCROLL, true},
+    };
+    for (const PaneViewCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chosen " << c.chosen << ", marks " << c.faceHasMarks << ", base "
+                                        << c.charBase << ", part " << c.part);
+        const int shown = PaneView(ViewFacts{c.chosen, c.faceHasMarks, c.charBase}, c.part);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(ShowsCurrentSection(shown, c.part), c.currentSection);
+    }
+}

@@ -102,7 +102,7 @@ int IndexFixture::LetterWidth(BYTE style)
     int width = 1000;
     int count = 1;
     HFONT previous = SelectIndexStyle(list, style);
-    MeasureRun(list->dc, &bet, &width, &count);
+    MeasureRun(list->dc, &bet, &width, &count, INDEX_VIEW);
     if (previous != nullptr)
         SelectObject(list->dc, previous);
     return width;

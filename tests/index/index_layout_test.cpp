@@ -25,7 +25,7 @@ int SpanWidth(IndexList* list, const BYTE* codes, int count)
 {
     HFONT previous = SelectIndexStyle(list, 1);
     int width = 100000;
-    MeasureRun(list->dc, codes, &width, &count);
+    MeasureRun(list->dc, codes, &width, &count, INDEX_VIEW);
     if (previous != nullptr)
         SelectObject(list->dc, previous);
     return width;

@@ -207,7 +207,7 @@ TEST(IndexPaint, TextIsWholeAndTheCurrentEntrysBlueHoldsAllItsInk)
             std::vector<BYTE> codes(f.list->stream + line.offset, f.list->stream + line.offset + line.length);
             if (PLATFORM_ORDERS_RTL_TEXT)
                 std::reverse(codes.begin(), codes.end());
-            WCHAR* units = ConvertToUnicode(codes.data(), nullptr, (int)codes.size(), nullptr);
+            WCHAR* units = ConvertToUnicode(codes.data(), nullptr, (int)codes.size(), nullptr, INDEX_VIEW);
             ASSERT_NE(units, nullptr);
             RECT cell = {line.x, y, line.x + line.width, y + line.height};
             DrawTextW(reference.dc, units, (int)UnitLength(units), &cell, RUN_TEXT_FORMAT | DT_NOCLIP);

@@ -191,7 +191,7 @@ TEST_F(AllocationSweep, EveryEngineOperation)
             CopyPane(&copied, 0);
         earlier = ClipboardText();
         earlierRtf = ClipboardRtf();
-        copy = CopiedTextForm(copied.text);
+        copy = CopiedTextForm(copied.text, copied.view);
     };
 
     const Entry entries[] = {
@@ -205,13 +205,13 @@ TEST_F(AllocationSweep, EveryEngineOperation)
          [] {}, {SECTION_LOAD_FAILED}, false, false},
         {"convert a run into a new block", loadStream,
          [&] {
-             WCHAR* units = ConvertToUnicode(stream + 40, nullptr, 60, nullptr);
+             WCHAR* units = ConvertToUnicode(stream + 40, nullptr, 60, nullptr, VIEW_CANTILLATION);
              free(units);
              return units != nullptr ? 0 : 1;
          },
          freeStream, {1}, false, false},
         {"convert a run through the shared buffer", loadStream,
-         [&] { return ConvertToUnicode(stream + 40, &sharedConversionBuffer, 60, nullptr) != nullptr ? 0 : 1; },
+         [&] { return ConvertToUnicode(stream + 40, &sharedConversionBuffer, 60, nullptr, VIEW_CANTILLATION) != nullptr ? 0 : 1; },
          freeStream, {1}, false, false},
         // Fonts and conversions that fail while measuring leave widths
         // unmeasured; the layout goes on.
@@ -254,10 +254,10 @@ TEST_F(AllocationSweep, EveryEngineOperation)
         {"the text form of a section", loadStream,
          [&] {
              size_t size = 0;
-             WCHAR* units = SizeCopyText(stream, &size);
+             WCHAR* units = SizeCopyText(stream, &size, VIEW_CANTILLATION);
              if (units == nullptr)
                  return 1;
-             const int failed = WriteCopyText(stream, units, size);
+             const int failed = WriteCopyText(stream, units, size, VIEW_CANTILLATION);
              free(units);
              return failed ? 2 : 0;
          },
@@ -266,8 +266,8 @@ TEST_F(AllocationSweep, EveryEngineOperation)
          [&] {
              loadStream();
              size_t size = 0;
-             textForm = SizeCopyText(stream, &size);
-             WriteCopyText(stream, textForm, size);
+             textForm = SizeCopyText(stream, &size, VIEW_CANTILLATION);
+             WriteCopyText(stream, textForm, size, VIEW_CANTILLATION);
          },
          [&] {
              char* body = BuildRtfBody(textForm, nullptr);

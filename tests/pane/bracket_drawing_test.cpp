@@ -88,12 +88,12 @@ TEST(BracketDrawing, EachBracketOfAKetivAndQereFacesItsWord)
             // Drawn from the right end of the line's box leftwards, so a
             // code's left edge lies past the widths of the codes before it.
             int total = 0x7FFF, all = line.length;
-            MeasureRunWithTable(f.pane->widthTable, codes, &total, &all);
+            MeasureRunWithTable(f.pane->widthTable, codes, &total, &all, f.pane->view);
             for (int j = 0; j < line.length; j++) {
                 if (!IsBracket(codes[j]))
                     continue;
                 int before = 0x7FFF, n = j;
-                MeasureRunWithTable(f.pane->widthTable, codes, &before, &n);
+                MeasureRunWithTable(f.pane->widthTable, codes, &before, &n, f.pane->view);
                 const int left = line.x + line.width - total + before;
                 const int right = left + f.Width(STYLE_PLAIN, codes[j]);
                 // In stored order the word lies on the side of the letter next to it.

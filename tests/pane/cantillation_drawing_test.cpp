@@ -52,12 +52,12 @@ struct Drawing {
     Drawing(const WCHAR* face, int size = -40) : f(400, 160, RECT{0, 0, 400, 160}, face, size) {}
     void Draw(const std::vector<BYTE>& stored, int view, RECT box)
     {
-        appState.textView = view;
+        f.pane->view = view;
         HFONT previous = SelectStyleFont(f.pane, STYLE_PLAIN);
         DrawRunByCode(f.pane, stored.data(), (int)stored.size(), box);
         if (previous != nullptr)
             SelectObject(f.pane->dc, previous);
-        appState.textView = VIEW_CANTILLATION;
+        f.pane->view = VIEW_CANTILLATION;
     }
 };
 
@@ -240,7 +240,8 @@ TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
     for (const WCHAR* face : MARK_FACES) {
         SCOPED_TRACE(Name(face));
         Drawing letters(face), expected(face);
-        appState.textView = VIEW_LETTERS;
+        letters.f.pane->view = VIEW_LETTERS;
+        expected.f.pane->view = VIEW_LETTERS;
         // Widths follow the view: both drawn with the table of "Letters Only".
         SetPaneFont(letters.f.pane, &letters.f.pane->fontSpec);
         SetPaneFont(expected.f.pane, &expected.f.pane->fontSpec);
@@ -249,7 +250,6 @@ TEST(CantillationDrawing, LettersOnlyDrawsThePlainLetters)
         const RECT box = {20, 20, 380, 20 + letters.f.LineHeight(STYLE_PLAIN)};
         letters.Draw(Stored(marked), VIEW_LETTERS, box);
         expected.Draw(Stored(plain), VIEW_LETTERS, box);
-        appState.textView = VIEW_CANTILLATION;
         int differ = 0;
         for (int y = 0; y < 160; y++)
             for (int x = 0; x < 400; x++)

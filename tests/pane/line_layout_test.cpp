@@ -72,7 +72,7 @@ protected:
         HFONT previous = SelectStyleFont(f.pane, style);
         int width = 100000;
         int count = (int)codes.size();
-        MeasureRun(f.pane->dc, codes.data(), &width, &count);
+        MeasureRun(f.pane->dc, codes.data(), &width, &count, f.pane->view);
         if (previous != nullptr)
             SelectObject(f.pane->dc, previous);
         return width;
@@ -121,7 +121,7 @@ TEST_F(Layout, BreaksPlainParagraphsInPlaceWithThePlatformMeasure)
     int room = 1000;
     int count = 7;
     HFONT previous = SelectStyleFont(f.pane, LEFT_PLAIN);
-    MeasureRun(f.pane->dc, codes.data(), &room, &count);
+    MeasureRun(f.pane->dc, codes.data(), &room, &count, f.pane->view);
     if (previous != nullptr)
         SelectObject(f.pane->dc, previous);
     f.pane->width = room;

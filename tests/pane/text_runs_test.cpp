@@ -74,7 +74,7 @@ TEST(MeasureRunWithTable, CountsLeadingCodesThatFitTheRoom)
         codes.push_back(0);
         int width = c.room;
         int count = c.offered;
-        MeasureRunWithTable(table.data(), codes.data(), &width, &count);
+        MeasureRunWithTable(table.data(), codes.data(), &width, &count, VIEW_CANTILLATION);
         EXPECT_EQ(count, c.count) << c.name;
         EXPECT_EQ(width, c.width) << c.name;
     }
@@ -85,7 +85,7 @@ TEST(MeasureRunWithTable, NullTableGivesWidthZeroAndKeepsCount)
     const BYTE codes[] = {97, 98, 0};
     int width = 55;
     int count = 2;
-    MeasureRunWithTable(nullptr, codes, &width, &count);
+    MeasureRunWithTable(nullptr, codes, &width, &count, VIEW_CANTILLATION);
     EXPECT_EQ(width, 0);
     EXPECT_EQ(count, 2);
 }
@@ -103,18 +103,18 @@ TEST_F(RunsOnSurface, MeasureRunAgreesWithThePlatformAndCutsAtWholeCodes)
     const std::vector<BYTE> codes = {97, 98, 99, 100, 16, 101, 0};
     int all = 1000;
     int n = 6;
-    MeasureRun(f.pane->dc, codes.data(), &all, &n);
+    MeasureRun(f.pane->dc, codes.data(), &all, &n, f.pane->view);
     EXPECT_EQ(n, 6);
     EXPECT_GT(all, 0);
 
     // Room for exactly the first three codes.
     int three = 1000;
     n = 3;
-    MeasureRun(f.pane->dc, codes.data(), &three, &n);
+    MeasureRun(f.pane->dc, codes.data(), &three, &n, f.pane->view);
     ASSERT_EQ(n, 3);
     int width = three;
     n = 6;
-    MeasureRun(f.pane->dc, codes.data(), &width, &n);
+    MeasureRun(f.pane->dc, codes.data(), &width, &n, f.pane->view);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(width, three);
 
@@ -122,16 +122,16 @@ TEST_F(RunsOnSurface, MeasureRunAgreesWithThePlatformAndCutsAtWholeCodes)
     // qamats it does not fit.
     int four = 1000;
     n = 4;
-    MeasureRun(f.pane->dc, codes.data(), &four, &n);
+    MeasureRun(f.pane->dc, codes.data(), &four, &n, f.pane->view);
     width = four;
     n = 6;
-    MeasureRun(f.pane->dc, codes.data(), &width, &n);
+    MeasureRun(f.pane->dc, codes.data(), &width, &n, f.pane->view);
     EXPECT_EQ(n, 4) << "the point alone never counts as the code";
 
     // Room 0 and nothing offered.
     width = 0;
     n = 6;
-    MeasureRun(f.pane->dc, codes.data(), &width, &n);
+    MeasureRun(f.pane->dc, codes.data(), &width, &n, f.pane->view);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(width, 0);
     if (previous != nullptr)
@@ -146,21 +146,21 @@ TEST_F(RunsOnSurface, MeasureRunCountsLeadingCodesWhenReverseIsOn)
     const std::vector<BYTE> codes = {106, 111, 111, 111, 0};  // yod, mem, mem, mem
     int yod = 1000;
     int n = 1;
-    MeasureRun(f.pane->dc, codes.data(), &yod, &n);
+    MeasureRun(f.pane->dc, codes.data(), &yod, &n, f.pane->view);
     int yodMem = 1000;
     n = 2;
-    MeasureRun(f.pane->dc, codes.data(), &yodMem, &n);
+    MeasureRun(f.pane->dc, codes.data(), &yodMem, &n, f.pane->view);
     ASSERT_GT(yodMem - yod, yod) << "mem must be wider than yod for this test";
 
     appState.Flags = FLAG_REVERSE;
     int width = yodMem;
     n = 4;
-    MeasureRun(f.pane->dc, codes.data(), &width, &n);
+    MeasureRun(f.pane->dc, codes.data(), &width, &n, f.pane->view);
     EXPECT_EQ(n, 2);
     EXPECT_EQ(width, yodMem);
     width = yod;
     n = 4;
-    MeasureRun(f.pane->dc, codes.data(), &width, &n);
+    MeasureRun(f.pane->dc, codes.data(), &width, &n, f.pane->view);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(width, yod);
     appState.Flags = 0;
@@ -325,7 +325,7 @@ TEST(DrawRunColoured, DrawsOnItsBackgroundAndPutsTheDCBack)
     SetBkColor(dc, RGB(250, 240, 230));
     SetBkMode(dc, TRANSPARENT);
     const BYTE codes[] = {97, 98, 99, 0};
-    DrawRunColoured(dc, codes, 3, 10, 10, 180, 60, RGB(255, 0, 0), RGB(0, 255, 255));
+    DrawRunColoured(dc, codes, 3, 10, 10, 180, 60, RGB(255, 0, 0), RGB(0, 255, 255), VIEW_CANTILLATION);
     EXPECT_EQ(GetTextColor(dc), RGB(9, 9, 9));
     EXPECT_EQ(SetBkColor(dc, 0), RGB(250, 240, 230));
     EXPECT_EQ(SetBkMode(dc, OPAQUE), TRANSPARENT);
@@ -347,9 +347,9 @@ TEST(DrawRun, StopsAtAZeroCodeInsideTheCount)
     HFONT pg = SelectStyleFont(g.pane, STYLE_PLAIN);
     int width = 1000;
     int count = 6;
-    MeasureRun(f.surface.dc, longer, &width, &count);  // fills the shared buffer
-    DrawRun(f.surface.dc, cut, 6, 0, 0, 200, 80);
-    DrawRun(g.surface.dc, cut, 1, 0, 0, 200, 80);
+    MeasureRun(f.surface.dc, longer, &width, &count, VIEW_CANTILLATION);  // fills the shared buffer
+    DrawRun(f.surface.dc, cut, 6, 0, 0, 200, 80, VIEW_CANTILLATION);
+    DrawRun(g.surface.dc, cut, 1, 0, 0, 200, 80, VIEW_CANTILLATION);
     for (int y = 0; y < 80; y++)
         for (int x = 0; x < 200; x++)
             ASSERT_EQ(TestPixel(f.surface, x, y), TestPixel(g.surface, x, y)) << x << "," << y;

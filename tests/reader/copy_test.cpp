@@ -43,8 +43,8 @@ TEST_F(ReaderCopy, CopyAndAppendFollowTheFocusedPane)
     TextPane* bottom = splitView.bottomPane;
     ASSERT_TRUE(PaneShows(top, 1));
     ASSERT_TRUE(PaneShows(bottom, 2));
-    const std::u16string first = CopiedTextForm(top->text);
-    const std::u16string second = CopiedTextForm(bottom->text);
+    const std::u16string first = CopiedTextForm(top->text, top->view);
+    const std::u16string second = CopiedTextForm(bottom->text, bottom->view);
 
     PressCtrl(window, 'C');
     const std::string copied = ClipboardRtf();
@@ -78,7 +78,7 @@ TEST_F(ReaderCopy, AnEightBitFontCopiesLatinLettersOnly)
     PressCtrl(window, 'C');
     EXPECT_EQ(ClipboardRtf(), "<none>");
     const std::u16string text = ClipboardText();
-    EXPECT_EQ(text, CopiedTextForm(appState.topPane->text));
+    EXPECT_EQ(text, CopiedTextForm(appState.topPane->text, appState.topPane->view));
     size_t letters = 0;
     for (char16_t u : text) {
         ASSERT_LT((unsigned)u, 0x100u);

@@ -184,7 +184,7 @@ TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
     ClearClipboard();
     Command(CMD_COPY);
     const std::u16string top = ClipboardText();
-    EXPECT_EQ(top, CopiedTextForm(appState.topPane->text));
+    EXPECT_EQ(top, CopiedTextForm(appState.topPane->text, appState.topPane->view));
     const std::u16string portionTitle = u"פרשת בראשית", haftarahTitle = u"הפטרת בראשית";
     EXPECT_EQ(top.compare(0, portionTitle.size(), portionTitle), 0) << "the portion's title first";
     // The bottom pane takes the focus from its scroll bar.
@@ -192,7 +192,7 @@ TEST_F(Reader, ShippedBookCopyOfEachPaneGivesItsText)
     ASSERT_EQ(splitView.focusedPane, splitView.bottomPane);
     Command(CMD_COPY);
     const std::u16string bottom = ClipboardText();
-    EXPECT_EQ(bottom, CopiedTextForm(splitView.bottomPane->text));
+    EXPECT_EQ(bottom, CopiedTextForm(splitView.bottomPane->text, splitView.bottomPane->view));
     EXPECT_EQ(bottom.compare(0, haftarahTitle.size(), haftarahTitle), 0) << "the haftarah's title first";
     EXPECT_NE(bottom.find(u"ישעיהו"), std::u16string::npos) << "its source";
     ClearClipboard();
@@ -231,7 +231,7 @@ TEST_F(Reader, ShippedBookCopiesGenesisOneOneAsEachViewShowsIt)
     for (int view = VIEW_CANTILLATION; view <= VIEW_LETTERS; view++) {
         SCOPED_TRACE(view);
         PressCtrl(window, (UINT)('1' + view));
-        ASSERT_EQ(appState.textView, view);
+        ASSERT_EQ(appState.topPane->view, view);
         ClearClipboard();
         Command(CMD_COPY);
         const std::u16string text = ClipboardText();
@@ -244,6 +244,44 @@ TEST_F(Reader, ShippedBookCopiesGenesisOneOneAsEachViewShowsIt)
         EXPECT_EQ(cantillation > 0, view == VIEW_CANTILLATION) << cantillation << " marks";
         EXPECT_EQ(points > 0, view != VIEW_LETTERS) << points << " points";
     }
+    ClearClipboard();
+}
+
+// Noach (Genesis 6:9 - 11:32) in the tikkun: Copy from the scroll pane
+// gives the scroll's text, Genesis 8:17's ketiv alone; a search hit shows
+// in both panes, and either pane scrolled brings the other to its verse.
+TEST_F(Reader, ShippedBookTikkunCopiesTheScrollsText)
+{
+    StoreDword(PRODUCT_KEY, L"Lesson", 3);
+    window = StartTestReader();
+    ASSERT_TRUE(PaneShows(appState.topPane, 3));
+    PressCtrl(window, '4');
+    ASSERT_EQ(splitView.bottomPane->view, VIEW_SCROLL);
+    SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
+    ASSERT_EQ(splitView.focusedPane, splitView.bottomPane);
+    ClearClipboard();
+    Command(CMD_COPY);
+    const std::u16string text = ClipboardText();
+    EXPECT_NE(text.find(u"\u05D4\u05D5\u05E6\u05D0"), std::u16string::npos) << "הוצא";
+    EXPECT_EQ(text.find(u"\u05D4\u05D9\u05E6\u05D0"), std::u16string::npos) << "no היצא";
+    EXPECT_EQ(text.rfind(u"\u05D0\u05DC\u05D4 \u05EA\u05D5\u05DC\u05D3\u05EA \u05E0\u05D7", 0), 0u)
+        << "אלה תולדת נח first: no title, range or verse number";
+    for (char16_t u : text) {
+        const bool letter = u >= 0x05D0 && u <= 0x05EA;
+        if (!letter && u != u' ' && u != 0x00A0 && u != u'\r' && u != u'\n') {
+            ADD_FAILURE() << "not a letter of the scroll: " << std::hex << (int)u;
+            break;
+        }
+    }
+
+    // Scrolled either way, the panes keep one verse at their tops.
+    for (int i = 0; i < 6; i++)
+        SendMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
+    const uint16_t scrollTop = splitView.bottomPane->topLine;
+    EXPECT_GT(scrollTop, 0);
+    EXPECT_GT(appState.topPane->topLine, 20) << "the chanted pane followed the scroll pane";
+    SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.topScrollBar);
+    EXPECT_EQ(splitView.bottomPane->topLine, 0) << "and the scroll pane the chanted one";
     ClearClipboard();
 }
 

@@ -1,6 +1,6 @@
-// The three reading views in the real main window: the "Go" menu's items
-// and Ctrl+1, Ctrl+2, Ctrl+3, both panes at their place, the stored
-// choice, and the fall back to "Points" where the font has no accents.
+// The four reading views in the real main window: the "Go" menu's items
+// and Ctrl+1 to Ctrl+4, the panes at their place, the stored choice, and
+// the fall back to "Points" where the font has no accents.
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "settings/registry_access.h"
@@ -20,7 +20,7 @@ bool Greyed(UINT item)
 int CheckedView()
 {
     int found = -1;
-    for (int view = 0; view < 3; view++) {
+    for (int view = 0; view < CHOSEN_VIEW_COUNT; view++) {
         if (!MenuItemChecked(CMD_GO_MENU, CMD_VIEW_CANTILLATION + view))
             continue;
         if (found != -1)
@@ -28,6 +28,12 @@ int CheckedView()
         found = view;
     }
     return found;
+}
+
+// The view the upper pane shows.
+int TopView()
+{
+    return appState.topPane->view;
 }
 
 // Pixels of the top pane that are not white: points and marks add ink.
@@ -51,7 +57,7 @@ bool TopLineHolds(const TextPane* pane, int offset)
 TEST_F(Reader, TheViewsComeFromTheMenuAndTheKeysAndKeepThePlace)
 {
     window = StartTestReader();
-    EXPECT_EQ(appState.textView, VIEW_CANTILLATION) << "the default";
+    EXPECT_EQ(TopView(), VIEW_CANTILLATION) << "the default";
     EXPECT_EQ(CheckedView(), VIEW_CANTILLATION);
     EXPECT_FALSE(Greyed(CMD_VIEW_CANTILLATION));
     for (int i = 0; i < 5; i++)
@@ -69,7 +75,7 @@ TEST_F(Reader, TheViewsComeFromTheMenuAndTheKeysAndKeepThePlace)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.view);
         PressCtrl(window, step.key);
-        EXPECT_EQ(appState.textView, step.view);
+        EXPECT_EQ(TopView(), step.view);
         EXPECT_EQ(CheckedView(), step.view);
         EXPECT_EQ(ReadSettingDword(L"TextView", 99), (DWORD)step.view) << "written as it changes";
         EXPECT_TRUE(TopLineHolds(appState.topPane, top)) << "the top pane keeps its text";
@@ -79,32 +85,50 @@ TEST_F(Reader, TheViewsComeFromTheMenuAndTheKeysAndKeepThePlace)
     EXPECT_LT(ink[VIEW_LETTERS], ink[VIEW_POINTS]) << "letters alone draw less than letters with points";
     EXPECT_LE(ink[VIEW_POINTS], ink[VIEW_CANTILLATION]);
 
+    // The tikkun: the chanted text above, the same section as the scroll
+    // writes it below, from the verse at the top of the upper pane.
+    const BYTE* companion = splitView.bottomPane->text;
+    PressCtrl(window, '4');
+    EXPECT_EQ(CheckedView(), VIEW_TIKKUN);
+    EXPECT_EQ(ReadSettingDword(L"TextView", 99), (DWORD)VIEW_TIKKUN);
+    EXPECT_EQ(TopView(), VIEW_CANTILLATION);
+    EXPECT_EQ(splitView.bottomPane->view, VIEW_SCROLL);
+    EXPECT_TRUE(TopLineHolds(appState.topPane, top)) << "the upper pane keeps its text";
+    EXPECT_NE(splitView.bottomPane->text, companion);
+    PressCtrl(window, '2');
+    EXPECT_EQ(splitView.bottomPane->view, VIEW_POINTS);
+    EXPECT_EQ(splitView.bottomPane->topLine, 0) << "the next section below again, from its start";
+
     // The menu item does what its shortcut does.
     SendMessageW(window, WM_COMMAND, CMD_VIEW_POINTS, 0);
-    EXPECT_EQ(appState.textView, VIEW_POINTS);
+    EXPECT_EQ(TopView(), VIEW_POINTS);
     EXPECT_EQ(CheckedView(), VIEW_POINTS);
 }
 
 TEST_F(Reader, TheChosenViewSurvivesARestartAndNonsenseIsTheDefault)
 {
-    window = StartTestReader();
-    PressCtrl(window, '3');
-    EXPECT_EQ(ExitTestReader(), 0);
-    EXPECT_EQ(ReadSettingDword(L"TextView", 99), (DWORD)VIEW_LETTERS);
-    window = StartTestReader();
-    EXPECT_EQ(appState.textView, VIEW_LETTERS);
-    EXPECT_EQ(CheckedView(), VIEW_LETTERS);
-    EXPECT_EQ(ExitTestReader(), 0);
+    for (int view : {VIEW_LETTERS, VIEW_TIKKUN, VIEW_POINTS}) {
+        SCOPED_TRACE(view);
+        window = StartTestReader();
+        PressCtrl(window, (UINT)('1' + view));
+        EXPECT_EQ(ExitTestReader(), 0);
+        EXPECT_EQ(ReadSettingDword(L"TextView", 99), (DWORD)view);
+        window = StartTestReader();
+        EXPECT_EQ(CheckedView(), view);
+        EXPECT_EQ(TopView(), view == VIEW_TIKKUN ? VIEW_CANTILLATION : view);
+        EXPECT_EQ(splitView.bottomPane->view, view == VIEW_TIKKUN ? VIEW_SCROLL : view);
+        EXPECT_EQ(ExitTestReader(), 0);
+    }
 
     StoreDword(PRODUCT, L"TextView", 7);
     window = StartTestReader();
-    EXPECT_EQ(appState.textView, VIEW_CANTILLATION);
+    EXPECT_EQ(TopView(), VIEW_CANTILLATION);
     EXPECT_EQ(ExitTestReader(), 0);
     EXPECT_EQ(ReadSettingDword(L"TextView", 99), (DWORD)VIEW_CANTILLATION) << "the exit writes a sound value";
 
     WriteSettingString(L"TextView", L"2");
     window = StartTestReader();
-    EXPECT_EQ(appState.textView, VIEW_CANTILLATION) << "text is not a DWORD";
+    EXPECT_EQ(TopView(), VIEW_CANTILLATION) << "text is not a DWORD";
 }
 
 TEST_F(Reader, AFaceWithoutTheAccentsFallsBackToPointsOnce)
@@ -114,17 +138,17 @@ TEST_F(Reader, AFaceWithoutTheAccentsFallsBackToPointsOnce)
     StartMessageBoxLog();
     window = StartTestReader();
     PumpMessages();
-    EXPECT_EQ(appState.textView, VIEW_POINTS);
+    EXPECT_EQ(TopView(), VIEW_POINTS);
     EXPECT_EQ(CheckedView(), VIEW_POINTS);
     EXPECT_TRUE(Greyed(CMD_VIEW_CANTILLATION));
     ASSERT_EQ(MessageBoxLogCount(), 1);
     EXPECT_NE(MessageBoxLogAt(0).text.find(u"cantillation"), std::u16string::npos);
 
     PressCtrl(window, '1');
-    EXPECT_EQ(appState.textView, VIEW_POINTS) << "the greyed view is not taken";
+    EXPECT_EQ(TopView(), VIEW_POINTS) << "the greyed view is not taken";
     PressCtrl(window, '3');
     PressCtrl(window, '2');
-    EXPECT_EQ(appState.textView, VIEW_POINTS);
+    EXPECT_EQ(TopView(), VIEW_POINTS);
     EXPECT_EQ(MessageBoxLogCount(), 1) << "said once";
     StopMessageBoxLog();
 }
@@ -135,12 +159,12 @@ TEST_F(Reader, AnEightBitBaseShowsPoints)
     StartMessageBoxLog();
     window = StartTestReader();
     PumpMessages();
-    EXPECT_EQ(appState.textView, VIEW_POINTS);
+    EXPECT_EQ(TopView(), VIEW_POINTS);
     EXPECT_TRUE(Greyed(CMD_VIEW_CANTILLATION));
     EXPECT_EQ(MessageBoxLogCount(), 0) << "nothing to say: an 8-bit font never has marks";
     StopMessageBoxLog();
     PressCtrl(window, '3');
-    EXPECT_EQ(appState.textView, VIEW_LETTERS);
+    EXPECT_EQ(TopView(), VIEW_LETTERS);
 }
 
 }  // namespace

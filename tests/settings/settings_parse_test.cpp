@@ -164,14 +164,14 @@ TEST(StoredSettings, GutterIsASmallShareOfTheWindow)
         EXPECT_EQ(GutterFromStored(c.stored, c.width, c.height), c.gutter) << c.stored.value << " in " << c.width;
 }
 
-TEST(StoredSettings, TextViewIsOneOfTheThreeViews)
+TEST(StoredSettings, TextViewIsOneOfTheFourViews)
 {
     const struct {
         StoredNumber stored;
         int view;
     } cases[] = {
-        {Dword(0), 0}, {Dword(1), 1}, {Dword(2), 2},  // cantillation, points, letters
-        {Dword(3), 0}, {Dword(0xFFFFFFFFu), 0},
+        {Dword(0), 0}, {Dword(1), 1}, {Dword(2), 2}, {Dword(3), 3},  // cantillation, points, letters, tikkun
+        {Dword(4), 0}, {Dword(0xFFFFFFFFu), 0},  // the scroll pane's own view is never chosen
         {StoredNumber{STORED_OTHER, 1}, 0},  // text "1", or a DWORD of another size
         {StoredNumber{STORED_NONE, 2}, 0},
     };

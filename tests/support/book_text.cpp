@@ -9,6 +9,7 @@
 
 #include "content/char_tables.h"
 #include "content/conversion.h"
+#include "content/shown_view.h"
 
 std::vector<char32_t> DecodeUtf8(const std::string& s)
 {
@@ -93,7 +94,7 @@ std::u32string ParagraphText(const BYTE* text, int length)
     for (int i = length - 1; i >= 0; i--) {
         int extra = 0;
         const BYTE stored = MirroredBracketCode(text[i]);
-        WCHAR* units = ConvertToUnicode(&stored, &sharedConversionBuffer, 1, &extra);
+        WCHAR* units = ConvertToUnicode(&stored, &sharedConversionBuffer, 1, &extra, VIEW_CANTILLATION);
         std::vector<char32_t> code;
         for (int k = 0; k < 1 + extra; k++)
             code.push_back((char16_t)units[k]);

@@ -77,14 +77,14 @@ void ClearClipboard()
     }
 }
 
-std::u16string CopiedTextForm(const BYTE* stream)
+std::u16string CopiedTextForm(const BYTE* stream, int view)
 {
     const bool unicode = appState.fontSpec.charBase > 256;
     size_t size = 0;
-    WCHAR* block = SizeCopyText(stream, &size);
+    WCHAR* block = SizeCopyText(stream, &size, view);
     const int failed = block == nullptr ? 1
-                       : unicode        ? WriteReadingOrderText(stream, block, size)
-                                        : WriteCopyText(stream, block, size);
+                       : unicode        ? WriteReadingOrderText(stream, block, size, view)
+                                        : WriteCopyText(stream, block, size, view);
     std::u16string text = failed == 0 ? Units(block) : u"<failed>";
     if (unicode && failed == 0) {
         WCHAR* decomposed = DecomposedUnits(block, false);
@@ -101,16 +101,14 @@ CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
 {
     const int charBase = appState.fontSpec.charBase;
     const uint32_t flags = appState.Flags;
-    const int view = appState.textView;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
-    appState.textView = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
     appState.Flags = reverse ? flags | FLAG_REVERSE : flags & ~FLAG_REVERSE;
     TextPane pane = TextPane();
     pane.text = stream;
+    pane.view = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
     CopyPane(&pane, 0);
     appState.fontSpec.charBase = charBase;
     appState.Flags = flags;
-    appState.textView = view;
     CopiedLines lines;
     for (const std::u16string& line : NonEmpty(TextLines(ClipboardText())))
         lines.text.push_back(CanonicalText(line));

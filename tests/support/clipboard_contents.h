@@ -16,9 +16,10 @@ std::u16string ClipboardText();
 // keepOthers the block joins the formats already there.
 void SetClipboardBytes(UINT format, const void* bytes, size_t size, bool keepOthers = false);
 void ClearClipboard();
-// The text form of stream as Copy makes it for the current font (in reading
-// order and decomposed for a Unicode font), or u"<failed>".
-std::u16string CopiedTextForm(const BYTE* stream);
+// The text form of stream as Copy makes it from a pane of view for the
+// current font (in reading order and decomposed for a Unicode font), or
+// u"<failed>".
+std::u16string CopiedTextForm(const BYTE* stream, int view);
 // What Append puts between two chapters' text with a Unicode font.
 extern const std::u16string APPEND_SEPARATOR;
 

@@ -136,7 +136,6 @@ int main(int argc, char** argv)
     appState.fontSpec.size = r.size;
     appState.fontSpec.charBase = r.charBase;
     appState.Flags = r.reverse ? (uint32_t)FLAG_REVERSE : 0u;
-    appState.textView = r.view;
     appState.chosenView = r.view;
 
     int error = 0;
@@ -153,6 +152,8 @@ int main(int argc, char** argv)
     }
     const RECT box = {0, 0, r.width, r.height};
     TextPane* pane = CreateTextPane(dc, &box, &appState.fontSpec, 100);
+    if (pane != nullptr)
+        pane->view = r.view;
     int status = 1;
     if (pane == nullptr) {
         fprintf(stderr, "page: no memory for the pane\n");
