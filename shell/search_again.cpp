@@ -19,7 +19,7 @@
 // A pane that refuses the new text keeps the old one.
 static void ReloadTopPane()
 {
-    BYTE* text = LoadSection(appState.currentSection, nullptr);
+    BYTE* text = LoadPaneText(appState.topPane, appState.currentSection);
     if (text == nullptr || appState.topPane == nullptr) {
         free(text);
         return;

@@ -10,6 +10,7 @@
 #include "reading_size.h"
 #include "navigation.h"
 #include "split_view.h"
+#include "tikkun.h"
 
 // The face has been said to lack the accents: once a run is enough.
 static bool fallbackAnnounced;

@@ -262,8 +262,10 @@ TEST_F(Reader, ShippedBookTikkunCopiesTheScrollsText)
     ClearClipboard();
     Command(CMD_COPY);
     const std::u16string text = ClipboardText();
-    EXPECT_NE(text.find(u"\u05D4\u05D5\u05E6\u05D0"), std::u16string::npos) << "הוצא";
-    EXPECT_EQ(text.find(u"\u05D4\u05D9\u05E6\u05D0"), std::u16string::npos) << "no היצא";
+    EXPECT_NE(text.find(u" \u05D4\u05D5\u05E6\u05D0 \u05D0\u05EA\u05DA "), std::u16string::npos) << "הוצא אתך";
+    // The qere's word; 9:18's היצאים holds its letters and stays.
+    EXPECT_EQ(text.find(u" \u05D4\u05D9\u05E6\u05D0 "), std::u16string::npos) << "no היצא";
+    EXPECT_NE(text.find(u" \u05D4\u05D9\u05E6\u05D0\u05D9\u05DD "), std::u16string::npos) << "היצאים";
     EXPECT_EQ(text.rfind(u"\u05D0\u05DC\u05D4 \u05EA\u05D5\u05DC\u05D3\u05EA \u05E0\u05D7", 0), 0u)
         << "אלה תולדת נח first: no title, range or verse number";
     for (char16_t u : text) {
