@@ -26,7 +26,7 @@ static void ChooseBottomSplit(HWND window, int code)
     splitView.bottomSection = code;
     ResizePanes(window, (LPARAM)RESIZE_STORED);
     // In the tikkun the upper pane alone shows the scroll text.
-    ShowTextView(window, false);
+    ShowTextView(window, false, false);
     RepaintPanes(window, REPAINT_ALL);
     CheckBottomSplit();
 }
@@ -34,7 +34,7 @@ static void ChooseBottomSplit(HWND window, int code)
 static void ChooseFontFromMenu(HWND window)
 {
     if (RunFontDialog(window, &appState.fontSpec) == IDOK)
-        ShowTextView(window, true);
+        ShowTextView(window, true, true);
 }
 
 static void ChooseSectionFromIndex(HWND window)

@@ -74,7 +74,7 @@ static void ChooseFaceAtStart(HWND window)
     if (spec.faceName[0] != 0 && FontSpecUsable(dc, &spec)) {
         ReleaseDC(window, dc);
         // A face without the accents says so now that the window shows.
-        ShowTextView(window, true);
+        ShowTextView(window, true, false);
         return;
     }
     WCHAR found[FACE_NAME_UNITS] = {0};
@@ -89,7 +89,7 @@ static void ChooseFaceAtStart(HWND window)
         spec.charBase = 1488;
     }
     ReleaseDC(window, dc);
-    ShowTextView(window, true);
+    ShowTextView(window, true, true);
 }
 
 // A first start (no "Lesson" stored, or one the book does not hold) opens

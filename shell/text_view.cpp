@@ -93,7 +93,7 @@ static bool LoadShownText(TextPane* pane, int part)
     return text != nullptr && LaySectionOut(pane, text) == 0;
 }
 
-void ShowTextView(HWND window, bool announce)
+void ShowTextView(HWND window, bool announce, bool fontChanged)
 {
     TextPane* top = appState.topPane;
     TextPane* bottom = splitView.bottomPane;
@@ -101,7 +101,8 @@ void ShowTextView(HWND window, bool announce)
     const int topBefore = top != nullptr ? TextShown(top->view, topPart) : -1;
     const int bottomBefore = bottom != nullptr ? TextShown(bottom->view, PART_LOWER) : -1;
     ReadingPlace place = CurrentReadingPlace();
-    SettleTextView(window, announce);
+    if (!SettleTextView(window, announce) && !fontChanged)
+        return;
     if (top != nullptr && TextShown(top->view, topPart) != topBefore && LoadShownText(top, topPart))
         place.top = -1;
     if (bottom != nullptr && TextShown(bottom->view, PART_LOWER) != bottomBefore && LoadShownText(bottom, PART_LOWER))
@@ -119,5 +120,5 @@ void ChooseTextView(HWND window, int view)
         return;  // greyed: a keyboard shortcut gets no further
     appState.chosenView = view;
     StoreTextView();
-    ShowTextView(window, false);
+    ShowTextView(window, false, false);
 }

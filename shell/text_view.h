@@ -17,9 +17,10 @@ void ChooseTextView(HWND window, int view);
 // marks; true when a pane's view changed. A pane whose view changed gets
 // its font (PaneFontSpec) anew; its text stays as it was.
 bool SettleTextView(HWND window, bool announce);
-// SettleTextView, then each pane laid out again at the text at its top,
-// in its font; a pane that now shows another text (the tikkun's scroll
-// text, or the next section again) loads it, at the verse of the upper pane.
-void ShowTextView(HWND window, bool announce);
+// SettleTextView, then, when a pane's view changed or the font did
+// (fontChanged), each pane laid out again at the text at its top, in its
+// font; a pane that now shows another text (the tikkun's scroll text, or
+// the next section again) loads it, at the verse of the upper pane.
+void ShowTextView(HWND window, bool announce, bool fontChanged);
 // The view the tikkun's chanted text takes with the font as it is.
 int TikkunChantedView(HWND window);

@@ -71,6 +71,7 @@ const MenuItem GO_ITEMS[] = {
     {CMD_VIEW_CANTILLATION, L"Points an&d Cantillation\bCtrl+1"},
     {CMD_VIEW_POINTS, L"Poin&ts\bCtrl+2"},
     {CMD_VIEW_LETTERS, L"&Letters Only\bCtrl+3"},
+    {CMD_VIEW_TIKKUN, L"Ti&kkun\bCtrl+4"},
     {0, L""},
     {CMD_INDEX, L"&Index\bCtrl+D"},
     {CMD_BOOKMARK, L"&Bookmark"},
