@@ -76,8 +76,8 @@ std::vector<BYTE> With(std::vector<BYTE> codes, std::initializer_list<BYTE> more
 
 RECT LineBox(Drawing& d)
 {
-    // The height the layout gives a line with marks.
-    const int h = d.f.LineHeight(STYLE_PLAIN) + PaneGlyphs(d.f.pane)->leading;
+    // Room above and below the cell for the marks.
+    const int h = 2 * d.f.LineHeight(STYLE_PLAIN);
     return RECT{40, 20, 360, 20 + h};
 }
 
@@ -213,7 +213,9 @@ TEST(CantillationDrawing, EveryMarkStaysInItsLine)
             HDC paneDc = f.pane->dc;
             f.pane->dc = alone.dc;
             HFONT previous = SelectStyleFont(f.pane, line.flags);
-            DrawPaneRun(f.pane, f.pane->text + line.offset, line.length, line.x, y, line.width, line.height);
+            const RECT cell = LineDrawBox(&line, line.x, y, line.width);
+            DrawPaneRun(f.pane, f.pane->text + line.offset, line.length, line.x, cell.top, line.width,
+                        cell.bottom - cell.top);
             if (previous != nullptr)
                 SelectObject(alone.dc, previous);
             f.pane->dc = paneDc;
