@@ -2,6 +2,7 @@
 
 #include "book_about.h"
 #include "portion_book.h"
+#include "reading_plans.h"
 #include "special_readings.h"
 
 bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
@@ -9,6 +10,8 @@ bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
     out->sections.clear();
     out->index.clear();
     out->readings.clear();
+    out->plans.clear();
+    out->planRangesUnheld.clear();
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
@@ -25,7 +28,14 @@ bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
         out->readings = book.readings;
         out->stats = book.stats;
         out->about = PortionBookAbout(portions.size());
-        return true;
+        if (sources.plans.empty())
+            return true;
+        ReadingPlans plans;
+        const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets);
+        const PlanCheckSources check = {&torahIndex, &prophetsIndex, nullptr, &book.held};
+        return ReadReadingPlans(sources.plans, &plans, error)
+               && CheckPlanRanges(plans, check, &out->planRangesUnheld, error)
+               && WritePlansData(plans, &out->plans, error);
     }
     BookDescription book;
     std::vector<Verse> verses;
