@@ -23,6 +23,7 @@ struct BuiltBook {
     std::vector<uint8_t> readings;  // a book of portions' table of readings
     std::vector<uint8_t> plans;     // its reading plans' data (content/book_plans.h), when it has plans
     std::vector<std::string> planRangesUnheld;  // the plans' haftarot and Megillot that no section holds
+    std::vector<uint8_t> verseSpans;  // each section's verses (verse_spans.h); empty when none
     std::string about;              // the About box's line about the book, UTF-8
     StreamStats stats;
 };
