@@ -78,7 +78,7 @@ static void WalkWords(TextPane* pane, const LineRecord* line, WordVisitor visit,
 }
 
 struct LineDrawing {
-    int y;
+    int lineTop;
     bool highlight;
 };
 
@@ -86,15 +86,17 @@ static void DrawWord(void* context, TextPane* pane, const LineRecord* line, int 
 {
     const LineDrawing* drawing = (const LineDrawing*)context;
     const BYTE* word = pane->text + line->offset + from;
-    if (drawing->highlight)
-        PaintHighlightedRun(pane, word, n, x, drawing->y, line);
-    else
-        DrawPaneRun(pane, word, n, x, drawing->y, width, line->height);
+    if (drawing->highlight) {
+        PaintHighlightedRun(pane, word, n, x, drawing->lineTop, line);
+        return;
+    }
+    const RECT cell = LineDrawBox(line, x, drawing->lineTop, width);
+    DrawPaneRun(pane, word, n, cell.left, cell.top, width, cell.bottom - cell.top);
 }
 
-void DrawJustifiedLine(TextPane* pane, const LineRecord* line, int y, bool highlight)
+void DrawJustifiedLine(TextPane* pane, const LineRecord* line, int lineTop, bool highlight)
 {
-    LineDrawing drawing = {y, highlight};
+    LineDrawing drawing = {lineTop, highlight};
     WalkWords(pane, line, DrawWord, &drawing);
 }
 
