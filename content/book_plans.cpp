@@ -99,12 +99,9 @@ static bool LayerFits(const BookPlans& p, unsigned at)
     return true;
 }
 
-bool LoadBookPlans(BookPlans* plans)
+bool OpenBookPlans(BYTE* data, unsigned size, BookPlans* plans)
 {
     *plans = BookPlans{nullptr, 0, 0, 0};
-    unsigned size = 0;
-    int error = 0;
-    BYTE* data = LoadCompressedResource(BOOK_PLANS_RESOURCE, &size, &error);
     if (data == nullptr)
         return false;
     BookPlans p = {data, size, 0, 0};
@@ -124,6 +121,14 @@ bool LoadBookPlans(BookPlans* plans)
     }
     *plans = p;
     return true;
+}
+
+bool LoadBookPlans(BookPlans* plans)
+{
+    unsigned size = 0;
+    int error = 0;
+    BYTE* data = LoadCompressedResource(BOOK_PLANS_RESOURCE, &size, &error);
+    return OpenBookPlans(data, size, plans);
 }
 
 void FreeBookPlans(BookPlans* plans)

@@ -69,6 +69,9 @@ struct BookPlans {
 // Finds, decompresses and checks the book's plans; false, with *plans
 // empty, when the book has none, memory runs out or a record is malformed.
 bool LoadBookPlans(BookPlans* plans);
+// The same over data already decompressed (malloc'd, size bytes): takes
+// it, and frees it when it is refused.
+bool OpenBookPlans(BYTE* data, unsigned size, BookPlans* plans);
 void FreeBookPlans(BookPlans* plans);
 // The big-endian u16 at offset.
 unsigned PlansWord(const BookPlans& plans, unsigned offset);
