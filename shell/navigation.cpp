@@ -105,8 +105,10 @@ int ShowSection(HWND window, unsigned section)
 
 int LoadBottomSection(HWND window)
 {
+    // Below the book's last section comes its first, as Next goes round.
+    const int below = appState.currentSection < BookSectionCount() ? appState.currentSection + 1 : 1;
     int error = 0;
-    BYTE* text = LoadSection(appState.currentSection + 1, &error);
+    BYTE* text = LoadSection(below, &error);
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
     if (splitView.bottomPane == nullptr) {

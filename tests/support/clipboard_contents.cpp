@@ -97,13 +97,13 @@ std::u16string CopiedTextForm(const BYTE* stream)
 
 const std::u16string APPEND_SEPARATOR = u"*  *  *  *  *\r\n\r\n";
 
-CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
+CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse, int copiedView)
 {
     const int charBase = appState.fontSpec.charBase;
     const uint32_t flags = appState.Flags;
     const int view = appState.textView;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
-    appState.textView = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
+    appState.textView = copiedView;
     appState.Flags = reverse ? flags | FLAG_REVERSE : flags & ~FLAG_REVERSE;
     TextPane pane = TextPane();
     pane.text = stream;

@@ -1,6 +1,8 @@
 #include "book_build.h"
 
 #include "book_about.h"
+#include "day_haftarot.h"
+#include "megillot.h"
 #include "portion_book.h"
 #include "special_readings.h"
 
@@ -12,13 +14,17 @@ bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
-        std::vector<Verse> torah, prophets;
+        std::vector<Verse> torah, prophets, megillot;
         std::vector<SpecialRow> specials;
+        std::vector<DayHaftarah> haftarot;
         PortionBook book;
         if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
             || !ReadBookVerses(sources.prophets, &prophets, error)
             || (!sources.special.empty() && !ReadSpecialRows(sources.special, &specials, error))
-            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
+            || (!sources.haftarot.empty() && !ReadDayHaftarot(sources.haftarot, &haftarot, error))
+            || (!sources.megillot.empty() && !ReadMegillot(sources.megillot, &megillot, error))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials, &haftarot,
+                                 sources.megillot.empty() ? nullptr : &megillot))
             return false;
         out->sections = book.sections;
         out->index = book.index;

@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "content/section_loader.h"
+#include "day_haftarot.h"
+#include "megillot.h"
 #include "special_readings.h"
 
 const char* const READING_MARK_NAMES[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
@@ -24,6 +26,7 @@ const BookName BOOK_NAMES[] = {
     {"Joel", "יואל"},     {"Amos", "עמוס"},      {"Obad", "עובדיה"},    {"Jonah", "יונה"},   {"Mic", "מיכה"},
     {"Nah", "נחום"},      {"Hab", "חבקוק"},      {"Zeph", "צפניה"},     {"Hag", "חגי"},      {"Zech", "זכריה"},
     {"Mal", "מלאכי"},
+    {"Esth", "אסתר"},     {"Song", "שיר השירים"}, {"Ruth", "רות"},     {"Lam", "איכה"},    {"Eccl", "קהלת"},
 };
 
 }  // namespace
@@ -124,7 +127,7 @@ bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, s
     return true;
 }
 
-static bool IsMark(const Verse& v)
+bool IsMark(const Verse& v)
 {
     return v.verse == "pe" || v.verse == "samekh";
 }
@@ -150,7 +153,7 @@ std::string PartsText(const std::vector<VerseRange>& parts)
     return text;
 }
 
-static bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
+bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
                           std::string* error)
 {
     return AppendParagraph(out, CHAPTER_ATTRIBUTE, "פרק " + HebrewNumeral(chapter), place, stats, error);
@@ -232,6 +235,41 @@ bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& pro
     return CloseSectionStream(out, h.place, h.what, error);
 }
 
+void HoldParts(int section, SourceText text, const std::vector<VerseRange>& parts, const VerseIndex& index,
+               std::vector<HeldSpan>* held)
+{
+    for (const VerseRange& r : parts) {
+        const auto first = index.find(std::make_tuple(r.first.book, r.first.chapter, r.first.verse));
+        const auto last = index.find(std::make_tuple(r.last.book, r.last.chapter, r.last.verse));
+        if (first != index.end() && last != index.end())
+            held->push_back(HeldSpan{section, text, first->second, last->second});
+    }
+}
+
+int SectionHolding(const std::vector<HeldSpan>& held, SourceText text, const std::vector<VerseRange>& parts,
+                   const VerseIndex& index)
+{
+    std::vector<HeldSpan> wanted;
+    HoldParts(0, text, parts, index, &wanted);
+    if (wanted.size() != parts.size() || wanted.empty())
+        return 0;
+    for (size_t i = 0; i < held.size(); i++) {
+        const int section = held[i].section;
+        if (i > 0 && held[i - 1].section == section)
+            continue;  // tried with the section's first span
+        bool all = true;
+        for (const HeldSpan& w : wanted) {
+            bool inside = false;
+            for (size_t j = i; j < held.size() && held[j].section == section && !inside; j++)
+                inside = held[j].text == text && held[j].first <= w.first && w.last <= held[j].last;
+            all = all && inside;
+        }
+        if (all)
+            return section;
+    }
+    return 0;
+}
+
 static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t style, uint8_t level,
                              const std::string& text, const SourcePlace& place, StreamStats* stats, std::string* error)
 {
@@ -244,9 +282,15 @@ static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t st
     return true;
 }
 
-// A closed folder for each book of the Torah holding its portions, then one
-// of the special haftarot when there are any.
-static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<SpecialEntry>& specials,
+// A folder of the index after the Torah's books, left out when empty.
+struct IndexFolder {
+    const char* name;
+    const std::vector<IndexEntry>* entries;
+};
+
+// A closed folder for each book of the Torah holding its portions, then
+// the folders given.
+static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<IndexFolder>& folders,
                        std::vector<uint8_t>* out, StreamStats* stats, std::string* error)
 {
     std::string book;
@@ -263,13 +307,16 @@ static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<S
                               p.hebrewNamePlace, stats, error))
             return false;
     }
-    for (size_t i = 0; i < specials.size(); i++) {
-        if (i == 0 && !AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, SPECIAL_FOLDER_NAME,
-                                        specials[i].place, stats, error))
-            return false;
-        if (!AppendIndexEntry(out, 0x4000u | (unsigned)specials[i].section, ENTRY_STYLE, 2, specials[i].name,
-                              specials[i].place, stats, error))
-            return false;
+    for (const IndexFolder& f : folders) {
+        const std::vector<IndexEntry>& entries = *f.entries;
+        for (size_t i = 0; i < entries.size(); i++) {
+            if (i == 0 && !AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, f.name,
+                                            entries[i].place, stats, error))
+                return false;
+            if (!AppendIndexEntry(out, 0x4000u | (unsigned)entries[i].section, ENTRY_STYLE, 2, entries[i].name,
+                                  entries[i].place, stats, error))
+                return false;
+        }
     }
     out->insert(out->end(), 5, 0);
     if (out->size() > 0xFFFF) {
@@ -332,9 +379,11 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
 
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
                       const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
-                      const std::vector<SpecialRow>* specials)
+                      const std::vector<SpecialRow>* specials, const std::vector<DayHaftarah>* dayHaftarot,
+                      const std::vector<Verse>* megillot)
 {
     out->sections.clear();
+    out->held.clear();
     out->index.clear();
     out->readings.clear();
     out->stats = StreamStats{};
@@ -394,7 +443,9 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
             return false;
         places.haftarahLine.push_back(haftarahLine);
         out->sections.push_back(portion);
+        out->held.push_back(HeldSpan{2 * p.number - 1, TEXT_TORAH, first, last});
         out->sections.push_back(haftarah);
+        HoldParts(2 * p.number, TEXT_PROPHETS, p.haftarah, prophetsIndex, &out->held);
     }
     if (expected < torah.size()) {
         const Portion& p = portions.back();
@@ -402,13 +453,18 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
                  + std::to_string(torah[expected].chapter) + ":" + torah[expected].verse + " on unread";
         return false;
     }
-    std::vector<SpecialEntry> folder;
+    std::vector<IndexEntry> folder, megillotFolder;
     const std::vector<SpecialRow> none;
     if (!AddSpecialReadings(specials != nullptr ? *specials : none, portions, torah, prophets, prophetsIndex, places, out, &folder, error))
+        return false;
+    if (dayHaftarot != nullptr && !AddDayHaftarot(*dayHaftarot, prophets, prophetsIndex, out, &folder, error))
+        return false;
+    if (megillot != nullptr && !AddMegillot(*megillot, out, &megillotFolder, error))
         return false;
     if (out->sections.size() > MAX_SECTION_COUNT) {
         *error = Where(portions.back().line) + "too many sections for the resources";
         return false;
     }
-    return BuildIndex(portions, folder, &out->index, &out->stats, error);
+    const std::vector<IndexFolder> folders = {{SPECIAL_FOLDER_NAME, &folder}, {MEGILLOT_FOLDER_NAME, &megillotFolder}};
+    return BuildIndex(portions, folders, &out->index, &out->stats, error);
 }
