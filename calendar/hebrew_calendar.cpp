@@ -13,26 +13,33 @@ static const long long FIRST_MOLAD = 1 * PARTS_PER_DAY + 5 * PARTS_PER_HOUR + 20
 
 bool IsHebrewLeapYear(long year)
 {
-    long r = (7 * year + 1) % 19;
+    // The remainder first: 7 * year would overflow near the ends of a long.
+    long r = year % 19;
     if (r < 0)
         r += 19;
-    return r < 7;
+    return (7 * r + 1) % 19 < 7;
 }
 
-// Months from the molad of year 1 to the molad of Tishrei of year.
-static long long MonthsBefore(long year)
+static bool InCalendar(long year)
+{
+    return year >= HEBREW_FIRST_YEAR && year <= HEBREW_LAST_YEAR;
+}
+
+static long ClampedYear(long year)
+{
+    return year < HEBREW_FIRST_YEAR ? HEBREW_FIRST_YEAR : year > HEBREW_LAST_YEAR ? HEBREW_LAST_YEAR : year;
+}
+
+// Months from the molad of year 1 to the molad of Tishrei of year (from 1).
+static long long MonthsBefore(long long year)
 {
     const long long y = year - 1;
-    long long cycles = y / 19;
-    long long inCycle = y % 19;
-    if (inCycle < 0) {
-        inCycle += 19;
-        cycles -= 1;
-    }
-    return 235 * cycles + 12 * inCycle + (7 * inCycle + 1) / 19;
+    return 235 * (y / 19) + 12 * (y % 19) + (7 * (y % 19) + 1) / 19;
 }
 
-// Day number (day 1 holds the first molad) of 1 Tishrei of year.
+// Day number (day 1 holds the first molad) of 1 Tishrei of year, for the
+// years from 1 to the one after the calendar's last: the molad is never
+// negative there, so the divisions round down.
 static long long NewYearDay(long year)
 {
     const long long molad = FIRST_MOLAD + MonthsBefore(year) * MONTH_PARTS;
@@ -53,19 +60,29 @@ static long long NewYearDay(long year)
     return day;
 }
 
-long HebrewNewYear(long year)
+// The day (since 1 January 1970) of 1 Tishrei, for the same years as NewYearDay.
+static long long NewYearSinceEpoch(long year)
 {
     // 1 Tishrei 5787 fell on 12 September 2026; the offset ties the two counts.
-    return (long)(NewYearDay(year) - NewYearDay(5787) + DaysSinceEpoch(2026, 9, 12));
+    return NewYearDay(year) - NewYearDay(5787) + DaysSinceEpoch(2026, 9, 12);
+}
+
+long HebrewNewYear(long year)
+{
+    return (long)NewYearSinceEpoch(ClampedYear(year));
 }
 
 int HebrewYearLength(long year)
 {
+    if (!InCalendar(year))
+        return 0;
     return (int)(NewYearDay(year + 1) - NewYearDay(year));
 }
 
 int HebrewMonthLength(long year, int month)
 {
+    if (!InCalendar(year))
+        return 0;
     const int length = HebrewYearLength(year);
     switch (month) {
     case CHESHVAN:
@@ -80,26 +97,39 @@ int HebrewMonthLength(long year, int month)
     case SIVAN:
     case AV:
         return 30;
-    default:
+    case TEVET:
+    case ADAR:
+    case IYAR:
+    case TAMMUZ:
+    case ELUL:
         return 29;
+    default:
+        return 0;
     }
 }
 
 long HebrewDay(long year, int month, int day)
 {
-    long result = HebrewNewYear(year);
+    year = ClampedYear(year);
+    long long result = NewYearSinceEpoch(year);
     for (int m = TISHREI; m < month && m <= ELUL; ++m)
         result += HebrewMonthLength(year, m);
-    return result + day - 1;
+    result += (long long)day - 1;
+    return result < HEBREW_FIRST_DAY ? HEBREW_FIRST_DAY : result > HEBREW_LAST_DAY ? HEBREW_LAST_DAY : (long)result;
 }
 
 long HebrewYearOf(long day)
 {
-    // Near the Gregorian year plus 3760; then step to the year whose span holds the day.
-    long year = 3760 + 1970 + (long)((long long)day * 400 / 146097);
-    while (HebrewNewYear(year) > day)
+    if (day < HEBREW_FIRST_DAY || day > HEBREW_LAST_DAY)
+        return 0;
+    // 1 January 1970 fell in 5730; years of 235/19 mean months on from there,
+    // then a step or two to the year whose span holds the day.
+    const long long estimate = 5730 + (long long)day * PARTS_PER_DAY * 19 / (235 * MONTH_PARTS);
+    long year = (long)(estimate < HEBREW_FIRST_YEAR ? HEBREW_FIRST_YEAR
+                       : estimate > HEBREW_LAST_YEAR ? HEBREW_LAST_YEAR : estimate);
+    while (NewYearSinceEpoch(year) > day)
         --year;
-    while (HebrewNewYear(year + 1) <= day)
+    while (NewYearSinceEpoch(year + 1) <= day)
         ++year;
     return year;
 }
@@ -107,6 +137,8 @@ long HebrewYearOf(long day)
 HebrewDate HebrewDateOf(long day)
 {
     HebrewDate date = {HebrewYearOf(day), TISHREI, 1};
+    if (date.year == 0)
+        return HebrewDate{0, 0, 0};
     long first = HebrewNewYear(date.year);
     while (date.month < ELUL && day >= first + HebrewMonthLength(date.year, date.month)) {
         first += HebrewMonthLength(date.year, date.month);
@@ -118,8 +150,9 @@ HebrewDate HebrewDateOf(long day)
 
 int WeekdayOf(long day)
 {
-    // 1 January 1970 was a Thursday.
-    long w = (day + 4) % 7;
+    // 1 January 1970 was a Thursday. The remainder first: day + 4 would
+    // overflow at the end of a long.
+    long w = (day % 7 + 4) % 7;
     if (w < 0)
         w += 7;
     return (int)w;

@@ -177,6 +177,9 @@ int HaftarahPortion(SabbathReading reading)
 {
     if (reading.special != SPECIAL_NONE || reading.first < 1 || reading.first > PORTION_COUNT)
         return 0;
+    // Only neighbours are read together; any other second names no week.
+    if (reading.second != 0 && (reading.second != reading.first + 1 || reading.second > PORTION_COUNT))
+        return 0;
     if (reading.second == 0 || reading.first == ACHREI_MOT || reading.first == NITZAVIM)
         return reading.first;
     return reading.second;

@@ -44,8 +44,10 @@ SabbathReading WeeklyPortion(int year, int month, int day, PortionSchedule sched
 // The portion whose haftarah a week reads: the portion's own, or of two
 // joined portions the second's, except after Achrei Mot-Kedoshim and
 // Nitzavim-Vayeilech. 0 when the special's haftarah is read instead (every
-// special names one) and on a festival.
+// special names one), on a festival, and for a reading that names no
+// portion 1..PORTION_COUNT or a second that is neither 0 nor the first's next.
 int HaftarahPortion(SabbathReading reading);
 // The same for the Sephardi haftarah (the portion's Sephardi one where it
 // differs): after Achrei Mot-Kedoshim the Sephardim read the second's.
+// 0 where HaftarahPortion gives 0.
 int SephardiHaftarahPortion(SabbathReading reading);

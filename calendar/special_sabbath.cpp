@@ -9,6 +9,8 @@ int FestivalOnSabbath(long day, PortionSchedule schedule, int* variant)
     *variant = 0;
     const bool diaspora = schedule == SCHEDULE_DIASPORA;
     const HebrewDate date = HebrewDateOf(day);
+    if (date.year == 0)
+        return SPECIAL_NONE;
     if (date.month == TISHREI) {
         switch (date.day) {
         case 1:
@@ -97,6 +99,8 @@ int SpecialOnSabbath(long day, SabbathReading reading, int* roshChodesh)
     if (reading.first < 1 || reading.first > PORTION_COUNT)
         return SPECIAL_NONE;
     const HebrewDate date = HebrewDateOf(day);
+    if (date.year == 0)
+        return SPECIAL_NONE;
     *roshChodesh = date.day == 30 || (date.day == 1 && date.month != TISHREI) ? 1 : 0;
     const int special = SpecialSabbathOf(date, reading);
     if (special != SPECIAL_NONE)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
 #include <string>
 
@@ -59,6 +60,15 @@ TEST(WeeklyPortion, HaftarahOfTheWeek)
         {{0, 0, SPECIAL_YOM_KIPPUR, 0, 0}, 0},
         {{55, 0, SPECIAL_NONE, 0, 0}, 0},
         {{-1, 0, SPECIAL_NONE, 0, 0}, 0},
+        {{INT_MAX, 0, SPECIAL_NONE, 0, 0}, 0},
+        // A second that is not the first's next names no week: no portion's
+        // haftarah, where the second's (out of the table, say) was given.
+        {{10, 12, SPECIAL_NONE, 0, 0}, 0},
+        {{10, 9, SPECIAL_NONE, 0, 0}, 0},
+        {{54, 55, SPECIAL_NONE, 0, 0}, 0},
+        {{10, INT_MAX, SPECIAL_NONE, 0, 0}, 0},
+        {{10, -1, SPECIAL_NONE, 0, 0}, 0},
+        {{29, 31, SPECIAL_NONE, 0, 0}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HaftarahPortion(c.reading), c.haftarah) << c.reading.first << "-" << c.reading.second;
@@ -67,6 +77,7 @@ TEST(WeeklyPortion, HaftarahOfTheWeek)
     EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{29, 0, SPECIAL_NONE, 0, 0}), 29);
     EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{51, 52, SPECIAL_NONE, 0, 0}), 51);
     EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{22, 23, SPECIAL_HACHODESH, 0, 0}), 0);
+    EXPECT_EQ(SephardiHaftarahPortion(SabbathReading{29, 31, SPECIAL_NONE, 0, 0}), 0);
 }
 
 // The whole reading of dated Sabbaths (or of the week before them), where
@@ -102,6 +113,8 @@ TEST(WeeklyPortion, ThisWeeksWholeReading)
         {9999, 12, 31, D, 1, 0, SPECIAL_NONE, 0, 0},               // past the years known: Bereshit alone
         {1, 6, 1, I, 1, 0, SPECIAL_NONE, 0, 0},
         {2026, 2, 29, D, 1, 0, SPECIAL_NONE, 0, 0},
+        {INT_MAX, INT_MAX, INT_MAX, D, 1, 0, SPECIAL_NONE, 0, 0},
+        {INT_MIN, INT_MIN, INT_MIN, I, 1, 0, SPECIAL_NONE, 0, 0},
     };
     for (const Case& c : cases) {
         const SabbathReading r = ThisWeeksReading(c.year, c.month, c.day, c.schedule);

@@ -5,10 +5,11 @@
 #include "megillot.h"
 #include "portion_book.h"
 #include "special_readings.h"
+#include "verse_spans.h"
 
-bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
+// The sections and index from either form of source.
+static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string* error)
 {
-    out->sections.clear();
     out->index.clear();
     out->readings.clear();
     out->stats = StreamStats{};
@@ -47,4 +48,12 @@ bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
     }
     out->about = TenSectionAbout(book);
     return BuildIndexStream(book, &out->index, error);
+}
+
+bool BuildBook(const BookSources& sources, BuiltBook* out, std::string* error)
+{
+    out->sections.clear();
+    out->verseSpans.clear();
+    ForgetWrittenVerses();
+    return BuildStreams(sources, out, error) && BuildVerseSpans(out->sections, &out->verseSpans, error);
 }

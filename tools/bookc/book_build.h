@@ -22,6 +22,7 @@ struct BuiltBook {
     std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
     std::vector<uint8_t> index;
     std::vector<uint8_t> readings;  // a book of portions' table of readings
+    std::vector<uint8_t> verseSpans;  // each section's verses (verse_spans.h); empty when none
     std::string about;              // the About box's line about the book, UTF-8
     StreamStats stats;
 };

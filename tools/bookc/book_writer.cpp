@@ -11,6 +11,7 @@
 #include "book_about.h"
 #include "content/conversion.h"
 #include "hebrew_mapping.h"
+#include "verse_spans.h"
 
 std::vector<std::string> SplitTabs(const std::string& line)
 {
@@ -208,7 +209,7 @@ bool ForEachTableLine(const std::string& path, const char* what, std::string* er
 bool ReadVerseTable(const std::string& path, bool withBook, std::vector<Verse>* out, std::string* error)
 {
     const size_t first = withBook ? 1 : 0;  // the chapter's field
-    return ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
+    const bool read = ForEachSourceLine(path, error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
         Verse v;
         int number = 0;
@@ -236,6 +237,9 @@ bool ReadVerseTable(const std::string& path, bool withBook, std::vector<Verse>* 
         out->push_back(v);
         return true;
     });
+    if (read)
+        NoteChapters(*out);
+    return read;
 }
 
 bool ReadVerses(const std::string& path, std::vector<Verse>* out, std::string* error)
@@ -320,6 +324,7 @@ bool AppendVerse(std::vector<uint8_t>* out, const Verse& v, StreamStats* stats, 
     std::vector<uint8_t> line = numberCodes;
     line.push_back(' ');
     line.insert(line.end(), codes.begin(), codes.end());
+    NoteVerseWritten(out, v, out->size());
     AppendReversed(out, VERSE_ATTRIBUTE, (uint8_t)(hangFactor << 6), line);
     stats->paragraphs++;
     return true;
@@ -334,6 +339,7 @@ bool CloseSectionStream(std::vector<uint8_t>* out, const SourcePlace& place, con
                  + " bytes passes the limit of 65535";
         return false;
     }
+    NoteSectionClosed(out);
     return true;
 }
 

@@ -11,6 +11,8 @@
 //       Sabbaths' and festivals' haftarot that no portion's is, the other
 //       reading days' haftarot, the five Megillot, and the table of readings
 //       (resource 999).
+// A book whose sections hold verses of the Bible's books also gets the
+// places of its verses (resource 996, content/verse_locator.h).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -24,6 +26,7 @@
 #include "content/book_readings.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
+#include "content/verse_locator.h"
 #include "palmdoc_compress.h"
 
 static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -76,13 +79,16 @@ static bool WriteAbout(const std::string& dir, const std::string& about)
     return WriteFile(dir + "/" + std::to_string(BOOK_ABOUT_RESOURCE) + ".bin", AboutResource(about));
 }
 
-// book.rc and book.list over the line about the book, the count, the table
-// of readings when there is one, the sections and the index.
-static bool WriteResourceLists(const std::string& dir, int count, bool readings)
+// book.rc and book.list over the verses' places and the table of readings
+// when there are any, the line about the book, the count, the sections and
+// the index.
+static bool WriteResourceLists(const std::string& dir, int count, bool readings, bool verseSpans)
 {
     std::vector<int> ids = {BOOK_ABOUT_RESOURCE, BOOK_COUNT_RESOURCE};
     if (readings)
         ids.insert(ids.begin() + 1, BOOK_READINGS_RESOURCE);
+    if (verseSpans)
+        ids.insert(ids.begin(), VERSE_SPANS_RESOURCE);
     for (int n = 1; n <= count; n++)
         ids.push_back(SECTION_RESOURCE_BASE + n);
     ids.push_back(SECTION_RESOURCE_BASE + INDEX_SECTION_NUMBER);
@@ -168,13 +174,17 @@ int main(int argc, char** argv)
     if (!WriteAbout(outDir, book.about) || !WriteCount(outDir, (int)sections.size())
         || (!readings.empty()
             && !WriteFile(outDir + "/" + std::to_string(BOOK_READINGS_RESOURCE) + ".bin", readings))
-        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty())) {
+        || (!book.verseSpans.empty()
+            && !WriteFile(outDir + "/" + std::to_string(VERSE_SPANS_RESOURCE) + ".bin", book.verseSpans))
+        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty(), !book.verseSpans.empty())) {
         fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
         return 1;
     }
 
     printf("bookc: %zu sections, %zu bytes of streams compressed to %zu (%.1f%%)\n", sections.size(), expandedTotal,
            compressedTotal, 100.0 * (double)compressedTotal / (double)expandedTotal);
+    if (!book.verseSpans.empty())
+        printf("bookc: the verses' places take %zu bytes\n", book.verseSpans.size());
     PrintTally(book.stats.tally);
     return 0;
 }
