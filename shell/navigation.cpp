@@ -105,10 +105,11 @@ int ShowSection(HWND window, unsigned section)
 
 int LoadBottomSection(HWND window)
 {
-    // Below the book's last section comes its first, as Next goes round.
-    const int below = appState.currentSection < BookSectionCount() ? appState.currentSection + 1 : 1;
     int error = 0;
-    BYTE* text = LoadSection(below, &error);
+    BYTE* text = LoadSection(appState.currentSection + 1, &error);
+    // Below the book's last section comes its first, as Next goes round.
+    if (text == nullptr && error == SECTION_NOT_FOUND && appState.currentSection >= BookSectionCount())
+        text = LoadSection(1, &error);
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
     if (splitView.bottomPane == nullptr) {

@@ -205,6 +205,8 @@ TEST(BookCompiler, WritesTheLineAboutTheBook)
         {"a description given", TenSectionAbout(given), "ספר, Genesis 1 \xF0\x9D\x84\x9E"},
         {"none: the chapters", TenSectionAbout(second), "Chapters 11 to 20, pointed"},
         {"the portions", PortionBookAbout(54), "The Torah's 54 weekly portions, each with its haftarah, pointed"},
+        {"the portions and the Megillot", PortionBookAbout(54, true),
+         "The Torah's 54 weekly portions, each with its haftarah, the five Megillot, pointed"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.line, c.expected) << c.name;

@@ -118,7 +118,7 @@ TEST_F(Reader, ShippedAboutBoxDescribesTheBookOfPortions)
     });
     ASSERT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(std::wstring(text), L"The Torah's 54 weekly portions, each with its haftarah, pointed");
+    EXPECT_EQ(std::wstring(text), L"The Torah's 54 weekly portions, each with its haftarah, the five Megillot, pointed");
     EXPECT_GE(line.bottom - line.top, needed) << "every row of the line shows";
     EXPECT_GT(needed, 0);
     EXPECT_LE(line.bottom, link.top) << "the link stays below the line";

@@ -31,7 +31,7 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
         out->index = book.index;
         out->readings = book.readings;
         out->stats = book.stats;
-        out->about = PortionBookAbout(portions.size());
+        out->about = PortionBookAbout(portions.size(), !megillot.empty());
         return true;
     }
     BookDescription book;
