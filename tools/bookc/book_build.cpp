@@ -4,6 +4,7 @@
 #include "day_haftarot.h"
 #include "megillot.h"
 #include "portion_book.h"
+#include "reading_plans.h"
 #include "special_readings.h"
 #include "verse_spans.h"
 
@@ -12,6 +13,8 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
 {
     out->index.clear();
     out->readings.clear();
+    out->plans.clear();
+    out->planRangesUnheld.clear();
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
@@ -32,7 +35,16 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
         out->readings = book.readings;
         out->stats = book.stats;
         out->about = PortionBookAbout(portions.size(), !megillot.empty());
-        return true;
+        if (sources.plans.empty())
+            return true;
+        ReadingPlans plans;
+        const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets),
+                         megillotIndex = IndexVerses(megillot);
+        const PlanCheckSources check = {&torahIndex, &prophetsIndex, megillot.empty() ? nullptr : &megillotIndex,
+                                        &book.held};
+        return ReadReadingPlans(sources.plans, &plans, error)
+               && CheckPlanRanges(plans, check, &out->planRangesUnheld, error)
+               && WritePlansData(plans, &out->plans, error);
     }
     BookDescription book;
     std::vector<Verse> verses;

@@ -46,7 +46,7 @@ bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Vers
                 return false;
         }
         // A second copy would only make the book larger.
-        const int holding = SectionHolding(book->held, TEXT_PROPHETS, row.haftarah, prophetsIndex);
+        const int holding = SectionHolding(book->held, row.haftarah);
         if (holding != 0) {
             *error = Where(row.haftarahPlace) + "section " + std::to_string(holding) + " already holds this haftarah";
             return false;
@@ -60,7 +60,7 @@ bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Vers
             return false;
         const int section = (int)book->sections.size() + 1;
         book->sections.push_back(stream);
-        HoldParts(section, TEXT_PROPHETS, row.haftarah, prophetsIndex, &book->held);
+        NoteHeld(book, section, row.haftarah);
         folder->push_back(IndexEntry{section, row.hebrewName, row.hebrewNamePlace});
     }
     return true;

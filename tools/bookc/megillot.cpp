@@ -108,7 +108,7 @@ bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<
         if (!CloseSectionStream(&stream, place, MEGILLOT[n].code, error))
             return false;
         book->sections.push_back(stream);
-        book->held.push_back(HeldSpan{section, TEXT_MEGILLOT, firstVerse, lastVerse});
+        NoteHeld(book, section, {range});
         folder->push_back(IndexEntry{section, HebrewBookName(MEGILLOT[n].code), place});
     }
     return true;

@@ -127,6 +127,12 @@ bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, s
     return true;
 }
 
+void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& parts)
+{
+    for (const VerseRange& r : parts)
+        book->held.push_back(HeldRange{section, r});
+}
+
 bool IsMark(const Verse& v)
 {
     return v.verse == "pe" || v.verse == "samekh";
@@ -235,33 +241,25 @@ bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& pro
     return CloseSectionStream(out, h.place, h.what, error);
 }
 
-void HoldParts(int section, SourceText text, const std::vector<VerseRange>& parts, const VerseIndex& index,
-               std::vector<HeldSpan>* held)
+bool RangeHolds(const VerseRange& outer, const VerseRange& inner)
 {
-    for (const VerseRange& r : parts) {
-        const auto first = index.find(std::make_tuple(r.first.book, r.first.chapter, r.first.verse));
-        const auto last = index.find(std::make_tuple(r.last.book, r.last.chapter, r.last.verse));
-        if (first != index.end() && last != index.end())
-            held->push_back(HeldSpan{section, text, first->second, last->second});
-    }
+    auto before = [](const VerseRef& a, const VerseRef& b) {
+        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+    };
+    return outer.first.book == inner.first.book && !before(inner.first, outer.first) && !before(outer.last, inner.last);
 }
 
-int SectionHolding(const std::vector<HeldSpan>& held, SourceText text, const std::vector<VerseRange>& parts,
-                   const VerseIndex& index)
+int SectionHolding(const std::vector<HeldRange>& held, const std::vector<VerseRange>& parts)
 {
-    std::vector<HeldSpan> wanted;
-    HoldParts(0, text, parts, index, &wanted);
-    if (wanted.size() != parts.size() || wanted.empty())
-        return 0;
-    for (size_t i = 0; i < held.size(); i++) {
+    for (size_t i = 0; i < held.size() && !parts.empty(); i++) {
         const int section = held[i].section;
         if (i > 0 && held[i - 1].section == section)
-            continue;  // tried with the section's first span
+            continue;  // tried with the section's first range
         bool all = true;
-        for (const HeldSpan& w : wanted) {
+        for (const VerseRange& part : parts) {
             bool inside = false;
             for (size_t j = i; j < held.size() && held[j].section == section && !inside; j++)
-                inside = held[j].text == text && held[j].first <= w.first && w.last <= held[j].last;
+                inside = RangeHolds(held[j].range, part);
             all = all && inside;
         }
         if (all)
@@ -383,9 +381,9 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
                       const std::vector<Verse>* megillot)
 {
     out->sections.clear();
-    out->held.clear();
     out->index.clear();
     out->readings.clear();
+    out->held.clear();
     out->stats = StreamStats{};
     BookPlaces places;
     places.torahSection.assign(torah.size(), 0);
@@ -443,9 +441,9 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
             return false;
         places.haftarahLine.push_back(haftarahLine);
         out->sections.push_back(portion);
-        out->held.push_back(HeldSpan{2 * p.number - 1, TEXT_TORAH, first, last});
+        NoteHeld(out, (int)out->sections.size(), {p.range});
         out->sections.push_back(haftarah);
-        HoldParts(2 * p.number, TEXT_PROPHETS, p.haftarah, prophetsIndex, &out->held);
+        NoteHeld(out, (int)out->sections.size(), p.haftarah);
     }
     if (expected < torah.size()) {
         const Portion& p = portions.back();

@@ -66,24 +66,22 @@ extern const char* const READING_MARK_NAMES[8];
 struct SpecialRow;
 struct DayHaftarah;
 
-// The texts a section's verses come from.
-enum SourceText { TEXT_TORAH, TEXT_PROPHETS, TEXT_MEGILLOT };
-
-// A run of one text's verses that a section holds: positions in the text's
-// table, both included.
-struct HeldSpan {
+// A range of verses that a section holds whole.
+struct HeldRange {
     int section;
-    SourceText text;
-    size_t first, last;
+    VerseRange range;
 };
 
 struct PortionBook {
     std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
-    std::vector<HeldSpan> held;                  // in section order
     std::vector<uint8_t> index;
     std::vector<uint8_t> readings;  // resource BOOK_READINGS_RESOURCE (book_readings.h)
+    std::vector<HeldRange> held;    // every section's verses, in section order
     StreamStats stats;
 };
+
+// Records that section holds each of parts.
+void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& parts);
 
 // Builds every section and the index: five folders of the Torah's books,
 // each holding its portions. Checks that the portions take every verse of
@@ -155,14 +153,10 @@ struct HaftarahSource {
 bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& prophets, const VerseIndex& index,
                           std::vector<uint8_t>* out, uint16_t* firstVerseLine, StreamStats* stats, std::string* error);
 
-// Records that section holds parts, whose verses the text has (checked
-// before), as spans of text.
-void HoldParts(int section, SourceText text, const std::vector<VerseRange>& parts, const VerseIndex& index,
-               std::vector<HeldSpan>* held);
-// The first section that holds every verse of parts, 0 for none; parts
-// whose verses the text lacks are held by none.
-int SectionHolding(const std::vector<HeldSpan>& held, SourceText text, const std::vector<VerseRange>& parts,
-                   const VerseIndex& index);
+// Whether outer holds every verse of inner (both in one book).
+bool RangeHolds(const VerseRange& outer, const VerseRange& inner);
+// The first section that holds every part whole, 0 for none.
+int SectionHolding(const std::vector<HeldRange>& held, const std::vector<VerseRange>& parts);
 
 // An entry of the index inside a folder: the section and its name.
 struct IndexEntry {

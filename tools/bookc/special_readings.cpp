@@ -358,7 +358,7 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
         if (!BuildHaftarahSection(source, prophets, prophetsIndex, &stream, &line, &book->stats, error))
             return false;
         book->sections.push_back(stream);
-        HoldParts(section, TEXT_PROPHETS, first.haftarah, prophetsIndex, &book->held);
+        NoteHeld(book, section, first.haftarah);
         folder->push_back(IndexEntry{section, name, first.hebrewNamePlace});
         groupSection.push_back((uint16_t)section);
         groupLine.push_back(line);
