@@ -108,6 +108,10 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
          book + "1:213: a description has at most 200 characters"},
         {"a description that is not UTF-8", Verses(), "description\tab\xFF\n" + Description(),
          book + "1:13: a description is UTF-8"},
+        {"a named book", Verses(), "book\tGen\n" + Description(), ""},
+        {"a book twice", Verses(), "book\tGen\nbook\tExod\n" + Description(),
+         book + "2:6: the book is given twice (first on line 1)"},
+        {"an unknown book", Verses(), "book\tGenesis\n" + Description(), book + "1:6: unknown book \"Genesis\""},
     };
     for (const Case& c : cases) {
         const std::string error = Compile(c.tsv, c.description);
