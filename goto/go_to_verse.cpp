@@ -1,6 +1,7 @@
 #include "go_to_verse.h"
 
 #include "../content/verse_locator.h"
+#include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/prepare_dialog.h"
@@ -28,6 +29,7 @@ struct GoToVerseState {
     int books[BIBLE_BOOK_COUNT];  // the book of each entry of the list
     int bookCount;
     VersePlace* place;            // where the verse is, once found
+    HFONT listFont;               // the list's Hebrew face; released on WM_DESTROY
 };
 
 GoToVerseState goToVerseState;
@@ -95,12 +97,46 @@ void SetNumber(HWND dialog, int field, int n)
     SetDlgItemTextW(dialog, field, m.text);
 }
 
+// The dialog's font has no Hebrew letters: the list gets the reading face
+// when it draws them, else an installed face that does, a little larger
+// than the dialog's letters.
+void GiveListHebrewFace(HWND dialog, HWND list)
+{
+    LOGFONTW logFont = {};
+    HFONT dialogFont = (HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0);
+    if (dialogFont == nullptr || GetObjectW(dialogFont, sizeof logFont, &logFont) == 0)
+        return;
+    HDC dc = GetDC(dialog);
+    if (dc == nullptr)
+        return;
+    WCHAR face[FACE_NAME_UNITS] = {0};
+    UnitCopy(face, FACE_NAME_UNITS, appState.fontSpec.faceName);
+    const bool found = (appState.fontSpec.charBase == 1488 && FaceDrawsHebrew(dc, face)) || FindHebrewFace(dc, face);
+    ReleaseDC(dialog, dc);
+    if (!found)
+        return;
+    UnitCopy(logFont.lfFaceName, LF_FACESIZE, face);
+    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfHeight = logFont.lfHeight * 5 / 4;
+    goToVerseState.listFont = CreateFontIndirectW(&logFont);
+    if (goToVerseState.listFont != nullptr)
+        SendMessageW(list, WM_SETFONT, (WPARAM)goToVerseState.listFont, FALSE);
+}
+
+void ForgetListFont()
+{
+    if (goToVerseState.listFont != nullptr)
+        DeleteObject(goToVerseState.listFont);
+    goToVerseState.listFont = nullptr;
+}
+
 void InitGoToVerse(HWND dialog, VersePlace* place)
 {
     goToVerseState = GoToVerseState{};
     goToVerseState.place = place;
     PrepareDialog(dialog, 0);
     HWND list = GetDlgItem(dialog, GOTO_BOOKS);
+    GiveListHebrewFace(dialog, list);
     VerseRef current = {};
     const bool known = SectionFirstVerse(appState.currentSection, &current);
     int selected = 0;
@@ -129,7 +165,7 @@ void RefuseNumber(HWND dialog, int field, int code)
 {
     Message m = {{0}, 0};
     Append(&m, field == GOTO_CHAPTER ? L"The chapter" : L"The verse");
-    Append(&m, code == VERSE_NUMBER_TOO_LARGE ? L" is too large." : L" is not a number.");
+    Append(&m, code == VERSE_NUMBER_TOO_LARGE ? L" is too large." : L" must be a number from 1 up.");
     Append(&m, L" Type digits (23) or Hebrew letters (\x05DB\x05D2, \x05DB\"\x05D2).");
     Complain(dialog, field, m);
 }
@@ -202,6 +238,7 @@ INT_PTR CALLBACK GoToVerseProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
     case WM_INITDIALOG: InitGoToVerse(dialog, (VersePlace*)lParam); return FALSE;
     case WM_ACTIVATE: KeepTaskBarHidden(wParam); return FALSE;
     case WM_COMMAND: return HandleGoToVerseCommand(dialog, wParam);
+    case WM_DESTROY: ForgetListFont(); return TRUE;
     default: return FALSE;
     }
 }

@@ -164,9 +164,9 @@ TEST_F(GoToVerseTest, NamesAVerseItCannotOpenAndMovesNothing)
         {{L"יהושע", L"10", L"1"}, u"No section of the book holds יהושע 10:1."},
         {{L"בראשית", L"50", L"27"}, u"בראשית 50:27 does not exist: its chapter has 26 verses."},
         {{L"בראשית", L"נא", L"א"}, u"בראשית 51:1 does not exist: בראשית has 50 chapters."},
-        {{L"בראשית", L"0", L"1"}, u"The chapter is not a number. Type digits (23) or Hebrew letters (כג, כ\"ג)."},
+        {{L"בראשית", L"0", L"1"}, u"The chapter must be a number from 1 up. Type digits (23) or Hebrew letters (כג, כ\"ג)."},
         {{L"בראשית", L"1", L"999"}, u"The verse is too large. Type digits (23) or Hebrew letters (כג, כ\"ג)."},
-        {{L"בראשית", L"", L"1"}, u"The chapter is not a number. Type digits (23) or Hebrew letters (כג, כ\"ג)."},
+        {{L"בראשית", L"", L"1"}, u"The chapter must be a number from 1 up. Type digits (23) or Hebrew letters (כג, כ\"ג)."},
     };
     for (const auto& c : cases) {
         const int section = appState.currentSection;
