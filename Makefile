@@ -35,7 +35,7 @@ test: test-host test-win
 
 # The checks against hebcal and the reading library run in the open, so
 # that their counts of Sabbaths compared show.
-CALENDAR_CHECKS = ^(hebcal_schedule_test|leyning_check_test)$$
+CALENDAR_CHECKS = ^(hebcal_schedule_test|leyning_check_test|reading_plan_check_test)$$
 test-host: host
 	cd $(HOST) && ctest --output-on-failure -E '$(CALENDAR_CHECKS)' && ctest -R '$(CALENDAR_CHECKS)' --verbose
 

@@ -75,16 +75,21 @@ struct BenchPane {
     TextPane* pane;
 };
 
-static bool MakePane(BenchPane* b)
+static bool MakePaneOf(BenchPane* b, const WCHAR* face, int size, int width, int height)
 {
     appState = AppState();
-    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
-    appState.fontSpec.size = FONT_SIZE;
+    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, face);
+    appState.fontSpec.size = size;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
-    b->dc = HostCreateSurface(PANE_WIDTH, PANE_HEIGHT);
-    const RECT box = {0, 0, PANE_WIDTH, PANE_HEIGHT};
+    b->dc = HostCreateSurface(width, height);
+    const RECT box = {0, 0, width, height};
     b->pane = b->dc != nullptr ? CreateTextPane(b->dc, &box, &appState.fontSpec, 100) : nullptr;
     return b->pane != nullptr;
+}
+
+static bool MakePane(BenchPane* b)
+{
+    return MakePaneOf(b, TEXT("Frank Ruehl CLM"), FONT_SIZE, PANE_WIDTH, PANE_HEIGHT);
 }
 
 static void FreePane(BenchPane* b)
@@ -160,6 +165,49 @@ static std::vector<BYTE> WithoutMarks(const std::vector<BYTE>& section)
     return out;
 }
 
+enum {
+    PAGE_PANE_WIDTH = 560,  // a reading pane of the default window
+    PAGE_PANE_HEIGHT = 640,
+    PAGE_FONT_SIZE = 20,
+    PAGES_COUNTED = 20,
+};
+
+// Bereshit, its haftarah (Isaiah 42) and Ha'azinu (Deuteronomy 32).
+static const int PAGE_SECTIONS[] = {1, 2, 105};
+
+// The line units the first pages of each section show, one Page Down after
+// another, in a face and view: what a reader sees of the text per page.
+static void RunPageLines(benchmark::State& state, const WCHAR* face, int view)
+{
+    BenchPane b;
+    if (!MakePaneOf(&b, face, PAGE_FONT_SIZE, PAGE_PANE_WIDTH, PAGE_PANE_HEIGHT)) {
+        state.SkipWithError("no pane");
+        FreePane(&b);
+        return;
+    }
+    appState.textView = view;
+    SetPaneFont(b.pane, &b.pane->fontSpec);
+    int64_t units = 0;
+    for (auto _ : state) {
+        units = 0;
+        for (int section : PAGE_SECTIONS) {
+            if ((size_t)section >= sections.size() || LayoutText(b.pane, sections[(size_t)section].data(), 0) != 0) {
+                state.SkipWithError("the section does not lay out");
+                break;
+            }
+            b.pane->topLine = 0;
+            for (int page = 0; page < PAGES_COUNTED && b.pane->topLine < b.pane->maxTopLine; page++) {
+                PaintPane(b.pane, 1);
+                units += b.pane->linesShown;
+                b.pane->topLine = (uint16_t)(b.pane->topLine + b.pane->linesShown);
+            }
+        }
+    }
+    state.counters["lines"] = (double)units;
+    state.counters["bytes"] = 0;
+    FreePane(&b);
+}
+
 static std::vector<BYTE> sized[6];
 static std::vector<BYTE> plain64;
 static std::vector<BYTE> unmarked1;
@@ -205,6 +253,19 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Unmarked/paint", [](benchmark::State& state) { RunPaint(state, &unmarked1, 0); })
         ->Unit(benchmark::kMicrosecond);
+
+    // Lines per page: the cantillation view's against the Points view's.
+    for (const WCHAR* face : {TEXT("Ezra SIL"), TEXT("Frank Ruehl CLM"), TEXT("Keter YG")}) {
+        std::string name;
+        for (const WCHAR* c = face; *c != 0; c++)
+            name += *c == ' ' ? '_' : (char)*c;
+        for (int view : {VIEW_CANTILLATION, VIEW_POINTS})
+            benchmark::RegisterBenchmark(
+                ("PageLines/" + name + (view == VIEW_POINTS ? "/points" : "/cantillation")).c_str(),
+                [face, view](benchmark::State& state) { RunPageLines(state, face, view); })
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(1);
+    }
 
     const size_t sizes[6] = {4096, 8192, 16384, 32768, 49152, 65535};
     for (int i = 0; i < 6; i++) {

@@ -1,28 +1,13 @@
 // The reading of a day as a plan: its Torah parts, maftir, haftarah (and the
 // Sephardi haftarah), Megillah, each a list of verse spans that may lie in
 // any section. The plans are data from the book (generated from the reading
-// library by tools/plans); the calendar picks a day's.
+// library by tools/plans); the calendar picks a day's. The parts' kinds,
+// the times and the records' limits are in content/book_plans.h.
 #pragma once
 
+#include "../content/book_plans.h"
 #include "../content/verse_ref.h"
 #include "portion_schedule.h"
-
-enum PlanPartKind {
-    PART_TORAH = 1,     // number: 1.. in the order read (a second scroll's too)
-    PART_MAFTIR = 2,
-    PART_HAFTARAH = 3,
-    PART_SEPHARDI = 4,  // only where the Sephardim read another haftarah
-    PART_MEGILLAH = 5,  // number: 1.. one part per span the library lists
-};
-
-enum PlanTime { PLAN_MORNING = 0, PLAN_AFTERNOON = 1, PLAN_EVENING = 2 };
-
-enum {
-    PART_MAX_SPANS = 6,
-    PLAN_MAX_PARTS = 32,
-    PLAN_NAME_BYTES = 96,
-    DAY_MAX_READINGS = 4,
-};
 
 struct PlanPart {
     uint8_t kind;  // a PlanPartKind

@@ -48,7 +48,11 @@ BYTE* LoadSection(int section, int* error)
 {
     if (section < 1)
         return nullptr;
-    const WORD id = (WORD)((SECTION_RESOURCE_BASE + section) & 0xFFFF);
+    return LoadCompressedResource((WORD)((SECTION_RESOURCE_BASE + section) & 0xFFFF), nullptr, error);
+}
+
+BYTE* LoadCompressedResource(WORD id, unsigned* expandedLength, int* error)
+{
     HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);
     if (found == nullptr)
         return Refuse(error, SECTION_NOT_FOUND);
@@ -66,5 +70,7 @@ BYTE* LoadSection(int section, int* error)
         || header.compressedLength > size - SECTION_HEADER_BYTES)
         return Refuse(error, SECTION_BAD_HEADER);
 
+    if (expandedLength != nullptr)
+        *expandedLength = header.expandedLength;
     return UnCompress(data + SECTION_HEADER_BYTES, header.compressedLength, header.expandedLength, error);
 }

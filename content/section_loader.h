@@ -53,3 +53,6 @@ int LastPairSection(int sectionCount);
 // data followed by zeros, or null; *error (when given) gets the code. A
 // section below 1 returns null and leaves *error untouched.
 BYTE* LoadSection(int section, int* error);
+// The same for any resource in a section's form (header and PalmDoc data);
+// *expandedLength (when given) gets the data's length.
+BYTE* LoadCompressedResource(WORD id, unsigned* expandedLength, int* error);

@@ -7,6 +7,7 @@
 #include "../content/paragraph_stream.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
+#include "placed_glyphs.h"
 #include "text_pane.h"
 #include "view_units.h"
 
@@ -24,8 +25,6 @@ struct LayoutState {
     const BYTE* stream;
     uint16_t lineIndex;  // next record to write
     int lineHeight;      // tmHeight of the font in effect
-    int markLeading;     // what a line with marks adds in that font
-    int paragraphHeight; // the height of the current paragraph's lines
     int maxCharWidth;    // tmMaxCharWidth of the font in effect
     uint16_t runX;       // running indent of the current paragraph's lines
     int result;          // 0, or the code of a failed growth
@@ -43,22 +42,71 @@ static void ReadFontMetrics(LayoutState* state)
     GetTextMetricsW(state->pane->dc, &metrics);
     state->lineHeight = metrics.tmHeight;
     state->maxCharWidth = metrics.tmMaxCharWidth;
-    state->markLeading = 0;
-    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE && ShownView() == VIEW_CANTILLATION) {
-        const PlacedGlyphs* placed = EntryGlyphs(state->pane->dc, WidthTableEntry(state->pane));
-        if (placed != nullptr)
-            state->markLeading = placed->leading;
+}
+
+static int Larger(int a, int b)
+{
+    return a > b ? a : b;
+}
+
+// Widens rows by the ink of the letters and points among count codes, which
+// stand at the cell's height whatever their neighbours.
+static void AddLetterRows(const PlacedGlyphs* placed, const BYTE* codes, int count, int view, RunInkRows* rows)
+{
+    for (int i = 0; i < count && codes[i] != 0; i++) {
+        const ShownUnits shown = UnitsShown(codes[i], 0, view);
+        if (shown.role != ROLE_BASE && shown.role != ROLE_POINT)
+            continue;
+        for (int k = 0; k < 2; k++) {
+            const PlacedUnit& u = placed->units[codes[i]][k];
+            if (!u.batchable || u.inkBottom <= u.inkTop)
+                continue;
+            rows->lettersTop = u.inkTop < rows->lettersTop ? u.inkTop : rows->lettersTop;
+            rows->lettersBottom = u.inkBottom > rows->lettersBottom ? u.inkBottom : rows->lettersBottom;
+        }
     }
 }
 
-// Whether a paragraph's text holds a mark the view draws: its lines get the
-// leading that keeps their marks from the next line's.
-static bool HasShownMarks(const BYTE* text, int length)
+// Makes the line as tall as its own ink needs, never shorter than its cell:
+// letters and points inside the line, marks a gap from its edges, so that
+// no mark comes within the gap of the next line's ink.
+static void FitLineToInk(LayoutState* state, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength)
 {
-    for (int i = 0; i < length; i++)
-        if (IsPlacedMarkCode(text[i]))
-            return true;
-    return false;
+    const int pitch = state->lineHeight;
+    line->pitch = Clamp16(pitch);
+    line->lead = 0;
+    line->height = Clamp16(pitch);
+    TextPane* pane = state->pane;
+    if (appState.fontSpec.charBase != CHAR_BASE_UNICODE)
+        return;
+    const PlacedGlyphs* placed = EntryGlyphs(pane->dc, WidthTableEntry(pane));
+    if (placed == nullptr || placed->cellHeight != pitch)
+        return;
+    const int view = ShownView();
+    RunInkRows rows = {INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    bool marks = false;
+    for (int i = 0; i < line->length && view == VIEW_CANTILLATION && !marks; i++)
+        marks = IsPlacedMarkCode(body[i]);
+    if (marks) {
+        const RECT box = {line->x, 0, line->x + line->width, pitch};
+        rows = MeasureRunRows(pane->widthTable, placed, body, line->length, box, pane->x, pane->x + pane->width);
+    } else {
+        AddLetterRows(placed, body, line->length, view, &rows);
+    }
+    if (word != nullptr)
+        AddLetterRows(placed, word, wordLength, view, &rows);
+    int lead = 0;
+    int trail = 0;
+    if (rows.lettersTop <= rows.lettersBottom) {
+        lead = Larger(lead, -rows.lettersTop);
+        trail = Larger(trail, rows.lettersBottom - pitch);
+    }
+    if (rows.marksTop <= rows.marksBottom) {
+        lead = Larger(lead, placed->gap - rows.marksTop);
+        trail = Larger(trail, rows.marksBottom + placed->gap - pitch);
+    }
+    line->lead = Clamp16(lead);
+    line->height = Clamp16((long long)pitch + lead + trail);
 }
 
 // Codes drawn with their letter: points and marks.
@@ -142,6 +190,8 @@ static void LayRule(LayoutState* state, const Paragraph& p)
     line->hangWidth = 0;
     line->width = Clamp16(length);
     line->height = Clamp16(state->lineHeight);
+    line->pitch = line->height;
+    line->lead = 0;
     line->flags = p.attribute;
     state->lineIndex++;
     if ((p.attribute & ATTR_BLANK_AFTER) != 0)
@@ -232,7 +282,6 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
         line->length = (uint16_t)count;
         line->hangWidth = (uint16_t)hang;
         line->width = Clamp16(room);
-        line->height = Clamp16(state->paragraphHeight);
 
         const uint16_t s = (uint16_t)(state->runX + hang);
         long long x;
@@ -243,6 +292,10 @@ static void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* s
         }
         line->x = Clamp16(x);
         state->runX = s;
+        if (reversed)
+            FitLineToInk(state, line, state->stream + line->offset, hang != 0 ? at : nullptr, (int)(body - at));
+        else
+            FitLineToInk(state, line, body, hang != 0 ? at : nullptr, (int)(body - at));
 
         if (hang != 0) {
             count += (int)(body - at);
@@ -282,9 +335,6 @@ static bool LayParagraph(LayoutState* state, const Paragraph& p, BYTE* previousS
     }
 
     const BYTE* text = state->stream + p.textOffset;
-    state->paragraphHeight = state->lineHeight;
-    if (state->markLeading > 0 && HasShownMarks(text, p.textLength))
-        state->paragraphHeight += state->markLeading;
     BYTE* scratch = nullptr;
     if ((p.attribute & ATTR_REVERSED) != 0) {
         // Stored last code first: broken in reading order.
@@ -411,7 +461,7 @@ int ComputeMaxTopLine(TextPane* pane)
             break;
         left -= line.height;
         if ((line.flags & ATTR_BLANK_AFTER) != 0) {
-            left -= line.height;
+            left -= BlankHeight(&line);
             n++;
         }
         n++;

@@ -75,6 +75,39 @@ static InkRect KeepInside(const InkRect& bounds, InkRect ink)
     return At(ink.left, ink.top, width, height);
 }
 
+static bool Fits(const MarkSetting& s, const InkRect& ink)
+{
+    return Meets(s, ink, true) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
+           && ink.top >= s.bounds.top && ink.bottom <= s.bounds.bottom;
+}
+
+// Beside the vowel, in its row: to its left first, as the eye reads on,
+// else to its right; at each side as near the vowel's middle height as the
+// inks around allow, the mark's ink always sharing rows with the vowel's.
+static bool BesideVowel(const MarkSetting& s, int width, int height, InkRect* out)
+{
+    const InkRect& v = s.vowel;
+    const int middle = (v.top + v.bottom - height) / 2;
+    // Tops that keep the mark in the vowel's row, or the row in the mark's.
+    const int highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
+    const int lowest = height <= v.bottom - v.top ? v.bottom - height : v.top;
+    const int lefts[2] = {v.left - s.gap - width, v.right + s.gap};
+    for (int left : lefts) {
+        for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {
+            // middle, one lower, one higher, two lower...
+            const int top = middle + ((step & 1) != 0 ? (step + 1) / 2 : -(step / 2));
+            if (top < highest || top > lowest)
+                continue;
+            const InkRect ink = At(left, top, width, height);
+            if (Fits(s, ink)) {
+                *out = ink;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 InkRect PlaceMark(const MarkSetting& s, int width, int height, bool below, MarkAlign align)
 {
     const InkRect& letter = s.letter;
@@ -86,16 +119,9 @@ InkRect PlaceMark(const MarkSetting& s, int width, int height, bool below, MarkA
     const int left = (centre2 - width) / 2;
 
     if (below && align == MARK_BESIDE && s.hasVowel) {
-        // Beside the vowel, at its height: to its left first, as the eye
-        // reads on, else to its right.
-        const InkRect candidates[2] = {
-            At(s.vowel.left - s.gap - width, s.vowel.top, width, height),
-            At(s.vowel.right + s.gap, s.vowel.top, width, height),
-        };
-        for (const InkRect& ink : candidates)
-            if (Meets(s, ink, true) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
-                && ink.bottom <= s.bounds.bottom)
-                return ink;
+        InkRect beside;
+        if (BesideVowel(s, width, height, &beside))
+            return beside;
     }
     const int top = below ? Reach(s, left, left + width, true) + s.gap
                           : Reach(s, left, left + width, false) - s.gap - height;

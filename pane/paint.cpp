@@ -28,8 +28,8 @@ static FirstLine FindFirstLine(TextPane* pane)
     FirstLine first = {line, pane->y, pane->height};
     if (units > pane->topLine && before != nullptr) {
         // The top line is the blank line after the record before: it shows.
-        first.y += before->height;
-        first.room -= before->height;
+        first.y += BlankHeight(before);
+        first.room -= BlankHeight(before);
     }
     return first;
 }
@@ -100,11 +100,13 @@ static void DrawRule(TextPane* pane, const LineRecord* line, int y)
     SelectObject(dc, oldBrush);
 }
 
-static void DrawTextLine(TextPane* pane, const LineRecord* line, int y)
+static void DrawTextLine(TextPane* pane, const LineRecord* line, int lineTop)
 {
     const BYTE* text = pane->text;
     const int x = line->x;
-    const int h = line->height;
+    const RECT box = LineDrawBox(line, x, lineTop, 0);
+    const int y = box.top;
+    const int h = box.bottom - box.top;
     if (line->hangWidth != 0 && (line->flags & ATTR_REVERSED) != 0) {
         // Right-aligned in the column that starts at the body's right end.
         const BYTE* word = ReversedHangingWord(pane, line);
@@ -168,8 +170,8 @@ int PaintPane(TextPane* pane, int erase)
         pane->linesShown++;
         if (BlankAfter(line)) {
             // Counted whether or not the blank line still fits.
-            y += line->height;
-            room -= line->height;
+            y += BlankHeight(line);
+            room -= BlankHeight(line);
             pane->linesShown++;
         }
     }
@@ -209,7 +211,8 @@ int PaintHighlight(TextPane* pane)
                 int n = CodesToEnd(word);
                 int ww = line->hangWidth;
                 MeasureRunWithTable(pane->widthTable, word, &ww, &n);
-                DrawRunColoured(pane->dc, word, n, HangingWordLeft(line, ww), y, ww, line->height, TEXT_BLUE,
+                const RECT cell = LineDrawBox(line, 0, y, 0);
+                DrawRunColoured(pane->dc, word, n, HangingWordLeft(line, ww), cell.top, ww, cell.bottom - cell.top, TEXT_BLUE,
                                 HIGHLIGHT_BACK);
                 PaintHighlightedRun(pane, text + line->offset, line->length, line->x, y, line);
             } else if (line->hangWidth != 0) {
@@ -224,8 +227,8 @@ int PaintHighlight(TextPane* pane)
         room -= line->height;
         y += line->height;
         if (BlankAfter(line)) {
-            room -= line->height;
-            y += line->height;
+            room -= BlankHeight(line);
+            y += BlankHeight(line);
         }
     }
 
@@ -280,7 +283,8 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
     const int from = (int)(run - whole);
     const COLORREF oldText = SetTextColor(dc, TEXT_BLUE);
     const COLORREF oldBack = SetBkColor(dc, HIGHLIGHT_BACK);
-    DrawPaneRunPart(pane, whole, wholeCount, wholeX, y, wholeWidth, line->height, from, from + count);
+    const RECT cell = LineDrawBox(line, wholeX, y, wholeWidth);
+    DrawPaneRunPart(pane, whole, wholeCount, wholeX, cell.top, wholeWidth, cell.bottom - cell.top, from, from + count);
     SetBkColor(dc, oldBack);
     SetTextColor(dc, oldText);
     if (brush != nullptr)

@@ -1,5 +1,6 @@
 #include "placed_glyphs.h"
 
+#include <limits.h>
 #include <string.h>
 
 #include "mark_placement.h"
@@ -7,7 +8,6 @@
 #include "view_units.h"
 
 enum {
-    HOLAM_UNIT = 0x05B9,
     HOLAM_BOX = 3,
     // Glyphs one ExtTextOutW takes before the batch is drawn and a new one begun.
     BATCH_UNITS = 128,
@@ -26,6 +26,11 @@ static void CentredPen(const PlacedUnit& unit, const RECT& r, int* x, int* y)
     *y = r.top + (r.bottom - r.top) / 2 - unit.cellHeight / 2;
 }
 
+static bool IsPointUnit(WCHAR unit)
+{
+    return unit >= 0x05B0 && unit <= 0x05BB;
+}
+
 namespace {
 
 // The units of one code that advance or ride on a letter, with their boxes.
@@ -33,6 +38,17 @@ struct CodeUnits {
     UnitDraw draws[2];
     int n;
 };
+
+UnitDraw InBox(WCHAR unit, BYTE code, BYTE second, const RECT& r)
+{
+    UnitDraw draw;
+    memset(&draw, 0, sizeof draw);
+    draw.unit = unit;
+    draw.code = code;
+    draw.second = second;
+    draw.box = r;
+    return draw;
+}
 
 // The units of a base or point code, as code by code drawing boxes them.
 CodeUnits UnitsInBox(const ShownUnits& shown, BYTE code, const RECT& r)
@@ -45,29 +61,58 @@ CodeUnits UnitsInBox(const ShownUnits& shown, BYTE code, const RECT& r)
         second = first;
         first = shown.second;
     }
-    out.draws[out.n++] = UnitDraw{first, code, 0, r, false, 0, 0, 0};
+    out.draws[out.n++] = InBox(first, code, 0, r);
     if (second == HOLAM_UNIT) {
         // A holam sits on its letter's left edge.
         const RECT holam = {r.left - 2, r.top, r.left + 1, r.bottom};
-        out.draws[out.n++] = UnitDraw{second, code, 1, holam, false, 0, 0, 0};
+        out.draws[out.n++] = InBox(second, code, 1, holam);
     } else if (second != 0) {
-        out.draws[out.n++] = UnitDraw{second, code, 1, r, false, 0, 0, 0};
+        out.draws[out.n++] = InBox(second, code, 1, r);
     }
     return out;
 }
 
-// The ink a unit leaves drawn centred in its box; false when unknown.
-bool InkOf(const PlacedGlyphs* placed, const UnitDraw& draw, InkRect* ink)
+const PlacedUnit* KnownUnit(const PlacedGlyphs* placed, const UnitDraw& draw)
 {
     if (placed == nullptr)
-        return false;
+        return nullptr;
     const PlacedUnit& unit = placed->units[draw.code][draw.second];
-    if (!unit.batchable || unit.inkRight <= unit.inkLeft)
+    return unit.batchable ? &unit : nullptr;
+}
+
+// The pen of a letter or point whose glyph is known: centred in its box as
+// a lone DrawTextW puts it; a point whose ink would leave its box, as a
+// holam's or a wide vowel's under a narrow letter may, is centred from its
+// ink on the box's middle; a vowel under a final kaf goes inside its bowl.
+// letterPen and bowl (or null) are those of the letter the point rides on.
+bool PlacePen(const PlacedGlyphs* placed, UnitDraw* draw, const InkRect* bowl, int letterX, int letterY)
+{
+    const PlacedUnit* unit = KnownUnit(placed, *draw);
+    if (unit == nullptr)
         return false;
-    int x = 0;
-    int y = 0;
-    CentredPen(unit, draw.box, &x, &y);
-    *ink = InkRect{x + unit.inkLeft, y + unit.inkTop, x + unit.inkRight, y + unit.inkBottom};
+    CentredPen(*unit, draw->box, &draw->penX, &draw->penY);
+    if (!IsPointUnit(draw->unit) || unit->inkRight <= unit->inkLeft)
+        return true;
+    if (bowl != nullptr && draw->unit != HOLAM_UNIT) {
+        draw->penX = letterX + (bowl->left + bowl->right - unit->inkLeft - unit->inkRight) / 2;
+        draw->penY = letterY + (bowl->top + bowl->bottom - unit->inkTop - unit->inkBottom) / 2;
+        return true;
+    }
+    const int left = draw->penX + unit->inkLeft;
+    const int right = draw->penX + unit->inkRight;
+    if (left < draw->box.left || right > draw->box.right)
+        draw->penX = (draw->box.left + draw->box.right - unit->inkLeft - unit->inkRight) / 2;
+    return true;
+}
+
+// The ink a placed unit leaves; false when unknown.
+bool InkOf(const PlacedGlyphs* placed, const UnitDraw& draw, InkRect* ink)
+{
+    const PlacedUnit* unit = KnownUnit(placed, draw);
+    if (unit == nullptr || !draw.placed || unit->inkRight <= unit->inkLeft)
+        return false;
+    *ink = InkRect{draw.penX + unit->inkLeft, draw.penY + unit->inkTop, draw.penX + unit->inkRight,
+                   draw.penY + unit->inkBottom};
     return true;
 }
 
@@ -94,8 +139,14 @@ struct Walk {
     const BYTE* codes;
     int view;
     InkRect bounds;
+    RECT clip;
     UnitDrawer drawer;
     void* context;
+    // The letter drawn last, which the points after it ride on.
+    WCHAR letterUnit;
+    int letterX;
+    int letterY;
+    const InkRect* bowl;  // its bowl, a final kaf's
     // The cluster of the letter drawn last.
     bool inCluster;
     RECT letterBox;
@@ -123,6 +174,29 @@ void Remember(Walk* w, const InkRect& ink)
     w->recent[w->recentCount++] = ink;
 }
 
+// Places the units of a base or point code: a letter first, as its points
+// ride on it, then the points in the box of the letter before them.
+void PlaceUnits(Walk* w, CodeUnits* units, bool point)
+{
+    int order[2] = {0, 1};
+    if (units->n == 2 && !IsPointUnit(units->draws[1].unit)) {
+        order[0] = 1;  // a pair's letter is drawn second but placed first
+        order[1] = 0;
+    }
+    for (int k = 0; k < units->n; k++) {
+        UnitDraw* draw = &units->draws[order[k]];
+        draw->clip = w->clip;
+        const bool letter = !point && !IsPointUnit(draw->unit) && draw->unit != HOLAM_UNIT;
+        draw->placed = PlacePen(w->placed, draw, letter ? nullptr : w->bowl, w->letterX, w->letterY);
+        if (letter) {
+            w->letterUnit = draw->unit;
+            w->letterX = draw->penX;
+            w->letterY = draw->penY;
+            w->bowl = draw->placed ? BowlOf(w->placed, draw->unit) : nullptr;
+        }
+    }
+}
+
 void AddAhead(Walk* w, const CodeUnits& units)
 {
     for (int k = 0; k < units.n && w->aheadCount < AHEAD_INKS; k++) {
@@ -132,8 +206,8 @@ void AddAhead(Walk* w, const CodeUnits& units)
     }
 }
 
-// The ink of the letter after the cluster (to its left) and of its points,
-// which are drawn later but where the walk will put them.
+// The ink of the sign or letter after the cluster (to its left) and of its
+// points, which are drawn later but where the walk will put them.
 void LookAhead(Walk* w, int i)
 {
     w->lookedAhead = true;
@@ -141,15 +215,19 @@ void LookAhead(Walk* w, int i)
     int j = i - 1;
     while (j >= 0 && UnitsShown(w->codes[j], 0, w->view).role != ROLE_BASE)
         j--;
-    if (j < 0 || ClassOfCode(w->codes[j]) != CODE_LETTER)
+    if (j < 0)
         return;
+    // A scratch walk, so that the points ahead ride on their own letter.
+    Walk ahead = *w;
     const BYTE b = w->codes[j];
     const int width = WidthOf(*w, b);
     RECT r = {w->letterBox.left - width, w->letterBox.top, w->letterBox.left, w->letterBox.bottom};
-    AddAhead(w, UnitsInBox(UnitsShown(b, 0, w->view), b, r));
+    CodeUnits units = UnitsInBox(UnitsShown(b, 0, w->view), b, r);
+    PlaceUnits(&ahead, &units, false);
+    AddAhead(w, units);
     int last = width;
     r.right = r.left;
-    for (j--; j >= 0; j--) {
+    for (j--; j >= 0 && ClassOfCode(b) == CODE_LETTER; j--) {
         const BYTE p = w->codes[j];
         const ShownUnits shown = UnitsShown(p, 0, w->view);
         if (shown.role == ROLE_MARK || shown.role == ROLE_NONE)
@@ -162,28 +240,68 @@ void LookAhead(Walk* w, int i)
         } else {
             r.right += last;
         }
-        AddAhead(w, UnitsInBox(shown, p, r));
+        units = UnitsInBox(shown, p, r);
+        PlaceUnits(&ahead, &units, true);
+        AddAhead(w, units);
         r.right = r.left;
     }
 }
 
+// A final kaf with its vowel in the bowl stands in the way as its roof and
+// its stem, not as the box around both, so that marks may sit under the bowl.
+void RememberLetter(Walk* w, const InkRect& ink)
+{
+    if (w->bowl == nullptr) {
+        Remember(w, ink);
+        return;
+    }
+    const int stem = w->letterX + w->bowl->left + (w->bowl->right - w->bowl->left);
+    const int roof = w->letterY + w->bowl->top;
+    Remember(w, InkRect{ink.left, ink.top, ink.right, roof});
+    Remember(w, InkRect{stem, ink.top, ink.right, ink.bottom});
+}
+
+// Any sign with ink (a bracket, paseq, maqaf) stands in the marks' way;
+// only a letter starts a cluster that marks ride on.
 void StartCluster(Walk* w, BYTE b, const CodeUnits& units, const RECT& r)
 {
     w->inCluster = false;
     w->hasVowel = false;
     w->lookedAhead = false;
-    if (ClassOfCode(b) != CODE_LETTER)
-        return;
+    const bool letter = ClassOfCode(b) == CODE_LETTER;
     bool any = false;
     for (int k = 0; k < units.n; k++) {
         InkRect ink;
-        if (InkOf(w->placed, units.draws[k], &ink)) {
-            Unite(&w->letter, ink, &any);
+        if (!InkOf(w->placed, units.draws[k], &ink))
+            continue;
+        if (!letter) {
             Remember(w, ink);
+            continue;
+        }
+        if (IsPointUnit(units.draws[k].unit) || units.draws[k].unit == HOLAM_UNIT) {
+            Remember(w, ink);
+            continue;
+        }
+        Unite(&w->letter, ink, &any);
+        RememberLetter(w, ink);
+    }
+    if (letter && any && w->bowl != nullptr) {
+        // Marks below go under the bowl, not under the stem's foot.
+        w->letter.bottom = w->letterY + w->bowl->bottom;
+    }
+    w->inCluster = letter && any;
+    w->letterBox = r;
+    // A pair code's point: the vowel of its letter.
+    for (int k = 0; k < units.n && w->inCluster; k++) {
+        InkRect ink;
+        if (IsPointUnit(units.draws[k].unit) && InkOf(w->placed, units.draws[k], &ink)) {
+            const int low = w->letter.bottom - (w->letter.bottom - w->letter.top) / 4;
+            if (!w->hasVowel && ink.top >= low) {
+                w->vowel = ink;
+                w->hasVowel = true;
+            }
         }
     }
-    w->inCluster = any;
-    w->letterBox = r;
 }
 
 void NotePoint(Walk* w, const CodeUnits& units)
@@ -237,7 +355,13 @@ void PlaceCodeMark(Walk* w, BYTE b, WCHAR unit, int i)
     }
     const InkRect ink = PlaceMark(s, glyph.inkRight - glyph.inkLeft, glyph.inkBottom - glyph.inkTop, below, align);
     Remember(w, ink);
-    UnitDraw draw = {unit, b, 0, w->letterBox, true, ink.left - glyph.inkLeft, ink.top - glyph.inkTop, i};
+    UnitDraw draw = InBox(unit, b, 0, w->letterBox);
+    draw.placed = true;
+    draw.mark = true;
+    draw.penX = ink.left - glyph.inkLeft;
+    draw.penY = ink.top - glyph.inkTop;
+    draw.clip = w->clip;
+    draw.index = i;
     w->drawer(w->context, draw);
 }
 
@@ -253,6 +377,7 @@ void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE
     w.codes = codes;
     w.view = ShownView();
     w.bounds = InkRect{bounds.left, bounds.top, bounds.right, bounds.bottom};
+    w.clip = bounds;
     w.drawer = drawer;
     w.context = context;
     // Nothing is drawn to the right of the box yet: a point that comes before
@@ -281,6 +406,9 @@ void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE
             last = width;
         }
         CodeUnits units = UnitsInBox(shown, b, r);
+        if (!point)
+            w.bowl = nullptr;
+        PlaceUnits(&w, &units, point);
         for (int k = 0; k < units.n; k++) {
             units.draws[k].index = i;
             drawer(context, units.draws[k]);
@@ -295,136 +423,51 @@ void WalkRunByCode(const uint16_t* table, const PlacedGlyphs* placed, const BYTE
     }
 }
 
-static int16_t Narrow(long v)
+namespace {
+
+struct RowsMeasure {
+    const PlacedGlyphs* placed;
+    int cellTop;
+    RunInkRows rows;
+};
+
+void Widen(int* top, int* bottom, int inkTop, int inkBottom)
 {
-    return (int16_t)(v > INT16_MAX ? INT16_MAX : v < INT16_MIN ? INT16_MIN : v);
+    *top = inkTop < *top ? inkTop : *top;
+    *bottom = inkBottom > *bottom ? inkBottom : *bottom;
 }
 
-// Batchable only when the face has the glyph and the platform gives its ink.
-static void MeasureUnit(HDC dc, WCHAR unit, long ascent, PlacedUnit* out)
+void AddRows(void* context, const UnitDraw& draw)
 {
-    memset(out, 0, sizeof *out);
-    SIZE size = {0, 0};
-    if (!GetTextExtentExPointW(dc, &unit, 1, 0, nullptr, nullptr, &size))
+    RowsMeasure* m = (RowsMeasure*)context;
+    InkRect ink;
+    if (!InkOf(m->placed, draw, &ink))
         return;
-    out->extent = Narrow(size.cx);
-    out->cellHeight = Narrow(size.cy);
-    WORD glyph = 0xFFFF;
-    // A glyph the face lacks may come from another face when drawn alone.
-    if (GetGlyphIndicesW(dc, &unit, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != 1 || glyph == 0xFFFF)
-        return;
-    GLYPHMETRICS metrics;
-    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
-    if (GetGlyphOutlineW(dc, unit, GGO_METRICS, &metrics, 0, nullptr, &identity) == GDI_ERROR)
-        return;
-    const long left = metrics.gmptGlyphOrigin.x;
-    const long top = ascent - metrics.gmptGlyphOrigin.y;
-    out->inkLeft = Narrow(left);
-    out->inkRight = Narrow(left + (long)metrics.gmBlackBoxX);
-    out->inkTop = Narrow(top);
-    out->inkBottom = Narrow(top + (long)metrics.gmBlackBoxY);
-    out->batchable = size.cx == out->extent && size.cy == out->cellHeight;
+    if (draw.mark)
+        Widen(&m->rows.marksTop, &m->rows.marksBottom, ink.top - m->cellTop, ink.bottom - m->cellTop);
+    else
+        Widen(&m->rows.lettersTop, &m->rows.lettersBottom, ink.top - m->cellTop, ink.bottom - m->cellTop);
 }
 
-// How far above the cell and below it marks may reach: a mark over the
-// highest letter or holam, or under the lowest letter or point, with its
-// gaps, so that one line's marks stay clear of the next line's.
-static int16_t MarkLeading(const PlacedGlyphs& placed, const TEXTMETRICW& tm)
+}  // namespace
+
+RunInkRows MeasureRunRows(const uint16_t* table, const PlacedGlyphs* placed, const BYTE* codes, int count,
+                          RECT box, int boundsLeft, int boundsRight)
 {
-    int top = tm.tmHeight;  // the highest ink of a letter or point, from the cell's top
-    int bottom = 0;         // and the lowest
-    int above = 0;
-    int below = 0;
-    for (int code = 0; code < CODE_COUNT; code++) {
-        for (int k = 0; k < 2; k++) {
-            const PlacedUnit& u = placed.units[code][k];
-            if (!u.batchable || u.inkBottom <= u.inkTop)
-                continue;
-            const ShownUnits shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
-            const int height = u.inkBottom - u.inkTop;
-            if (shown.role == ROLE_MARK) {
-                if (IsMarkBelow((unsigned)code))
-                    below = height > below ? height : below;
-                else
-                    above = height > above ? height : above;
-            } else if (ClassOfCode((unsigned)code) == CODE_LETTER || shown.role == ROLE_POINT) {
-                top = u.inkTop < top ? u.inkTop : top;
-                bottom = u.inkBottom > bottom ? u.inkBottom : bottom;
-            }
-        }
-    }
-    if (above == 0 && below == 0)
-        return 0;  // a face without marks
-    const int over = above + 2 * placed.gap - top;
-    const int under = bottom + below + 2 * placed.gap - tm.tmHeight;
-    const int reach = over > under ? over : under;
-    return Narrow(reach > 0 ? 2 * reach : 0);  // the cell sits in the middle of the line
+    RowsMeasure m;
+    m.placed = placed;
+    m.cellTop = box.top + (box.bottom - box.top) / 2 - (placed != nullptr ? placed->cellHeight : 0) / 2;
+    m.rows = RunInkRows{INT_MAX, INT_MIN, INT_MAX, INT_MIN};
+    if (placed == nullptr || codes == nullptr || count <= 0)
+        return m.rows;
+    const RECT bounds = {boundsLeft, INT_MIN / 4, boundsRight, INT_MAX / 4};
+    WalkRunByCode(table, placed, codes, count, box, bounds, AddRows, &m);
+    return m.rows;
 }
 
-static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
+RECT PaneBounds(const TextPane* pane)
 {
-    HGDIOBJ previous = SelectObject(dc, entry->font);
-    TEXTMETRICW tm;
-    const bool metrics = GetTextMetricsW(dc, &tm) != 0;
-    const int view = ShownView();
-    memset(entry->placed.units, 0, sizeof entry->placed.units);
-    for (int code = 1; code < CODE_COUNT && metrics; code++) {
-        ShownUnits shown = UnitsShown((unsigned)code, 0, view);
-        // The leading reserves room for every mark, whatever the view.
-        if (shown.role == ROLE_NONE)
-            shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
-        if (shown.role == ROLE_NONE || shown.first == 0)
-            continue;
-        WCHAR first = shown.first;
-        WCHAR second = shown.second;
-        if (second != 0 && first == HOLAM_UNIT) {
-            first = second;
-            second = HOLAM_UNIT;
-        }
-        PlacedUnit* units = entry->placed.units[code];
-        MeasureUnit(dc, first, tm.tmAscent, &units[0]);
-        if (second != 0)
-            MeasureUnit(dc, second, tm.tmAscent, &units[1]);
-    }
-    entry->placed.gap = 1;
-    entry->placed.leading = 0;
-    if (metrics) {
-        entry->placed.gap = Narrow(tm.tmHeight / 16 > 1 ? tm.tmHeight / 16 : 1);
-        entry->placed.leading = MarkLeading(entry->placed, tm);
-    }
-    entry->placed.measured = true;
-    if (previous != nullptr)
-        SelectObject(dc, previous);
-}
-
-const PlacedGlyphs* EntryGlyphs(HDC dc, FontCacheEntry* entry)
-{
-    if (entry == nullptr || entry->font == nullptr)
-        return nullptr;
-    if (!entry->placed.measured)
-        MeasurePlacedGlyphs(dc, entry);
-    return &entry->placed;
-}
-
-FontCacheEntry* WidthTableEntry(TextPane* pane)
-{
-    // The glyphs are measured in the entry's font: a DC that holds another
-    // font draws code by code.
-    HGDIOBJ selected = GetCurrentObject(pane->dc, OBJ_FONT);
-    for (FontCacheEntry* entry = pane->fontCache; entry != nullptr; entry = entry->next)
-        if (entry->widths == pane->widthTable)
-            return entry->font != nullptr && entry->font == selected ? entry : nullptr;
-    return nullptr;
-}
-
-const PlacedGlyphs* PaneGlyphs(TextPane* pane)
-{
-    if (pane == nullptr)
-        return nullptr;
-    for (FontCacheEntry* entry = pane->fontCache; entry != nullptr; entry = entry->next)
-        if (entry->widths == pane->widthTable)
-            return EntryGlyphs(pane->dc, entry);
-    return nullptr;
+    return RECT{pane->x, pane->y, pane->x + pane->width, pane->y + pane->height};
 }
 
 namespace {
@@ -491,42 +534,39 @@ void AddMark(Batch* batch, const UnitDraw& draw)
     Append(lane, draw.unit, draw.penX, draw.penY);
 }
 
-// Where a lone DrawTextW centres the unit in its box, and whether its ink
-// stays inside the box, so that the box's clipping changes nothing.
+// A letter or point at its pen: with the others while its ink stays inside
+// the clip, else alone and clipped, after everything before it.
 void AddUnit(void* context, const UnitDraw& draw)
 {
     Batch* batch = (Batch*)context;
     if (draw.index < batch->from || draw.index >= batch->to)
         return;
-    if (draw.placed) {
+    if (draw.mark) {
         AddMark(batch, draw);
         return;
     }
-    const PlacedUnit* unit = &batch->placed->units[draw.code][draw.second];
-    if (!unit->batchable)
-        unit = nullptr;
-    const RECT& r = draw.box;
-    if (unit != nullptr) {
-        int x = 0;
-        int y = 0;
-        CentredPen(*unit, r, &x, &y);
-        const bool inside = x + unit->inkLeft >= r.left && x + unit->inkRight <= r.right
-                            && y + unit->inkTop >= r.top && y + unit->inkBottom <= r.bottom;
-        if (!inside) {
-            // Clipped to its box, after everything before it.
-            DrawLane(batch->dc, &batch->text);
-            ExtTextOutW(batch->dc, x, y, ETO_CLIPPED | ETO_IGNORELANGUAGE, &r, &draw.unit, 1, nullptr);
-            return;
-        }
-        if (batch->text.n == BATCH_UNITS || (batch->text.n > 0 && y != batch->text.y))
-            DrawLane(batch->dc, &batch->text);
-        Append(&batch->text, draw.unit, x, y);
+    if (!draw.placed) {
+        // A glyph from another face, or one whose metrics are unknown, is
+        // left to the platform in its box.
+        DrawLane(batch->dc, &batch->text);
+        DrawAlone(batch->dc, draw.unit, draw.box);
         return;
     }
-    // A glyph from another face, or one whose metrics are unknown, is left
-    // to the platform as before.
-    DrawLane(batch->dc, &batch->text);
-    DrawAlone(batch->dc, draw.unit, r);
+    const PlacedUnit& unit = batch->placed->units[draw.code][draw.second];
+    const int x = draw.penX;
+    const int y = draw.penY;
+    const RECT& c = draw.clip;
+    const bool inside = unit.inkRight <= unit.inkLeft
+                        || (x + unit.inkLeft >= c.left && x + unit.inkRight <= c.right && y + unit.inkTop >= c.top
+                            && y + unit.inkBottom <= c.bottom);
+    if (!inside) {
+        DrawLane(batch->dc, &batch->text);
+        ExtTextOutW(batch->dc, x, y, ETO_CLIPPED | ETO_IGNORELANGUAGE, &c, &draw.unit, 1, nullptr);
+        return;
+    }
+    if (batch->text.n == BATCH_UNITS || (batch->text.n > 0 && y != batch->text.y))
+        DrawLane(batch->dc, &batch->text);
+    Append(&batch->text, draw.unit, x, y);
 }
 
 }  // namespace
@@ -545,8 +585,7 @@ void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int
     batch.text.n = 0;
     for (Lane& lane : batch.marks)
         lane.n = 0;
-    const RECT bounds = {pane->x, box.top, pane->x + pane->width, box.bottom};
-    WalkRunByCode(pane->widthTable, placed, codes, count, box, bounds, AddUnit, &batch);
+    WalkRunByCode(pane->widthTable, placed, codes, count, box, PaneBounds(pane), AddUnit, &batch);
     DrawLane(pane->dc, &batch.text);
     for (Lane& lane : batch.marks)
         DrawLane(pane->dc, &lane);

@@ -40,9 +40,28 @@ struct LineRecord {
     uint16_t x;          // left edge of the body in DC pixels
     uint16_t hangWidth;  // the hanging-word column, first line of a paragraph only
     uint16_t width;      // measured body width; a rule's length
-    uint16_t height;     // tmHeight of the paragraph's font
+    uint16_t height;     // the line's cell and what its ink needs above and below it
     BYTE flags;          // the paragraph's attribute; ATTR_BLANK_AFTER only on its last line; 0 closes the array
+    uint16_t pitch;      // the cell: tmHeight of the paragraph's font, the height of the blank line after
+    uint16_t lead;       // pixels above the cell
 };
+
+// The blank line after a record is as tall as its cell, as in the Points view.
+inline int BlankHeight(const LineRecord* line)
+{
+    return line->pitch != 0 && line->pitch < line->height ? line->pitch : line->height;
+}
+
+// The box a line's runs are drawn in, the line's top at y: as high as needed
+// to centre the cell where the line has it.
+inline RECT LineDrawBox(const LineRecord* line, int x, int y, int width)
+{
+    const int cell = line->pitch != 0 && line->pitch <= line->height ? line->pitch : line->height;
+    const int lead = line->lead <= line->height - cell ? line->lead : 0;
+    const int trail = line->height - cell - lead;
+    const int spread = lead > trail ? lead : trail;
+    return RECT{x, y + lead - spread, x + width, y + lead + cell + spread};
+}
 
 struct FontCacheEntry {
     FontCacheEntry* next;  // older entry

@@ -200,7 +200,8 @@ void DrawUnitAlone(void* context, const UnitDraw& draw)
     if (draw.index < drawing->from || draw.index >= drawing->to)
         return;
     if (draw.placed) {
-        ExtTextOutW(drawing->dc, draw.penX, draw.penY, ETO_IGNORELANGUAGE, nullptr, &draw.unit, 1, nullptr);
+        ExtTextOutW(drawing->dc, draw.penX, draw.penY, ETO_CLIPPED | ETO_IGNORELANGUAGE, &draw.clip, &draw.unit, 1,
+                    nullptr);
         return;
     }
     RECT box = draw.box;
@@ -213,8 +214,7 @@ void DrawPartByCode(TextPane* pane, const BYTE* codes, int count, RECT box, int 
         return;
     const int oldMode = SetBkMode(pane->dc, TRANSPARENT);
     AloneDrawing drawing = {pane->dc, from, to};
-    const RECT bounds = {pane->x, box.top, pane->x + pane->width, box.bottom};
-    WalkRunByCode(pane->widthTable, PaneGlyphs(pane), codes, count, box, bounds, DrawUnitAlone, &drawing);
+    WalkRunByCode(pane->widthTable, PaneGlyphs(pane), codes, count, box, PaneBounds(pane), DrawUnitAlone, &drawing);
     SetBkMode(pane->dc, oldMode);
 }
 

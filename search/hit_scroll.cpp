@@ -19,7 +19,7 @@ static int HitUnit(const TextPane* pane, uint16_t offset, const LineRecord** hit
 }
 
 // Pixels the line units from the top line up to (not including) unit take:
-// a record's height, and as much again for the blank line after it.
+// a record's height, and its cell's for the blank line after it.
 static int HeightAbove(const TextPane* pane, int unit)
 {
     int units = 0, height = 0;
@@ -27,7 +27,7 @@ static int HeightAbove(const TextPane* pane, int unit)
         const int span = (line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1;
         for (int u = units; u < units + span && u < unit; u++)
             if (u >= pane->topLine)
-                height += line->height;
+                height += u == units ? line->height : BlankHeight(line);
         units += span;
     }
     return height;

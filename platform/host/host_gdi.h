@@ -80,6 +80,7 @@ struct LOGFONTW {
 #define ETO_IGNORELANGUAGE 0x1000
 
 #define GGO_METRICS 0
+#define GGO_BITMAP 1
 #define GGI_MARK_NONEXISTING_GLYPHS 0x0001
 #define GDI_ERROR 0xFFFFFFFFu
 
@@ -150,10 +151,13 @@ BOOL GdiFlush();
 // The glyph of each unit; with GGI_MARK_NONEXISTING_GLYPHS 0xFFFF for one the
 // face lacks, else 0 for it. Returns n, or GDI_ERROR without a font.
 DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags);
-// GGO_METRICS only (other formats and transformations give GDI_ERROR): the
-// ink box of unit's glyph as drawn, its origin relative to the pen on the
-// baseline (y upwards), and the advance. A glyph without ink has a 1 x 1 box,
-// as in GDI.
+// GGO_METRICS and GGO_BITMAP only (other formats and transformations give
+// GDI_ERROR): the ink box of unit's glyph as drawn, its origin relative to
+// the pen on the baseline (y upwards), and the advance. A glyph without ink
+// has a 1 x 1 box, as in GDI. GGO_BITMAP also returns the bytes of the ink
+// box's picture (0 without ink) and, given a buffer at least that large,
+// fills it as GDI does: one bit a pixel, set for ink, most significant
+// first, rows from the top, each padded to 32 bits.
 DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,
                        const MAT2* matrix);
 

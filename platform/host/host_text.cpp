@@ -1,4 +1,5 @@
 #include <limits.h>
+#include <string.h>
 
 #include "host_fonts.h"
 
@@ -305,6 +306,22 @@ DWORD GetGlyphIndicesW(HDC dc, LPCWSTR units, int n, WORD* glyphs, DWORD flags)
     return (DWORD)n;
 }
 
+// The ink box's picture as GDI's one-bit glyph bitmap: a pixel is ink when
+// at least half covered.
+static void FillGlyphBitmap(const HostGlyphImage& image, BYTE* out, DWORD rowBytes)
+{
+    for (int row = 0; row < image.height; row++) {
+        const uint8_t* src = image.rows + (ptrdiff_t)row * image.pitch;
+        BYTE* dst = out + (size_t)row * rowBytes;
+        memset(dst, 0, rowBytes);
+        for (int col = 0; col < image.width; col++) {
+            const bool ink = image.mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1) != 0 : src[col] >= 128;
+            if (ink)
+                dst[col >> 3] = (BYTE)(dst[col >> 3] | (0x80 >> (col & 7)));
+        }
+    }
+}
+
 DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DWORD size, LPVOID buffer,
                        const MAT2* matrix)
 {
@@ -313,8 +330,11 @@ DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DW
     const bool identity = matrix != nullptr && matrix->eM11.value == 1 && matrix->eM11.fract == 0
                           && matrix->eM22.value == 1 && matrix->eM22.fract == 0 && matrix->eM12.value == 0
                           && matrix->eM12.fract == 0 && matrix->eM21.value == 0 && matrix->eM21.fract == 0;
-    if (font == nullptr || metrics == nullptr || format != GGO_METRICS || !identity || unit > 0xFFFF)
+    if (font == nullptr || metrics == nullptr || (format != GGO_METRICS && format != GGO_BITMAP) || !identity
+        || unit > 0xFFFF)
         return GDI_ERROR;
+    // The image lasts until the next glyph is loaded: the advance first.
+    const int advance = HostAdvance(font, (WCHAR)unit);
     HostGlyphImage image;
     if (!HostGlyphImageOf(font, (WCHAR)unit, &image))
         return GDI_ERROR;
@@ -323,7 +343,18 @@ DWORD GetGlyphOutlineW(HDC dc, UINT unit, UINT format, GLYPHMETRICS* metrics, DW
     metrics->gmBlackBoxY = ink ? (UINT)image.height : 1;
     metrics->gmptGlyphOrigin.x = ink ? image.left : 0;
     metrics->gmptGlyphOrigin.y = ink ? image.top : 0;
-    metrics->gmCellIncX = (short)HostAdvance(font, (WCHAR)unit);
+    metrics->gmCellIncX = (short)advance;
     metrics->gmCellIncY = 0;
-    return 1;
+    if (format == GGO_METRICS)
+        return 1;
+    if (!ink)
+        return 0;
+    const DWORD rowBytes = (DWORD)((image.width + 31) / 32 * 4);
+    const DWORD needed = rowBytes * (DWORD)image.height;
+    if (buffer == nullptr || size == 0)
+        return needed;
+    if (size < needed)
+        return GDI_ERROR;
+    FillGlyphBitmap(image, (BYTE*)buffer, rowBytes);
+    return needed;
 }

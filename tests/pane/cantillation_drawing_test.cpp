@@ -76,8 +76,8 @@ std::vector<BYTE> With(std::vector<BYTE> codes, std::initializer_list<BYTE> more
 
 RECT LineBox(Drawing& d)
 {
-    // The height the layout gives a line with marks.
-    const int h = d.f.LineHeight(STYLE_PLAIN) + PaneGlyphs(d.f.pane)->leading;
+    // Room above and below the cell for the marks.
+    const int h = 2 * d.f.LineHeight(STYLE_PLAIN);
     return RECT{40, 20, 360, 20 + h};
 }
 
@@ -213,7 +213,9 @@ TEST(CantillationDrawing, EveryMarkStaysInItsLine)
             HDC paneDc = f.pane->dc;
             f.pane->dc = alone.dc;
             HFONT previous = SelectStyleFont(f.pane, line.flags);
-            DrawPaneRun(f.pane, f.pane->text + line.offset, line.length, line.x, y, line.width, line.height);
+            const RECT cell = LineDrawBox(&line, line.x, y, line.width);
+            DrawPaneRun(f.pane, f.pane->text + line.offset, line.length, line.x, cell.top, line.width,
+                        cell.bottom - cell.top);
             if (previous != nullptr)
                 SelectObject(alone.dc, previous);
             f.pane->dc = paneDc;
@@ -223,6 +225,63 @@ TEST(CantillationDrawing, EveryMarkStaysInItsLine)
             EXPECT_LE(ink.bottom, y + line.height) << "line at " << y;
             DestroyTestSurface(&alone);
             y += line.height;
+        }
+    }
+}
+
+int InkPixels(const TestSurface& s, const TestSurface* without = nullptr)
+{
+    int n = 0;
+    for (int y = 0; y < s.height; y++)
+        for (int x = 0; x < s.width; x++)
+            n += TestPixel(s, x, y) != WHITE && (without == nullptr || TestPixel(*without, x, y) == WHITE) ? 1 : 0;
+    return n;
+}
+
+// Every point is drawn whole, in both pointed views: the ink a point (or a
+// letter with its dot) adds to a word is all the ink the glyph has drawn
+// alone. A holam whose ink lies left of its origin was once cut off.
+TEST(CantillationDrawing, NoPointIsClipped)
+{
+    const struct {
+        const char* name;
+        std::vector<BYTE> without;  // reading order
+        std::vector<BYTE> with;
+        WCHAR unit;  // what `with` adds
+    } cases[] = {
+        {"holam over alef", {97}, {97, 31}, 0x05B9},
+        {"holam over he", {101}, {101, 31}, 0x05B9},
+        {"holam over mem", {111}, {111, 31}, 0x05B9},
+        {"holam over shin", {122}, {122, 31}, 0x05B9},
+        {"holam with lamed", {109}, {90}, 0x05B9},
+        {"hataf patah under yod", {106}, {106, 29}, 0x05B2},
+        {"segol under vav", {102}, {102, 25}, 0x05B6},
+        {"shin with its dot", {}, {65}, 0xFB2A},
+        {"shin with sin dot", {}, {66}, 0xFB2B},
+        {"shin with dagesh and sin dot", {}, {68}, 0xFB2D},
+        {"bet with dagesh", {}, {69}, 0xFB31},
+    };
+    for (const WCHAR* face : MARK_FACES) {
+        for (int view : {VIEW_CANTILLATION, VIEW_POINTS}) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(Name(face) + (view == VIEW_POINTS ? ", Points: " : ": ") + c.name);
+                Drawing bare(face, 48), pointed(face, 48), alone(face, 48);
+                const RECT box = LineBox(bare);
+                if (!c.without.empty())
+                    bare.Draw(Stored(c.without), view, box);
+                pointed.Draw(Stored(c.with), view, box);
+                HFONT previous = SelectStyleFont(alone.f.pane, STYLE_PLAIN);
+                SetBkMode(alone.f.surface.dc, TRANSPARENT);
+                ExtTextOutW(alone.f.surface.dc, 200, 60, ETO_IGNORELANGUAGE, nullptr, &c.unit, 1, nullptr);
+                if (previous != nullptr)
+                    SelectObject(alone.f.pane->dc, previous);
+                const int whole = InkPixels(alone.f.surface);
+                ASSERT_GT(whole, 0);
+                const int added = InkPixels(pointed.f.surface, &bare.f.surface);
+                // Pixels shared with the letter's ink (a holam on a lamed's
+                // ascender) are not counted as added.
+                EXPECT_GE(added * 10, whole * 8) << added << " of the glyph's " << whole << " pixels drawn";
+            }
         }
     }
 }

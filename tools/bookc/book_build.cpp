@@ -2,6 +2,7 @@
 
 #include "book_about.h"
 #include "portion_book.h"
+#include "reading_plans.h"
 #include "special_readings.h"
 #include "verse_spans.h"
 
@@ -10,6 +11,8 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
 {
     out->index.clear();
     out->readings.clear();
+    out->plans.clear();
+    out->planRangesUnheld.clear();
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
@@ -26,7 +29,14 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
         out->readings = book.readings;
         out->stats = book.stats;
         out->about = PortionBookAbout(portions.size());
-        return true;
+        if (sources.plans.empty())
+            return true;
+        ReadingPlans plans;
+        const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets);
+        const PlanCheckSources check = {&torahIndex, &prophetsIndex, nullptr, &book.held};
+        return ReadReadingPlans(sources.plans, &plans, error)
+               && CheckPlanRanges(plans, check, &out->planRangesUnheld, error)
+               && WritePlansData(plans, &out->plans, error);
     }
     BookDescription book;
     std::vector<Verse> verses;

@@ -5,10 +5,10 @@
 // ID=FILE lines for the host build's embedding. Two forms of source:
 //   bookc --tsv FILE --description FILE --out DIR
 //       ten sections, each a chapter of one text, as book.txt describes;
-//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR
+//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE] [--plans FILE] --out DIR
 //       the weekly portions, each followed by its haftarah, then the special
-//       Sabbaths' and festivals' haftarot that no portion's is, and the table
-//       of readings (resource 999).
+//       Sabbaths' and festivals' haftarot that no portion's is, the table
+//       of readings (resource 999) and the reading plans (resource 997).
 // A book whose sections hold verses of the Bible's books also gets the
 // places of its verses (resource 996, content/verse_locator.h).
 #include <stdio.h>
@@ -21,6 +21,7 @@
 
 #include "book_about.h"
 #include "book_build.h"
+#include "content/book_plans.h"
 #include "content/book_readings.h"
 #include "content/section_loader.h"
 #include "content/uncompress.h"
@@ -77,14 +78,16 @@ static bool WriteAbout(const std::string& dir, const std::string& about)
     return WriteFile(dir + "/" + std::to_string(BOOK_ABOUT_RESOURCE) + ".bin", AboutResource(about));
 }
 
-// book.rc and book.list over the verses' places and the table of readings
-// when there are any, the line about the book, the count, the sections and
-// the index.
-static bool WriteResourceLists(const std::string& dir, int count, bool readings, bool verseSpans)
+// book.rc and book.list over the verses' places, the reading plans and the
+// table of readings when there are any, the line about the book, the count,
+// the sections and the index.
+static bool WriteResourceLists(const std::string& dir, int count, bool readings, bool verseSpans, bool plans)
 {
     std::vector<int> ids = {BOOK_ABOUT_RESOURCE, BOOK_COUNT_RESOURCE};
     if (readings)
         ids.insert(ids.begin() + 1, BOOK_READINGS_RESOURCE);
+    if (plans)
+        ids.insert(ids.begin(), BOOK_PLANS_RESOURCE);
     if (verseSpans)
         ids.insert(ids.begin(), VERSE_SPANS_RESOURCE);
     for (int n = 1; n <= count; n++)
@@ -127,14 +130,18 @@ int main(int argc, char** argv)
             sources.prophets = argv[i + 1];
         else if (strcmp(argv[i], "--special") == 0)
             sources.special = argv[i + 1];
+        else if (strcmp(argv[i], "--plans") == 0)
+            sources.plans = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
     }
     const bool tenSections = !sources.tsv.empty() && !sources.description.empty();
     const bool portionForm = !sources.portions.empty() && !sources.torah.empty() && !sources.prophets.empty();
-    if (tenSections == portionForm || outDir.empty() || (tenSections && !sources.special.empty())) {
+    if (tenSections == portionForm || outDir.empty()
+        || (tenSections && (!sources.special.empty() || !sources.plans.empty()))) {
         fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
-                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] --out DIR\n");
+                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] [--plans FILE]"
+                        " --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);
@@ -163,12 +170,24 @@ int main(int argc, char** argv)
         return 1;
     expandedTotal += index.size();
     compressedTotal += compressed;
+    if (!book.plans.empty()) {
+        size_t plansCompressed = 0;
+        if (!WriteResource(outDir, BOOK_PLANS_RESOURCE, book.plans, 0, 0, &plansCompressed))
+            return 1;
+        printf("bookc: the reading plans take %zu bytes, compressed to %zu\n", book.plans.size(), plansCompressed);
+    }
+    if (!book.planRangesUnheld.empty()) {
+        printf("bookc: %zu ranges of the reading plans lie in no section yet:\n", book.planRangesUnheld.size());
+        for (const std::string& range : book.planRangesUnheld)
+            printf("bookc:   %s\n", range.c_str());
+    }
     if (!WriteAbout(outDir, book.about) || !WriteCount(outDir, (int)sections.size())
         || (!readings.empty()
             && !WriteFile(outDir + "/" + std::to_string(BOOK_READINGS_RESOURCE) + ".bin", readings))
         || (!book.verseSpans.empty()
             && !WriteFile(outDir + "/" + std::to_string(VERSE_SPANS_RESOURCE) + ".bin", book.verseSpans))
-        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty(), !book.verseSpans.empty())) {
+        || !WriteResourceLists(outDir, (int)sections.size(), !readings.empty(), !book.verseSpans.empty(),
+                               !book.plans.empty())) {
         fprintf(stderr, "bookc: cannot write the lists of %s\n", outDir.c_str());
         return 1;
     }

@@ -124,6 +124,12 @@ bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, s
     return true;
 }
 
+void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& parts)
+{
+    for (const VerseRange& r : parts)
+        book->held.push_back(HeldRange{section, r});
+}
+
 static bool IsMark(const Verse& v)
 {
     return v.verse == "pe" || v.verse == "samekh";
@@ -337,6 +343,7 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
     out->sections.clear();
     out->index.clear();
     out->readings.clear();
+    out->held.clear();
     out->stats = StreamStats{};
     BookPlaces places;
     places.torahSection.assign(torah.size(), 0);
@@ -394,7 +401,9 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
             return false;
         places.haftarahLine.push_back(haftarahLine);
         out->sections.push_back(portion);
+        NoteHeld(out, (int)out->sections.size(), {p.range});
         out->sections.push_back(haftarah);
+        NoteHeld(out, (int)out->sections.size(), p.haftarah);
     }
     if (expected < torah.size()) {
         const Portion& p = portions.back();

@@ -65,12 +65,22 @@ extern const char* const READING_MARK_NAMES[8];
 
 struct SpecialRow;
 
+// A range of verses that a section holds whole.
+struct HeldRange {
+    int section;
+    VerseRange range;
+};
+
 struct PortionBook {
     std::vector<std::vector<uint8_t>> sections;  // section n at [n - 1]
     std::vector<uint8_t> index;
     std::vector<uint8_t> readings;  // resource BOOK_READINGS_RESOURCE (book_readings.h)
+    std::vector<HeldRange> held;    // every section's verses, in section order
     StreamStats stats;
 };
+
+// Records that section holds each of parts.
+void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& parts);
 
 // Builds every section and the index: five folders of the Torah's books,
 // each holding its portions. Checks that the portions take every verse of

@@ -358,6 +358,7 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
         if (!BuildHaftarahSection(source, prophets, prophetsIndex, &stream, &line, &book->stats, error))
             return false;
         book->sections.push_back(stream);
+        NoteHeld(book, section, first.haftarah);
         folder->push_back(SpecialEntry{section, name, first.hebrewNamePlace});
         groupSection.push_back((uint16_t)section);
         groupLine.push_back(line);
