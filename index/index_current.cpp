@@ -80,7 +80,7 @@ int MakeSectionCurrent(IndexList* list, unsigned section)
     const int count = LineCount(list);
     for (int k = 0; k < count; k++) {
         const uint16_t key = list->lines[k].key;
-        if (Listed(list, k) && (key & INDEX_KEY_SECTION) != 0 && (key & INDEX_KEY_NUMBER) == section) {
+        if (Listed(list, k) && IndexKeyIsSection(key) && (key & INDEX_KEY_NUMBER) == section) {
             list->currentEntry = IndexEntryOfLine(list, k);
             return 1;
         }
@@ -114,6 +114,21 @@ int StepIndexEntry(IndexList* list, int step)
         return 0;
     list->currentEntry = entry;
     return 1;
+}
+
+int StepIndexToEnd(IndexList* list, int step)
+{
+    if (list == nullptr || list->lines == nullptr)
+        return 0;
+    const int before = list->currentEntry;
+    if (step < 0) {
+        list->currentEntry = -1;
+        StepIndexEntry(list, 1);
+    } else {
+        while (StepIndexEntry(list, 1)) {
+        }
+    }
+    return list->currentEntry != before ? 1 : 0;
 }
 
 int KeepIndexEntryShown(IndexList* list)

@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "../bookmarks/bookmarks.h"
+#include "../program/checked_alloc.h"
 #include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
 #include "index_list.h"
@@ -46,6 +47,13 @@ static void OpenIndexList()
     uint32_t size = 0;
     BYTE* stream = LoadIndexStream(&size);
     stream = PrependBookmarks(stream, size, &size);
+    if (state.front != nullptr && state.frontSize > 0) {
+        BYTE* front = (BYTE*)CheckedAlloc(state.frontSize);
+        if (front != nullptr) {
+            memcpy(front, state.front, state.frontSize);
+            stream = JoinIndexStreams(front, state.frontSize, stream, size, &size);
+        }
+    }
     state.list = CreateIndexList(state.dc, &state.listBox, &state.fontSpec, INDEX_INITIAL_LINES);
     if (state.list == nullptr) {
         free(stream);
@@ -107,7 +115,7 @@ static void ShowCurrentEntry()
 static void SetCurrentFolder(bool open)
 {
     const int line = IndexEntryFirstLine(state.list, state.list->currentEntry);
-    if (line < 0 || (state.list->lines[line].key & INDEX_KEY_SECTION) != 0)
+    if (line < 0 || !IndexKeyIsFolder(state.list->lines[line].key))
         return;
     if (((state.list->lines[line].flags & INDEX_OPEN) != 0) == open)
         return;
@@ -123,6 +131,11 @@ static INT_PTR HandleIndexKey(WPARAM key)
     case VK_UP:
     case VK_DOWN:
         if (StepIndexEntry(state.list, key == VK_DOWN ? 1 : -1))
+            ShowCurrentEntry();
+        return FALSE;
+    case VK_HOME:
+    case VK_END:
+        if (StepIndexToEnd(state.list, key == VK_END ? 1 : -1))
             ShowCurrentEntry();
         return FALSE;
     case VK_RIGHT:
@@ -190,21 +203,32 @@ static void HandleIndexDoubleClick(HWND dialog, LPARAM lParam)
         return;
     const int line = IndexLineAt(state.list, HIWORD(lParam));
     // The first click has opened or closed a folder already.
-    if (line < 0 || (state.list->lines[line].key & INDEX_KEY_SECTION) == 0)
+    if (line < 0 || IndexKeyIsFolder(state.list->lines[line].key))
         return;
     const int result = HitTestIndex(state.list, LOWORD(lParam), HIWORD(lParam));
-    if (result > 0) {
+    if (result > 0 && (result & INDEX_HIT_ACTION) != 0) {
+        state.chosenSection = 0;
+        state.chosenAction = (uint16_t)(result & INDEX_KEY_NUMBER);
+        EndDialog(dialog, IDOK);
+    } else if (result > 0) {
         state.chosenSection = (uint16_t)result;
         EndDialog(dialog, IDOK);
     }
 }
 
-// OK and Enter choose the current entry when it is a section.
+// OK and Enter choose the current entry when it is a section or an action.
 static void ChooseCurrentEntry()
 {
     const int line = state.list != nullptr ? IndexEntryFirstLine(state.list, state.list->currentEntry) : -1;
-    if (line >= 0 && (state.list->lines[line].key & INDEX_KEY_SECTION) != 0)
-        state.chosenSection = state.list->lines[line].key & INDEX_KEY_NUMBER;
+    if (line < 0)
+        return;
+    const uint16_t key = state.list->lines[line].key;
+    if (IndexKeyIsSection(key)) {
+        state.chosenSection = key & INDEX_KEY_NUMBER;
+    } else if (IndexKeyIsAction(key)) {
+        state.chosenSection = 0;
+        state.chosenAction = key & INDEX_KEY_NUMBER;
+    }
 }
 
 static INT_PTR HandleIndexCommand(HWND dialog, WPARAM wParam)
@@ -230,6 +254,7 @@ static void CloseIndexDialog(HWND dialog)
     DestroyIndexList(state.list, 1);
     state.list = nullptr;
     state.dialog = nullptr;
+    state.front = nullptr;
 }
 
 INT_PTR CALLBACK IndexDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -254,12 +279,20 @@ INT_PTR CALLBACK IndexDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     }
 }
 
-uint16_t ChooseSection(HINSTANCE instance, HWND owner, uint16_t section, const FontSpec* fontSpec)
+uint16_t ChosenIndexAction()
+{
+    return state.chosenAction;
+}
+
+uint16_t ChooseSection(HINSTANCE instance, HWND owner, uint16_t section, const FontSpec* fontSpec, const BYTE* front,
+                       uint32_t frontSize)
 {
     memset(&state, 0, sizeof state);
     state.chosenSection = section;
     if (fontSpec != nullptr)
         state.fontSpec = *fontSpec;
+    state.front = front;
+    state.frontSize = front != nullptr ? frontSize : 0;
     const DLGTEMPLATE* dialogTemplate = FindDialogTemplate(instance, IDD_CHOOSE_SECTION);
     if (dialogTemplate == nullptr)
         return section;

@@ -28,6 +28,9 @@ enum : uint32_t {
 
 // HitTestIndex: a tap below the last listed line, or where a line does not fit whole.
 constexpr int INDEX_HIT_BELOW = (int)0x80000000u;
+// HitTestIndex: an action entry, its number in the low bits; above every
+// section number.
+constexpr int INDEX_HIT_ACTION = 0x10000;
 
 // One display line: a span of an entry's stored text.
 struct IndexLine {
@@ -113,7 +116,8 @@ bool SameIndexEntry(const IndexList* list, int a, int b);
 
 // --- Taps, folders and saved state (index_taps.cpp) ---
 
-// A section number; 0 for nothing; INDEX_HIT_BELOW; or, after a folder
+// A section number; INDEX_HIT_ACTION | an action entry's number; 0 for
+// nothing; INDEX_HIT_BELOW; or, after a folder
 // was opened or closed, minus its number.
 int HitTestIndex(IndexList* list, int tapX, int tapY);
 // Opens or closes the entry that holds line, whichever of its lines was
@@ -149,6 +153,8 @@ int MakeSectionCurrent(IndexList* list, unsigned section);
 // Moves the current entry to the next (step > 0) or previous listed entry,
 // or with no current entry to the first listed one. 1 when it moved.
 int StepIndexEntry(IndexList* list, int step);
+// Makes the first (step < 0) or last (step > 0) listed entry current. 1 when it moved.
+int StepIndexToEnd(IndexList* list, int step);
 // Scrolls (without painting) so that the current entry's lines lie on the
 // page the last paint drew. 1 when topLine changed.
 int KeepIndexEntryShown(IndexList* list);

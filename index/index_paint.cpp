@@ -48,7 +48,7 @@ int IndexStartLine(const IndexList* list)
 void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
 {
     int which = 2;  // a page
-    if ((line->key & INDEX_KEY_FOLDER) != 0)
+    if (IndexKeyIsFolder(line->key))
         which = (line->flags & INDEX_OPEN) != 0 ? 1 : 0;
     HBITMAP bitmap = appState.treeBitmaps[which];
     if (bitmap == nullptr)

@@ -10,6 +10,9 @@ enum {
     INDEX_KEY_FOLDER = 0x8000,
     INDEX_KEY_SECTION = 0x4000,
     INDEX_KEY_NUMBER = 0x3FFF,
+    // Both bits: an entry that carries an action of the caller's, by its
+    // number, rather than a section (this week's parts, say).
+    INDEX_KEY_ACTION = INDEX_KEY_FOLDER | INDEX_KEY_SECTION,
     INDEX_UNREAD_BIT = 0x20,  // in an attribute, means nothing
     INDEX_OPEN = 0x40,
     INDEX_VISIBLE = 0x80,
@@ -18,6 +21,20 @@ enum {
     // Positions within a stream are 16 bits.
     INDEX_STREAM_LIMIT = 0xFFFF,
 };
+
+// What a tap on an entry does, by its key's two upper bits.
+inline bool IndexKeyIsSection(uint16_t key)
+{
+    return (key & INDEX_KEY_ACTION) == INDEX_KEY_SECTION;
+}
+inline bool IndexKeyIsFolder(uint16_t key)
+{
+    return (key & INDEX_KEY_ACTION) == INDEX_KEY_FOLDER;
+}
+inline bool IndexKeyIsAction(uint16_t key)
+{
+    return (key & INDEX_KEY_ACTION) == INDEX_KEY_ACTION;
+}
 
 struct IndexEntry {
     uint16_t key;

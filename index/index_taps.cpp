@@ -43,12 +43,14 @@ int HitTestIndex(IndexList* list, int tapX, int tapY)
     const IndexLine& line = list->lines[hit];
     const int left = (int16_t)line.x;
     if (left <= tapX && tapX <= left + line.width + ScaleForDpi(INDEX_TAP_ALLOWANCE, appState.dpi)) {
-        if ((line.key & INDEX_KEY_SECTION) != 0)
+        if (IndexKeyIsSection(line.key))
             return line.key & INDEX_KEY_NUMBER;
+        if (IndexKeyIsAction(line.key))
+            return INDEX_HIT_ACTION | (line.key & INDEX_KEY_NUMBER);
         return ToggleIndexFolder(list, hit);
     }
     // Beside the text only a folder answers, and only in its indent.
-    if ((line.key & INDEX_KEY_FOLDER) == 0 || tapX < left)
+    if (!IndexKeyIsFolder(line.key) || tapX < left)
         return 0;
     return ToggleIndexFolder(list, hit);
 }
@@ -115,7 +117,7 @@ void OpenSectionFolder(IndexList* list, unsigned section)
     int folder = found - 1;
     while (folder >= 0 && IndexLineIndent(list, &lines[folder]) >= indent)
         folder--;
-    if (folder < 0 || (lines[folder].key & INDEX_KEY_FOLDER) == 0 || !Listed(lines[folder])
+    if (folder < 0 || !IndexKeyIsFolder(lines[folder].key) || !Listed(lines[folder])
         || (lines[folder].flags & INDEX_OPEN) != 0)
         return;
     FlipFolder(list, folder);
@@ -134,7 +136,7 @@ void ShowEntryLines(IndexList* list, int line, int step)
             continue;
         l.flags |= INDEX_VISIBLE;
         list->visibleCount++;
-        if ((key & INDEX_KEY_FOLDER) != 0)
+        if (IndexKeyIsFolder(key))
             l.flags &= (BYTE)~INDEX_OPEN;
     }
 }

@@ -10,19 +10,14 @@ static InkRect At(int left, int top, int width, int height)
     return InkRect{left, top, left + width, top + height};
 }
 
-static bool Same(const InkRect& a, const InkRect& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 // The first obstacle the ink meets, or null; with besideVowel the mark sits
-// as close under its letter as the vowel does, so the letter's own ink
-// counts only where the two overlap.
+// in the vowels' row, as close under the letters as the vowels do: a
+// letter's or a sign's ink only has to be a pixel clear of it.
 static const InkRect* Meets(const MarkSetting& s, const InkRect& ink, bool besideVowel = false)
 {
     for (int i = 0; i < s.obstacleCount; i++) {
         const InkRect& o = s.obstacles[i];
-        if (besideVowel && Same(o, s.letter) ? InksMeet(ink, o, 0) : InksMeet(ink, o, s.gap))
+        if (InksMeet(ink, o, besideVowel && s.letterLike[i] ? 1 : s.gap))
             return &o;
     }
     return nullptr;
@@ -88,9 +83,11 @@ static bool BesideVowel(const MarkSetting& s, int width, int height, InkRect* ou
 {
     const InkRect& v = s.vowel;
     const int middle = (v.top + v.bottom - height) / 2;
-    // Tops that keep the mark in the vowel's row, or the row in the mark's.
+    // Tops that keep the mark in the vowel's row, or the row in the mark's,
+    // or as little lower as the gap under the letters asks.
     const int highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
-    const int lowest = height <= v.bottom - v.top ? v.bottom - height : v.top;
+    const int aligned = (height <= v.bottom - v.top ? v.bottom - height : v.top) + s.gap;
+    const int lowest = aligned > v.bottom - 1 ? aligned : v.bottom - 1;
     const int lefts[2] = {v.left - s.gap - width, v.right + s.gap};
     for (int left : lefts) {
         for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {

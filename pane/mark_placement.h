@@ -31,6 +31,7 @@ struct MarkSetting {
     int gap;        // the least room kept between two inks
     InkRect bounds;  // the mark's ink stays inside: the line and the pane
     InkRect obstacles[MAX_MARK_OBSTACLES];
+    bool letterLike[MAX_MARK_OBSTACLES];  // a letter's or a sign's ink, not a point's or a mark's
     int obstacleCount;
 };
 

@@ -155,8 +155,10 @@ struct Walk {
     InkRect vowel;
     bool lookedAhead;
     InkRect ahead[AHEAD_INKS];
+    bool aheadLetter[AHEAD_INKS];
     int aheadCount;
     InkRect recent[RECENT_INKS];  // oldest first
+    bool recentLetter[RECENT_INKS];  // a letter's or a sign's, not a point's or a mark's
     int recentCount;
 };
 
@@ -165,12 +167,14 @@ int WidthOf(const Walk& w, BYTE b)
     return w.table != nullptr ? w.table[b - FIRST_WIDTH_CODE] : 0;
 }
 
-void Remember(Walk* w, const InkRect& ink)
+void Remember(Walk* w, const InkRect& ink, bool letter = false)
 {
     if (w->recentCount == RECENT_INKS) {
         memmove(w->recent, w->recent + 1, (RECENT_INKS - 1) * sizeof w->recent[0]);
+        memmove(w->recentLetter, w->recentLetter + 1, (RECENT_INKS - 1) * sizeof w->recentLetter[0]);
         w->recentCount--;
     }
+    w->recentLetter[w->recentCount] = letter;
     w->recent[w->recentCount++] = ink;
 }
 
@@ -201,8 +205,11 @@ void AddAhead(Walk* w, const CodeUnits& units)
 {
     for (int k = 0; k < units.n && w->aheadCount < AHEAD_INKS; k++) {
         InkRect ink;
-        if (InkOf(w->placed, units.draws[k], &ink))
-            w->ahead[w->aheadCount++] = ink;
+        if (!InkOf(w->placed, units.draws[k], &ink))
+            continue;
+        const WCHAR unit = units.draws[k].unit;
+        w->aheadLetter[w->aheadCount] = !IsPointUnit(unit) && unit != HOLAM_UNIT;
+        w->ahead[w->aheadCount++] = ink;
     }
 }
 
@@ -212,21 +219,32 @@ void LookAhead(Walk* w, int i)
 {
     w->lookedAhead = true;
     w->aheadCount = 0;
-    int j = i - 1;
-    while (j >= 0 && UnitsShown(w->codes[j], 0, w->view).role != ROLE_BASE)
-        j--;
-    if (j < 0)
-        return;
     // A scratch walk, so that the points ahead ride on their own letter.
     Walk ahead = *w;
-    const BYTE b = w->codes[j];
-    const int width = WidthOf(*w, b);
-    RECT r = {w->letterBox.left - width, w->letterBox.top, w->letterBox.left, w->letterBox.bottom};
-    CodeUnits units = UnitsInBox(UnitsShown(b, 0, w->view), b, r);
-    PlaceUnits(&ahead, &units, false);
-    AddAhead(w, units);
-    int last = width;
+    RECT r = w->letterBox;
     r.right = r.left;
+    // The first sign with ink: past the spaces, to the next word's letter.
+    int j = i - 1;
+    BYTE b = 0;
+    CodeUnits units;
+    units.n = 0;
+    for (; j >= 0 && w->aheadCount == 0; j--) {
+        b = w->codes[j];
+        const ShownUnits shown = UnitsShown(b, 0, w->view);
+        if (shown.role != ROLE_BASE || SpaceLeftOut(w->codes, j, j + 2, w->view))
+            continue;
+        r.left = r.right - WidthOf(*w, b);
+        units = UnitsInBox(shown, b, r);
+        PlaceUnits(&ahead, &units, false);
+        AddAhead(w, units);
+        r.right = r.left;
+    }
+    if (w->aheadCount == 0)
+        return;
+    const int width = WidthOf(*w, b);
+    r.right = r.left;
+    j++;
+    int last = width;
     for (j--; j >= 0 && ClassOfCode(b) == CODE_LETTER; j--) {
         const BYTE p = w->codes[j];
         const ShownUnits shown = UnitsShown(p, 0, w->view);
@@ -252,13 +270,13 @@ void LookAhead(Walk* w, int i)
 void RememberLetter(Walk* w, const InkRect& ink)
 {
     if (w->bowl == nullptr) {
-        Remember(w, ink);
+        Remember(w, ink, true);
         return;
     }
-    const int stem = w->letterX + w->bowl->left + (w->bowl->right - w->bowl->left);
+    const int stem = w->letterX + w->bowl->right;
     const int roof = w->letterY + w->bowl->top;
-    Remember(w, InkRect{ink.left, ink.top, ink.right, roof});
-    Remember(w, InkRect{stem, ink.top, ink.right, ink.bottom});
+    Remember(w, InkRect{ink.left, ink.top, ink.right, roof}, true);
+    Remember(w, InkRect{stem, ink.top, ink.right, ink.bottom}, true);
 }
 
 // Any sign with ink (a bracket, paseq, maqaf) stands in the marks' way;
@@ -275,7 +293,7 @@ void StartCluster(Walk* w, BYTE b, const CodeUnits& units, const RECT& r)
         if (!InkOf(w->placed, units.draws[k], &ink))
             continue;
         if (!letter) {
-            Remember(w, ink);
+            Remember(w, ink, true);
             continue;
         }
         if (IsPointUnit(units.draws[k].unit) || units.draws[k].unit == HOLAM_UNIT) {
@@ -339,10 +357,14 @@ void PlaceCodeMark(Walk* w, BYTE b, WCHAR unit, int i)
     s.gap = w->placed->gap;
     s.bounds = w->bounds;
     s.obstacleCount = 0;
-    for (int k = 0; k < w->recentCount; k++)
+    for (int k = 0; k < w->recentCount; k++) {
+        s.letterLike[s.obstacleCount] = w->recentLetter[k];
         s.obstacles[s.obstacleCount++] = w->recent[k];
-    for (int k = 0; k < w->aheadCount; k++)
+    }
+    for (int k = 0; k < w->aheadCount; k++) {
+        s.letterLike[s.obstacleCount] = w->aheadLetter[k];
         s.obstacles[s.obstacleCount++] = w->ahead[k];
+    }
 
     bool below = false;
     MarkAlign align = MARK_CENTRED;

@@ -135,7 +135,7 @@ std::string Listing(const IndexList* list)
     for (const IndexLine& line : Lines(list)) {
         if ((line.flags & INDEX_VISIBLE) == 0)
             s.push_back('.');
-        else if ((line.key & INDEX_KEY_FOLDER) != 0)
+        else if (IndexKeyIsFolder(line.key))
             s.push_back((line.flags & INDEX_OPEN) != 0 ? '-' : '+');
         else
             s.push_back('o');

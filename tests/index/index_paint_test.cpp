@@ -54,21 +54,23 @@ TEST(IndexPaint, GlyphsAndTextWhereTheLinesSay)
     b.Entry(0x8002, 0xC1, 1, "folder")     // open folder: minus
         .Entry(0x4001, 0x81, 2, "abc def")  // section: page
         .Entry(0x8003, 0x81, 2, "closed")   // closed folder: plus
-        .Entry(0x4003, 0x01, 3, "hidden");  // not listed: nothing
+        .Entry(0x4003, 0x01, 3, "hidden")   // not listed: nothing
+        .Entry(0xC001, 0x81, 2, "action");  // an action, though its key has the folder bit: page
     ASSERT_EQ(f.Lay(b), 0);
     SetTextColor(f.surface.dc, RGB(1, 2, 3));
     HGDIOBJ font = SelectObject(f.surface.dc, GetStockObject(SYSTEM_FONT));
     SelectObject(f.surface.dc, font);
     ASSERT_EQ(PaintIndexList(f.list, 1), 0);
     SavePicture(f.surface, "index_paint");
-    EXPECT_EQ(f.list->linesShown, 3);
+    EXPECT_EQ(f.list->linesShown, 4);
     EXPECT_EQ(GetTextColor(f.surface.dc), RGB(1, 2, 3)) << "the colour goes back";
     EXPECT_EQ(SelectObject(f.surface.dc, font), font) << "the font goes back";
 
-    const int glyphOf[] = {1, 2, 0};
-    const std::vector<IndexLine> lines = Lines(f.list);
+    const int glyphOf[] = {1, 2, 0, 2};
+    std::vector<IndexLine> lines = Lines(f.list);
+    lines.erase(lines.begin() + 3);  // the hidden one
     int y = BOX_Y;
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < 4; i++) {
         const IndexLine& line = lines[i];
         const int glyphX = line.x + line.width + INDEX_GLYPH_GAP;
         const int glyphY = y + (line.height - INDEX_GLYPH_SIZE) / 2;

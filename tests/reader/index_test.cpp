@@ -544,3 +544,67 @@ TEST_F(Reader, IndexCommandToPaintedList)
 }
 
 }  // namespace
+
+// Entries the caller puts first: an open folder holding two action entries
+// ('b' and 'c'), each with a page glyph. Enter on an action, or a double
+// click on one, ends the dialog with its number and no section; Home and
+// End reach the first and last entries; a click only makes it current.
+TEST_F(Reader, ACallersActionEntriesAreChosenByEnterAndDoubleClick)
+{
+    window = StartTestReader();
+    SendMessageW(window, WM_COMMAND, 109, 0);  // to section 3
+    ASSERT_TRUE(ShowsPair(3));
+    const BYTE front[] = {0x78, 0x88, 0xC9, 1, 'a', 0,  // the folder, listed and open
+                          0x01, 0xC0, 0x81, 2, 'b', 0,  // action 1
+                          0x02, 0xC0, 0x81, 2, 'c', 0,  // action 2
+                          0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> script;
+        uint16_t section;  // what ChooseSection returns
+        uint16_t action;
+    };
+    // The last key is left to the dialog's own loop, which turns Enter into OK.
+    const auto keys = [](std::vector<WPARAM> list) {
+        return [list](HWND dialog) {
+            for (size_t i = 0; i < list.size(); ++i) {
+                PostMessageW(dialog, WM_KEYDOWN, list[i], 1);
+                if (i + 1 < list.size())
+                    PumpMessages(30);
+            }
+        };
+    };
+    const Case cases[] = {
+        {"Home, Down, Enter", keys({VK_HOME, VK_DOWN, VK_RETURN}), 0, 1},
+        {"Home, Down, Down, Enter", keys({VK_HOME, VK_DOWN, VK_DOWN, VK_RETURN}), 0, 2},
+        {"a double click", [](HWND dialog) { DoubleClickKey(dialog, 0xC002); }, 0, 2},
+        {"a click, then Escape", [](HWND dialog) {
+             TapKey(dialog, 0xC001);
+             PostMessageW(dialog, WM_KEYDOWN, VK_ESCAPE, 1);
+         }, 0, 0},
+        {"Home on the folder, Enter", keys({VK_HOME, VK_RETURN}), 3, 0},
+        {"End, Enter: the book's last entry", keys({VK_END, VK_RETURN}), 9, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> listed;
+        uint16_t section = 99;
+        const DialogRun run = RunDialogScript(
+            [&]() -> INT_PTR {
+                section = ChooseSection(appState.instance, window, 3, &appState.fontSpec, front, sizeof front);
+                return 0;
+            },
+            [&](HWND dialog) {
+                listed = Keys(List());
+                c.script(dialog);
+            },
+            20000);
+        EXPECT_TRUE(run.scriptRan) << c.name;
+        EXPECT_FALSE(run.timedOut) << c.name;
+        EXPECT_EQ(section, c.section) << c.name;
+        EXPECT_EQ(ChosenIndexAction(), c.action) << c.name;
+        ASSERT_GE(listed.size(), 3u) << c.name;
+        EXPECT_EQ(listed[0], 0x8878) << c.name << ": the caller's entries come first";
+        EXPECT_EQ(listed[1], 0xC001) << c.name;
+        EXPECT_EQ(listed[2], 0xC002) << c.name;
+    }
+}
