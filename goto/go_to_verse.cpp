@@ -1,6 +1,7 @@
 #include "go_to_verse.h"
 
 #include "../content/verse_locator.h"
+#include "../content/verse_names.h"
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
@@ -12,13 +13,6 @@
 #include "verse_number.h"
 
 namespace {
-
-const WCHAR* const BOOK_NAMES[BIBLE_BOOK_COUNT] = {
-    L"",        L"בראשית", L"שמות",   L"ויקרא",      L"במדבר",   L"דברים",  L"יהושע", L"שופטים",
-    L"שמואל א", L"שמואל ב", L"מלכים א", L"מלכים ב",    L"ישעיהו",  L"ירמיהו", L"יחזקאל", L"הושע",
-    L"יואל",    L"עמוס",    L"עובדיה", L"יונה",       L"מיכה",    L"נחום",   L"חבקוק", L"צפניה",
-    L"חגי",     L"זכריה",   L"מלאכי",  L"אסתר",       L"שיר השירים", L"רות", L"איכה",  L"קהלת",
-};
 
 const WCHAR CAPTION[] = L"Go To Verse";
 
@@ -62,7 +56,7 @@ void AppendNumber(Message* m, int n)
 
 void AppendVerse(Message* m, VerseRef v)
 {
-    Append(m, BibleBookName(v.book));
+    Append(m, HebrewBookName(v.book));
     Append(m, L" ");
     AppendNumber(m, v.chapter);
     Append(m, L":");
@@ -146,7 +140,7 @@ void InitGoToVerse(HWND dialog, VersePlace* place)
         if (book == current.book)
             selected = goToVerseState.bookCount;
         goToVerseState.books[goToVerseState.bookCount++] = book;
-        SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)BOOK_NAMES[book]);
+        SendMessageW(list, LB_ADDSTRING, 0, (LPARAM)HebrewBookName(book));
     }
     SendMessageW(list, LB_SETCURSEL, (WPARAM)selected, 0);
     if (known) {
@@ -197,7 +191,7 @@ bool FindTypedVerse(HWND dialog)
     const int chapters = ChapterCount(book);
     if (chapter > chapters) {
         Append(&m, L" does not exist: ");
-        Append(&m, BibleBookName(book));
+        Append(&m, HebrewBookName(book));
         Append(&m, L" has ");
         AppendNumber(&m, chapters);
         Append(&m, L" chapters.");
@@ -252,11 +246,6 @@ bool HoldsAnyBook()
 }
 
 }  // namespace
-
-const WCHAR* BibleBookName(int book)
-{
-    return book >= 1 && book < BIBLE_BOOK_COUNT ? BOOK_NAMES[book] : L"";
-}
 
 INT_PTR RunGoToVerse(HWND owner, VersePlace* place)
 {

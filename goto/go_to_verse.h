@@ -22,5 +22,3 @@ INT_PTR RunGoToVerse(HWND owner, VersePlace* place);
 // upper pane with the verse's first line at its top, kept as the stored
 // place.
 void GoToVerse(HWND window);
-// The Hebrew name of a BibleBook; "" for none.
-const WCHAR* BibleBookName(int book);
