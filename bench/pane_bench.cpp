@@ -175,8 +175,9 @@ enum {
 // Bereshit, its haftarah (Isaiah 42) and Ha'azinu (Deuteronomy 32).
 static const int PAGE_SECTIONS[] = {1, 2, 105};
 
-// The line units the first pages of each section show, one Page Down after
-// another, in a face and view: what a reader sees of the text per page.
+// The line units a page shows over the first pages of each section, one
+// Page Down after another, in a face and view: how much of the text a
+// reader sees at once.
 static void RunPageLines(benchmark::State& state, const WCHAR* face, int view)
 {
     BenchPane b;
@@ -188,8 +189,10 @@ static void RunPageLines(benchmark::State& state, const WCHAR* face, int view)
     appState.textView = view;
     SetPaneFont(b.pane, &b.pane->fontSpec);
     int64_t units = 0;
+    int pages = 0;
     for (auto _ : state) {
         units = 0;
+        pages = 0;
         for (int section : PAGE_SECTIONS) {
             if ((size_t)section >= sections.size() || LayoutText(b.pane, sections[(size_t)section].data(), 0) != 0) {
                 state.SkipWithError("the section does not lay out");
@@ -199,11 +202,13 @@ static void RunPageLines(benchmark::State& state, const WCHAR* face, int view)
             for (int page = 0; page < PAGES_COUNTED && b.pane->topLine < b.pane->maxTopLine; page++) {
                 PaintPane(b.pane, 1);
                 units += b.pane->linesShown;
+                pages++;
                 b.pane->topLine = (uint16_t)(b.pane->topLine + b.pane->linesShown);
             }
         }
     }
-    state.counters["lines"] = (double)units;
+    // Line units a page shows; the pages end earlier where a section does.
+    state.counters["lines"] = pages != 0 ? (double)units / pages : 0;
     state.counters["bytes"] = 0;
     FreePane(&b);
 }

@@ -21,7 +21,7 @@ static const BookPlans* Plans()
 // record (it is left out rather than shown cut short).
 static bool DecodePlan(const BookPlans& p, int n, ReadingPlan* out)
 {
-    unsigned at = PlanOffset(p, n);
+    const unsigned at = PlanOffset(p, n);
     if (at == 0)
         return false;
     out->time = p.data[at] <= PLAN_EVENING ? p.data[at] : (uint8_t)PLAN_MORNING;
@@ -32,28 +32,29 @@ static bool DecodePlan(const BookPlans& p, int n, ReadingPlan* out)
         return false;
     memcpy(out->name, name, (size_t)out->nameLength);
     out->partCount = partCount;
-    at += PLAN_FIXED_BYTES;
     for (int k = 0; k < partCount; k++) {
+        const BYTE* record = p.data + PlansWord(p, at + PLAN_FIXED_BYTES + 2u * (unsigned)k);
         PlanPart& part = out->parts[k];
-        part.kind = p.data[at];
-        part.number = p.data[at + 1];
-        part.spanCount = p.data[at + 2];
+        part.kind = record[0];
+        part.number = record[1];
+        part.spanCount = record[2];
         if (part.kind < PART_TORAH || part.kind > PART_MEGILLAH || part.spanCount > PART_MAX_SPANS)
             return false;
-        at += PLAN_PART_FIXED_BYTES;
-        for (int s = 0; s < part.spanCount; s++, at += PLAN_SPAN_BYTES) {
-            const BYTE* b = p.data + at;
-            part.spans[s] = VerseSpan{VerseRef{b[0], b[1], b[2]}, VerseRef{b[3], b[4], b[5]}};
+        for (int s = 0; s < part.spanCount; s++) {
+            const BYTE* b = record + PLAN_PART_FIXED_BYTES + PLAN_SPAN_BYTES * s;
+            part.spans[s] = VerseSpan{VerseRef{b[0], b[1], b[2]}, VerseRef{b[0], b[3], b[4]}};
         }
     }
     return true;
 }
 
-// The offset of the entry for the day n of a year of this type and
-// schedule, after the last layer that has one; 0 when none has.
-static unsigned DayEntry(const BookPlans& p, int weekday, int length, unsigned mask, long year, int n)
+// The plans of the day n of a year of this type and schedule, from the
+// last layer that has an entry for it, at most DAY_MAX_READINGS of them;
+// -1 when no layer has one.
+static int DayPlans(const BookPlans& p, int weekday, int length, unsigned mask, long year, int n,
+                    int numbers[DAY_MAX_READINGS])
 {
-    unsigned found = 0;
+    int found = -1;
     for (int layer = 0; layer < p.layerCount; layer++) {
         unsigned at = LayerOffset(p, layer);
         if (p.data[at] != weekday || (int)PlansWord(p, at + 1) != length || (p.data[at + 3] & mask) == 0
@@ -61,15 +62,17 @@ static unsigned DayEntry(const BookPlans& p, int weekday, int length, unsigned m
             continue;
         const unsigned entries = PlansWord(p, at + 6);
         at += PLANS_LAYER_FIXED_BYTES;
-        for (unsigned e = 0; e < entries; e++) {
-            const int day = (int)PlansWord(p, at);
-            if (day > n)
-                break;
-            if (day == n) {
-                found = at;
-                break;
+        int day = 0, plan = 0;
+        for (unsigned e = 0; e < entries && at != 0 && day <= n; e++) {
+            unsigned count = 0;
+            at = ReadPlansEntry(p, at, &day, &count);
+            if (day == n)
+                found = 0;
+            for (unsigned k = 0; k < count && at != 0; k++) {
+                at = ReadPlanNumber(p, at, &plan);
+                if (day == n && found < DAY_MAX_READINGS)
+                    numbers[found++] = plan;
             }
-            at += PLANS_ENTRY_FIXED_BYTES + 2u * p.data[at + 2];
         }
     }
     return found;
@@ -86,14 +89,12 @@ int ReadingsOfDay(long day, PortionSchedule schedule, ReadingPlan* out, int capa
     const long year = HebrewYearOf(day);
     const long newYear = HebrewNewYear(year);
     const unsigned mask = schedule == SCHEDULE_ISRAEL ? PLANS_ISRAEL : PLANS_DIASPORA;
-    const unsigned entry =
-        DayEntry(*plans, WeekdayOf(newYear), HebrewYearLength(year), mask, year, (int)(day - newYear));
-    if (entry == 0)
-        return 0;
-    const int count = plans->data[entry + 2];
+    int numbers[DAY_MAX_READINGS];
+    const int count =
+        DayPlans(*plans, WeekdayOf(newYear), HebrewYearLength(year), mask, year, (int)(day - newYear), numbers);
     int read = 0;
     for (int k = 0; k < count && read < capacity; k++)
-        if (DecodePlan(*plans, (int)PlansWord(*plans, entry + PLANS_ENTRY_FIXED_BYTES + 2u * (unsigned)k), &out[read]))
+        if (DecodePlan(*plans, numbers[k], &out[read]))
             read++;
     return read;
 }

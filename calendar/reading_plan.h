@@ -25,5 +25,7 @@ struct ReadingPlan {
 };
 
 // The readings of day (days since 1 January 1970) in the day's order, at
-// most capacity; returns how many (0 on a day without one).
+// most capacity; returns how many: 0 on a day without one, for a day
+// outside the years PORTION_FIRST_YEAR to PORTION_LAST_YEAR and when the
+// book has no plans (the book's plans are loaded on first use and kept).
 int ReadingsOfDay(long day, PortionSchedule schedule, ReadingPlan* out, int capacity);

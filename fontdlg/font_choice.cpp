@@ -5,11 +5,19 @@
 const int FONT_SIZES[FONT_SIZE_COUNT + 1] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72, 0};
 static_assert(MAX_STORED_FONT_SIZE == 72, "a stored size is refused above the largest offered");
 
+// The sizes Ctrl+Plus and Ctrl+Minus step through: every size of the
+// dialog's and sizes between them, each about a tenth above the one
+// before (whole pixels allow no step nearer 10% than 15 to 16 and 30 to 32).
+static constexpr int READING_STEPS[] = {10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26,
+                                        28, 30, 32, 35, 39, 43, 47, 52, 58, 65, 72};
+enum { READING_STEP_COUNT = (int)(sizeof READING_STEPS / sizeof READING_STEPS[0]) };
+static_assert(READING_STEPS[READING_STEP_COUNT - 1] == MAX_STORED_FONT_SIZE, "the steps end at the largest size");
+
 int NextFontSize(int current, int direction)
 {
     int next = current;
-    for (int i = 0; i < FONT_SIZE_COUNT; i++) {
-        const int size = FONT_SIZES[i];
+    for (int i = 0; i < READING_STEP_COUNT; i++) {
+        const int size = READING_STEPS[i];
         if (direction > 0 && size > current)
             return size;
         if (direction < 0 && size < current)

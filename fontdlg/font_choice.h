@@ -46,8 +46,9 @@ int BaseForRadio(int id);
 // @param[out] sizes  room for capacity entries (FONT_SIZE_COUNT + 1 suffices)
 int ListedSizes(int storedSize, int* sizes, int capacity);
 
-// The next size of the table above (direction > 0) or below (direction < 0)
-// current, for stepping the reading size; current itself at either end.
+// The next reading size above (direction > 0) or below (direction < 0)
+// current, for Ctrl+Plus and Ctrl+Minus: the table's sizes and sizes
+// between them, each step about 10%; current itself past either end.
 int NextFontSize(int current, int direction);
 
 // Writes value in decimal (a leading "-" when negative) and a terminating 0.

@@ -35,16 +35,21 @@ LONG StyleFontHeight(int32_t size, BYTE style)
     return (LONG)height;
 }
 
-HFONT MakeStyleFont(const FontSpec* spec, BYTE style)
+HFONT MakeStyleFontAt(const FontSpec* spec, BYTE style, int dpi)
 {
     LOGFONTW logfont;
     memset(&logfont, 0, sizeof logfont);
     UnitCopy(logfont.lfFaceName, LF_FACESIZE, spec->faceName);
     // Sizes are kept at 96 DPI, so a setting means the same on every screen.
-    logfont.lfHeight = ScaleForDpi(StyleFontHeight(spec->size, style), appState.dpi);
+    logfont.lfHeight = ScaleForDpi(StyleFontHeight(spec->size, style), dpi);
     logfont.lfWeight = (style & ATTR_BOLD) != 0 ? FW_BOLD : FW_NORMAL;
     logfont.lfCharSet = ANY_CHARSET;
     return CreateFontIndirectW(&logfont);
+}
+
+HFONT MakeStyleFont(const FontSpec* spec, BYTE style)
+{
+    return MakeStyleFontAt(spec, style, appState.dpi);
 }
 
 void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style)

@@ -84,7 +84,8 @@ const PlacedUnit* KnownUnit(const PlacedGlyphs* placed, const UnitDraw& draw)
 // a lone DrawTextW puts it; a point whose ink would leave its box, as a
 // holam's or a wide vowel's under a narrow letter may, is centred from its
 // ink on the box's middle; a vowel under a final kaf goes inside its bowl.
-// letterPen and bowl (or null) are those of the letter the point rides on.
+// letterX, letterY and bowl (or null) are the pen and bowl of the letter
+// the point rides on.
 bool PlacePen(const PlacedGlyphs* placed, UnitDraw* draw, const InkRect* bowl, int letterX, int letterY)
 {
     const PlacedUnit* unit = KnownUnit(placed, *draw);
@@ -143,7 +144,6 @@ struct Walk {
     UnitDrawer drawer;
     void* context;
     // The letter drawn last, which the points after it ride on.
-    WCHAR letterUnit;
     int letterX;
     int letterY;
     const InkRect* bowl;  // its bowl, a final kaf's
@@ -193,7 +193,6 @@ void PlaceUnits(Walk* w, CodeUnits* units, bool point)
         const bool letter = !point && !IsPointUnit(draw->unit) && draw->unit != HOLAM_UNIT;
         draw->placed = PlacePen(w->placed, draw, letter ? nullptr : w->bowl, w->letterX, w->letterY);
         if (letter) {
-            w->letterUnit = draw->unit;
             w->letterX = draw->penX;
             w->letterY = draw->penY;
             w->bowl = draw->placed ? BowlOf(w->placed, draw->unit) : nullptr;

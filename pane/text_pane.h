@@ -147,6 +147,8 @@ void CreateStyleFont(TextPane* pane, FontCacheEntry* entry, BYTE style);
 LONG StyleFontHeight(int32_t size, BYTE style);
 // A new font of a style for spec (the index list's fonts too).
 HFONT MakeStyleFont(const FontSpec* spec, BYTE style);
+// The same at another DPI than the window's.
+HFONT MakeStyleFontAt(const FontSpec* spec, BYTE style, int dpi);
 
 // --- Line layout (line_layout.cpp) ---
 

@@ -4,6 +4,7 @@
 
 #include "../calendar/portion_schedule.h"
 #include "../content/section_loader.h"
+#include "../fontdlg/first_size.h"
 #include "../fontdlg/font_dialog.h"
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
@@ -66,15 +67,21 @@ static void WakeRunningInstance(HWND running, bool today)
 // A face that is not stored, no longer installed, or lacks the Hebrew
 // letters for the Unicode base is never used silently: the start asks as a
 // first start does, with an installed Hebrew face preselected, and keeps
-// that face when the choice still cannot draw the book.
+// that face when the choice still cannot draw the book. Where no size is
+// stored, the face's letters decide it: the dialog opens with the size the
+// preselected face needs, and a face chosen there without another size
+// gets the size it needs itself.
 static void ChooseFaceAtStart(HWND window)
 {
     HDC dc = GetDC(window);
     FontSpec& spec = appState.fontSpec;
+    const bool sizeStored = spec.size != 0;
     if (spec.faceName[0] != 0 && FontSpecUsable(dc, &spec)) {
+        if (!sizeStored)
+            spec.size = FirstReadingSize(dc, &spec, appState.dpi);
         ReleaseDC(window, dc);
         // A face without the accents says so now that the window shows.
-        if (SettleTextView(window, true))
+        if (SettleTextView(window, true) || !sizeStored)
             ApplyPaneFont(window);
         return;
     }
@@ -84,11 +91,17 @@ static void ChooseFaceAtStart(HWND window)
         UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
         spec.charBase = 1488;
     }
+    WCHAR offered[FACE_NAME_UNITS] = {0};
+    UnitCopy(offered, FACE_NAME_UNITS, spec.faceName);
+    const int offeredSize = sizeStored ? spec.size : FirstReadingSize(dc, &spec, appState.dpi);
+    spec.size = offeredSize;
     RunFontDialog(window, &spec);
     if (haveFound && !FontSpecUsable(dc, &spec)) {
         UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
         spec.charBase = 1488;
     }
+    if (!sizeStored && spec.size == offeredSize && UnitCompare(spec.faceName, offered) != 0)
+        spec.size = FirstReadingSize(dc, &spec, appState.dpi);
     ReleaseDC(window, dc);
     SettleTextView(window, true);
     ApplyPaneFont(window);

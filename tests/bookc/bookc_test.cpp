@@ -14,6 +14,7 @@
 #include "tools/bookc/hebrew_mapping.h"
 #include "tools/bookc/megillot.h"
 #include "tools/bookc/portion_book.h"
+#include "tools/bookc/reading_plans.h"
 #include "tools/bookc/special_readings.h"
 
 namespace {
@@ -111,6 +112,10 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
          book + "1:213: a description has at most 200 characters"},
         {"a description that is not UTF-8", Verses(), "description\tab\xFF\n" + Description(),
          book + "1:13: a description is UTF-8"},
+        {"a named book", Verses(), "book\tGen\n" + Description(), ""},
+        {"a book twice", Verses(), "book\tGen\nbook\tExod\n" + Description(),
+         book + "2:6: the book is given twice (first on line 1)"},
+        {"an unknown book", Verses(), "book\tGenesis\n" + Description(), book + "1:6: unknown book \"Genesis\""},
     };
     for (const Case& c : cases) {
         const std::string error = Compile(c.tsv, c.description);
@@ -549,6 +554,82 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheSpecialReadingsGetWrong)
         PortionBook book;
         const std::string error = CompilePortions(c.sources, &book);
         const std::string expected = PlaceOf("special.tsv", c.sources.special, c.at) + c.error;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << c.name << "\n  got: " << error;
+    }
+}
+
+// The reading plans over the small book: compiled with its ranges checked;
+// "" and the ranges no section holds, or the first error.
+std::string CompilePlans(const std::string& plansText, std::vector<std::string>* unheld)
+{
+    const PortionSources sources = SmallPortionBook();
+    PortionBook book;
+    std::string error = CompilePortions(sources, &book);
+    std::vector<Verse> torah, prophets;
+    ReadingPlans plans;
+    std::vector<uint8_t> data;
+    if (!error.empty() || !ReadBookVerses(Scratch("torah.tsv", sources.torah), &torah, &error)
+        || !ReadBookVerses(Scratch("prophets.tsv", sources.prophets), &prophets, &error))
+        return error;
+    const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets);
+    const PlanCheckSources check = {&torahIndex, &prophetsIndex, nullptr, &book.held};
+    if (!ReadReadingPlans(Scratch("plans.tsv", plansText), &plans, &error)
+        || !CheckPlanRanges(plans, check, unheld, &error) || !WritePlansData(plans, &data, &error))
+        return error;
+    return "";
+}
+
+const char* const SOUND_PLANS =
+    "# plans\n"
+    "plan\t1\tmorning\tאחד\tGen 1:1-1:3;Gen 1:4-1:9\tGen 1:15-1:16\tIsa 1:1-1:3\tIsa 1:4-1:5\t\n"
+    "plan\t2\tafternoon\tשנים (מנחה)\tGen 1:10-1:12\t\tIsa 1:4-1:6\t\t\n"
+    "plan\t3\tevening\tשלשה\t\t\t\t\tEsth 1:1-1:22\n"
+    "days\t0\t353\tDI\t0\t0=1 3=1+2 200=3\n"
+    "days\t0\t353\tI\t5700\t3=-\n";
+
+// A Torah reading may run on into the next portion; a haftarah or Megillah
+// that no section holds, or from a text the book lacks, is listed once.
+TEST(BookCompiler, ChecksThePlansRangesAndListsWhatNoSectionHolds)
+{
+    std::vector<std::string> unheld;
+    ASSERT_EQ(CompilePlans(SOUND_PLANS, &unheld), "");
+    const std::vector<std::string> expected = {"Isa 1:4-1:6 (שנים (מנחה))",
+                                               "Esth 1:1-1:22 (not in the book's texts) (שלשה)"};
+    EXPECT_EQ(unheld, expected);
+}
+
+TEST(BookCompiler, NamesThePlansPlaceOfWhatTheyGetWrong)
+{
+    const std::string sound = SOUND_PLANS;
+    struct Case {
+        const char* name;
+        std::string from, to;  // sound with from replaced by to
+        std::string at, error;  // the message starts with the place of at, then error
+    };
+    const Case cases[] = {
+        {"a Torah verse the book lacks", "Gen 1:1-1:3", "Gen 1:1-1:30", "1:30", "Gen 1:30 is not in the Torah"},
+        {"a haftarah verse the book lacks", "Isa 1:1-1:3", "Isa 1:1-1:30", "1:30", "Isa 1:30 is not in the Prophets"},
+        {"a range that ends before it begins", "Gen 1:10-1:12", "Gen 1:12-1:10", "1:10\t\t", "the range ends before"},
+        {"an unknown book", "Gen 1:10-1:12", "Bar 1:10-1:12", "Bar", "unknown book \"Bar\""},
+        {"a plan out of turn", "plan\t2", "plan\t4", "4\t", "plans are numbered 1, 2, ... in order; expected 2"},
+        {"an unknown time", "afternoon", "noon", "noon", "expected morning, afternoon or evening"},
+        {"a day naming a plan not there", "200=3", "200=4", "4\n", "no plan \"4\" before this line"},
+        {"days not rising", "0=1 3=1+2", "3=1 0=1+2", "0=1+2", "expected DAY=PLANS, days rising"},
+        {"a day past the year's end", "200=3", "353=3", "353=", "expected DAY=PLANS, days rising"},
+        {"too many ranges in one part", "Isa 1:4-1:5\t", "Isa 1:4-1:5,Isa 1:4-1:4,Isa 1:4-1:4,Isa 1:4-1:4,Isa 1:4-1:4,Isa 1:4-1:4,Isa 1:4-1:4\t",
+         "Isa 1:4-1:5,", "a part has 1 to 6 ranges"},
+        {"a line of too few fields", "\tGen 1:10-1:12\t\tIsa 1:4-1:6\t\t\n", "\tGen 1:10-1:12\n", "plan\t2",
+         "a plan has 9 tab-separated fields"},
+        {"a plan without parts", "\tGen 1:10-1:12\t\tIsa 1:4-1:6\t\t\n", "\t\t\t\t\t\n", "plan\t2",
+         "a plan has 1 to 32 parts"},
+        {"a name without a code", "שלשה", "של€שה", "€", "U+20AC has no code"},
+    };
+    for (const Case& c : cases) {
+        std::string text = sound;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        std::vector<std::string> unheld;
+        const std::string error = CompilePlans(text, &unheld);
+        const std::string expected = PlaceOf("plans.tsv", text, c.at) + c.error;
         EXPECT_EQ(error.substr(0, expected.size()), expected) << c.name << "\n  got: " << error;
     }
 }

@@ -19,6 +19,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/portion_schedule.h"
 #include "date_text.h"
+#include "leyning_run.h"
 #include "support/book_text.h"
 
 namespace {
@@ -45,17 +46,11 @@ std::ostream& operator<<(std::ostream& out, const Reading& r)
 // day and schedule.
 std::map<std::pair<long, int>, Reading> ReadLibrary()
 {
-    const std::string dir = QM_LEYNING_DIR;
-    // npm ci again only when the lock file changed since the last install.
-    const std::string command = "cd '" + dir + "' && (cmp -s package-lock.json node_modules/.installed-lock"
-                                " || (npm ci --no-audit --no-fund --loglevel=error"
-                                " && cp package-lock.json node_modules/.installed-lock))"
-                                " && node sabbaths.mjs sabbaths.tsv " + std::to_string(CHECK_FIRST_YEAR) + " "
-                                + std::to_string(CHECK_LAST_YEAR);
     std::map<std::pair<long, int>, Reading> library;
-    if (system(command.c_str()) != 0)
+    const std::string path = RunLeyningScript("sabbaths.mjs", "sabbaths.tsv", CHECK_FIRST_YEAR, CHECK_LAST_YEAR);
+    if (path.empty())
         return library;
-    std::ifstream in(dir + "/sabbaths.tsv");
+    std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<std::string> f;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <map>
@@ -18,6 +17,7 @@
 #include "calendar/hebrew_calendar.h"
 #include "calendar/reading_plan.h"
 #include "date_text.h"
+#include "leyning_run.h"
 #include "plan_text.h"
 
 namespace {
@@ -30,17 +30,11 @@ typedef std::map<std::pair<long, int>, std::vector<std::string>> DayReadings;
 // and schedule, each as PlanText writes ours.
 DayReadings ReadLibrary()
 {
-    const std::string dir = QM_LEYNING_DIR;
-    // npm ci again only when the lock file changed since the last install.
-    const std::string command = "cd '" + dir + "' && (cmp -s package-lock.json node_modules/.installed-lock"
-                                " || (npm ci --no-audit --no-fund --loglevel=error"
-                                " && cp package-lock.json node_modules/.installed-lock))"
-                                " && node days.mjs days.tsv " + std::to_string(CHECK_FIRST_YEAR) + " "
-                                + std::to_string(CHECK_LAST_YEAR);
     DayReadings library;
-    if (system(command.c_str()) != 0)
+    const std::string path = RunLeyningScript("days.mjs", "days.tsv", CHECK_FIRST_YEAR, CHECK_LAST_YEAR);
+    if (path.empty())
         return library;
-    std::ifstream in(dir + "/days.tsv");
+    std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         int year = 0, month = 0, day = 0;

@@ -5,6 +5,7 @@
 // years the reader answers for.
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "calendar/civil_date.h"
 #include "calendar/reading_plan.h"
+#include "content/book_plans.h"
+#include "content/section_loader.h"
 #include "plan_text.h"
 
 namespace {
@@ -125,6 +128,71 @@ TEST(ReadingsOfDay, NoneOutsideTheYearsAnswered)
     EXPECT_GE(read, 2);
     for (long day : outside)
         EXPECT_EQ(ReadingsOfDay(day, SCHEDULE_ISRAEL, &plan, 1), 0) << day;
+}
+
+// Reads every record the way the reader does; with the data in a buffer of
+// its exact size, AddressSanitizer catches a read past its end.
+void WalkEveryRecord(const BookPlans& p)
+{
+    for (int n = 1; n <= p.planCount; n++) {
+        const unsigned at = PlanOffset(p, n);
+        for (unsigned k = 0; k < p.data[at + 3]; k++) {
+            const unsigned part = PlansWord(p, at + PLAN_FIXED_BYTES + 2 * k);
+            EXPECT_LE(part + PLAN_PART_FIXED_BYTES + PLAN_SPAN_BYTES * p.data[part + 2], p.size);
+        }
+    }
+    for (int n = 0; n < p.layerCount; n++) {
+        unsigned at = LayerOffset(p, n) + PLANS_LAYER_FIXED_BYTES;
+        int day = 0, plan = 0;
+        for (unsigned e = 0; e < PlansWord(p, LayerOffset(p, n) + 6) && at != 0; e++) {
+            unsigned count = 0;
+            at = ReadPlansEntry(p, at, &day, &count);
+            for (unsigned k = 0; k < count && at != 0; k++)
+                at = ReadPlanNumber(p, at, &plan);
+        }
+        EXPECT_NE(at, 0u);
+    }
+}
+
+BYTE* CopyOf(const BYTE* data, unsigned length)
+{
+    BYTE* copy = (BYTE*)malloc(length > 0 ? length : 1);
+    memcpy(copy, data, length);
+    return copy;
+}
+
+// The plans come from a resource: a copy cut short anywhere is refused, and
+// one with a byte changed is refused or holds only records inside it.
+TEST(BookPlans, RefusesPlansCutShortAndKeepsChangedOnesInside)
+{
+    unsigned size = 0;
+    int error = 0;
+    BYTE* whole = LoadCompressedResource(BOOK_PLANS_RESOURCE, &size, &error);
+    ASSERT_NE(whole, nullptr);
+    BookPlans plans;
+    ASSERT_TRUE(OpenBookPlans(CopyOf(whole, size), size, &plans));
+    ASSERT_GT(plans.planCount, 100);
+    FreeBookPlans(&plans);
+    const unsigned tables = PLANS_HEADER_BYTES + 2 * (PlansWord(BookPlans{whole, size, 0, 0}, 0)
+                                                      + PlansWord(BookPlans{whole, size, 0, 0}, 2));
+    for (unsigned length = 0; length < size; length += length < tables + 64 || length + 64 > size ? 1 : 97) {
+        EXPECT_FALSE(OpenBookPlans(CopyOf(whole, length), length, &plans)) << length;
+        EXPECT_EQ(plans.data, nullptr);
+    }
+    int accepted = 0;
+    for (unsigned at = 0; at < size; at += at < tables ? 1 : 13) {
+        for (const BYTE value : {(BYTE)0x00, (BYTE)0x7F, (BYTE)0xFF}) {
+            BYTE* changed = CopyOf(whole, size);
+            changed[at] = value;
+            if (!OpenBookPlans(changed, size, &plans))
+                continue;
+            ++accepted;
+            WalkEveryRecord(plans);
+            FreeBookPlans(&plans);
+        }
+    }
+    EXPECT_GT(accepted, 0);  // a changed verse or day is still a well-formed record
+    free(whole);
 }
 
 }  // namespace

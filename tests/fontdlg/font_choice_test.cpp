@@ -1,6 +1,7 @@
 // The Choose Font dialog's window-free decisions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,14 +134,34 @@ TEST(SizeText, IsWrittenAndReadInDecimal)
 
 namespace {
 
-TEST(NextFontSize, StepsThroughTheDialogsSizes)
+// Ctrl+Plus from the smallest size to the largest: about 10% a step, never
+// more than 13% or less than whole pixels allow, through every size the
+// dialog offers; Ctrl+Minus takes each step back.
+TEST(NextFontSize, StepsOfAboutATenthThroughTheDialogsSizes)
 {
+    std::vector<int> steps = {FONT_SIZES[0]};
+    for (int next = NextFontSize(steps.back(), 1); next != steps.back(); next = NextFontSize(steps.back(), 1)) {
+        ASSERT_GT(next, steps.back()) << "up from " << steps.back();
+        ASSERT_LT(steps.size(), 100u) << "the steps end";
+        steps.push_back(next);
+    }
+    EXPECT_EQ(steps.back(), FONT_SIZES[FONT_SIZE_COUNT - 1]);
+    for (size_t i = 1; i < steps.size(); i++) {
+        const double ratio = (double)steps[i] / steps[i - 1];
+        EXPECT_GE(ratio, 1.065) << steps[i - 1] << " to " << steps[i];
+        EXPECT_LE(ratio, 1.13) << steps[i - 1] << " to " << steps[i];
+        EXPECT_EQ(NextFontSize(steps[i], -1), steps[i - 1]) << "back from " << steps[i];
+    }
+    for (int i = 0; FONT_SIZES[i] != 0; i++)
+        EXPECT_NE(std::find(steps.begin(), steps.end(), FONT_SIZES[i]), steps.end()) << FONT_SIZES[i];
+
+    // Sizes off the steps (a stored 17, say) go to the nearest step either
+    // way; past either end the size stays.
     struct Case {
         int current, direction, next;
     };
     const Case cases[] = {
-        {12, 1, 14}, {12, -1, 11}, {13, 1, 14}, {13, -1, 12}, {32, 1, 52}, {52, -1, 32},
-        {72, 1, 72}, {10, -1, 10}, {5, 1, 10},  {5, -1, 5},   {100, -1, 72}, {100, 1, 100},
+        {17, 1, 18}, {17, -1, 16}, {72, 1, 72}, {10, -1, 10}, {8, 1, 10}, {8, -1, 8}, {100, -1, 72}, {100, 1, 100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NextFontSize(c.current, c.direction), c.next) << c.current << " by " << c.direction;

@@ -286,6 +286,47 @@ TEST(CantillationDrawing, NoPointIsClipped)
     }
 }
 
+// The vowel of a final kaf sits inside the kaf, over the baseline, as the
+// fonts and print put it, not beside the stem's foot under the baseline.
+TEST(CantillationDrawing, AFinalKafsVowelSitsInItsBowl)
+{
+    const struct {
+        const char* name;
+        std::vector<BYTE> bare;
+        std::vector<BYTE> pointed;
+    } cases[] = {
+        {"qamats", {107}, {16}},
+        {"sheva", {107}, {18}},
+        {"qamats with dagesh", {77}, {17}},
+        {"qamats stored apart", {107}, {107, 22}},
+    };
+    for (const WCHAR* face : MARK_FACES) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(Name(face) + ": " + c.name);
+            Drawing bare(face, 48), pointed(face, 48);
+            const RECT box = LineBox(bare);
+            bare.Draw(Stored(c.bare), VIEW_CANTILLATION, box);
+            pointed.Draw(Stored(c.pointed), VIEW_CANTILLATION, box);
+            const InkBox kaf = FindInk(bare.f.surface, RECT{0, 0, 400, 160});
+            const InkBox vowel = ExtraInk(pointed.f.surface, bare.f.surface);
+            ASSERT_TRUE(kaf.found);
+            ASSERT_TRUE(vowel.found);
+            HFONT previous = SelectStyleFont(bare.f.pane, STYLE_PLAIN);
+            TEXTMETRICW tm;
+            GetTextMetricsW(bare.f.pane->dc, &tm);
+            if (previous != nullptr)
+                SelectObject(bare.f.pane->dc, previous);
+            const int baseline = box.top + (box.bottom - box.top) / 2 - tm.tmHeight / 2 + tm.tmAscent;
+            EXPECT_LE(vowel.bottom, baseline + 1) << "under the baseline";
+            EXPECT_GT(vowel.top, kaf.top) << "over the roof";
+            // Beside a dagesh the bowl's free part is narrow: the vowel's
+            // middle stays under the roof.
+            EXPECT_GE(vowel.left + vowel.right, 2 * kaf.left);
+            EXPECT_LE(vowel.left + vowel.right, 2 * kaf.right);
+        }
+    }
+}
+
 // "Letters Only" draws exactly what the plain letters draw: no point, no
 // mark, a dagesh or a dot letter as the plain letter, a maqaf as a space,
 // no sof pasuq, and one space where a paseq stood between two.

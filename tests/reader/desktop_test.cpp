@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fontdlg/first_size.h"
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
@@ -82,21 +83,23 @@ TEST_F(Reader, CtrlWheelAndCtrlPlusStepTheSizeThatSurvivesARestart)
     StoreDword(L"Software\\Harvelin\\Quillmere", L"FontSize", 14);
     window = StartTestReader();
     ASSERT_EQ(appState.fontSpec.size, 14);
+    // Steps of about a tenth: 14, 15 and 16.
     Wheel(window, appState.topPane, WHEEL_DELTA, MK_CONTROL);
-    EXPECT_EQ(appState.fontSpec.size, 16);
+    EXPECT_EQ(appState.fontSpec.size, 15);
     SendMessageW(window, WM_COMMAND, CMD_SIZE_LARGER, 0);
-    EXPECT_EQ(appState.fontSpec.size, 18);
-    EXPECT_EQ(appState.topPane->fontSpec.size, 18);
-    EXPECT_EQ(splitView.bottomPane->fontSpec.size, 18);
+    EXPECT_EQ(appState.fontSpec.size, 16);
+    EXPECT_EQ(appState.topPane->fontSpec.size, 16);
+    EXPECT_EQ(splitView.bottomPane->fontSpec.size, 16);
     EXPECT_EQ(ScrollBarMax(splitView.topScrollBar), appState.topPane->maxTopLine) << "the bars follow at once";
     EXPECT_EQ(ScrollBarMax(splitView.bottomScrollBar), splitView.bottomPane->maxTopLine);
     SendMessageW(window, WM_COMMAND, CMD_SIZE_SMALLER, 0);
+    EXPECT_EQ(appState.fontSpec.size, 15);
     Wheel(window, appState.topPane, WHEEL_DELTA, MK_CONTROL);
-    EXPECT_EQ(appState.fontSpec.size, 18);
+    EXPECT_EQ(appState.fontSpec.size, 16);
     EXPECT_EQ(ExitTestReader(), 0);
     window = StartTestReader();
-    EXPECT_EQ(appState.fontSpec.size, 18);
-    EXPECT_EQ(appState.topPane->fontSpec.size, 18);
+    EXPECT_EQ(appState.fontSpec.size, 16);
+    EXPECT_EQ(appState.topPane->fontSpec.size, 16);
 }
 
 TEST_F(Reader, SizeStepKeepsTheReadingPlace)
@@ -228,7 +231,12 @@ TEST_F(Reader, StoredValuesOutOfRangeFallBackAndAreWrittenSound)
     EXPECT_EQ(appState.currentSection, 1);
     EXPECT_TRUE(PaneShows(appState.topPane, 1));
     EXPECT_TRUE(PaneShows(splitView.bottomPane, 2));
-    EXPECT_EQ(appState.fontSpec.size, 0);
+    // A refused size is as none stored: the face's letters decide it.
+    HDC dc = GetDC(window);
+    const int firstSize = FirstReadingSize(dc, &appState.fontSpec, appState.dpi);
+    ReleaseDC(window, dc);
+    EXPECT_EQ(appState.fontSpec.size, firstSize);
+    EXPECT_EQ(appState.topPane->fontSpec.size, firstSize);
     EXPECT_EQ(appState.fontSpec.charBase, 1488);
     EXPECT_EQ(appState.gutter, 0);
     EXPECT_EQ(splitView.bottomSection, 12);
@@ -239,7 +247,7 @@ TEST_F(Reader, StoredValuesOutOfRangeFallBackAndAreWrittenSound)
         const WCHAR* name;
         DWORD value;
     };
-    for (const Written& w : {Written{L"Lesson", 1}, Written{L"FontSize", 0}, Written{L"FontAsciiBase", 1488},
+    for (const Written& w : {Written{L"Lesson", 1}, Written{L"FontSize", (DWORD)firstSize}, Written{L"FontAsciiBase", 1488},
                              Written{L"BottomSection", 12}}) {
         const StoredNumber stored = ReadStoredNumber(PRODUCT_KEY, w.name);
         EXPECT_EQ(stored.kind, STORED_DWORD) << Narrow(w.name);

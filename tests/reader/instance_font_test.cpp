@@ -102,15 +102,15 @@ TEST_F(Reader, FontDialogFromTheMenuChangesBothPanes)
     const FontSpec before = appState.fontSpec;
     const int topLines = appState.topPane->lineCount;
 
-    RunFontCommand(false, L"32");
+    RunFontCommand(false, L"72");
     EXPECT_EQ(memcmp(&appState.fontSpec, &before, sizeof before), 0) << "Cancel changes nothing";
     EXPECT_EQ(appState.topPane->lineCount, topLines);
     EXPECT_EQ(memcmp(&appState.topPane->fontSpec, &before, sizeof before), 0);
 
-    RunFontCommand(true, L"32");
-    EXPECT_EQ(appState.fontSpec.size, 32);
-    EXPECT_EQ(appState.topPane->fontSpec.size, 32);
-    EXPECT_EQ(splitView.bottomPane->fontSpec.size, 32);
+    RunFontCommand(true, L"72");
+    EXPECT_EQ(appState.fontSpec.size, 72);
+    EXPECT_EQ(appState.topPane->fontSpec.size, 72);
+    EXPECT_EQ(splitView.bottomPane->fontSpec.size, 72);
     EXPECT_GT(appState.topPane->lineCount, topLines) << "larger letters need more lines";
     EXPECT_EQ(LastThumbPosition(ScrollBarValues(splitView.topScrollBar)), appState.topPane->maxTopLine)
         << "the scroll bars follow the new layout at once";

@@ -2,6 +2,7 @@
 // next start; a start with no keys gets every default.
 #include <stdlib.h>
 
+#include "fontdlg/first_size.h"
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "settings/registry_access.h"
@@ -75,8 +76,10 @@ TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
     // Cancel keeps it: the book is never drawn as boxes.
     HDC dc = GetDC(window);
     EXPECT_TRUE(FaceDrawsHebrew(dc, appState.fontSpec.faceName));
+    // No size stored: the size whose letters reach the height the marks need.
+    const int firstSize = FirstReadingSize(dc, &appState.fontSpec, appState.dpi);
     ReleaseDC(window, dc);
-    EXPECT_EQ(appState.fontSpec.size, 0);
+    EXPECT_EQ(appState.fontSpec.size, firstSize);
     EXPECT_EQ(appState.fontSpec.charBase, 1488);
     EXPECT_EQ(appState.Flags, 0xD1140040u);
     EXPECT_EQ(appState.currentSection, 1);
@@ -89,8 +92,8 @@ TEST_F(Reader, StartWithNoKeysGetsEveryDefault)
     for (const WCHAR* name : {L"FontAsciiBase", L"LastPosition", L"Flags", L"Lesson", L"BottomSection",
                               L"BottomSectionLastPosition", L"FontName"})
         EXPECT_TRUE(ValueExists(name)) << "written at exit";
-    for (const WCHAR* name : {L"FontSize", L"SearchString"})
-        EXPECT_FALSE(ValueExists(name)) << "empty values are not written";
+    EXPECT_EQ(ReadSettingDword(L"FontSize", 0), (DWORD)firstSize) << "the first size is kept as chosen";
+    EXPECT_FALSE(ValueExists(L"SearchString")) << "an empty value is not written";
     HKEY maker = nullptr;
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, MAKER_KEY, 0, KEY_READ, &maker), ERROR_SUCCESS);
     EXPECT_NE(RegQueryValueExW(maker, L"FullScreen", nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS)

@@ -127,6 +127,8 @@ TEST_F(Reader, ShippedAboutBoxDescribesTheBookOfPortions)
 
 TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
 {
+    // Small enough that Naso shows below Genesis's portions without scrolling.
+    StoreDword(PRODUCT_KEY, L"FontSize", 16);
     window = StartTestReader();
     Command(CMD_NEXT);
     Command(CMD_BOOKMARK);  // נח, in the bookmarks chapter above the books

@@ -50,6 +50,12 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
     std::vector<Verse> verses;
     if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
         return false;
+    // A text of one named book: its verses are that book's.
+    if (!book.book.empty()) {
+        for (Verse& v : verses)
+            v.book = book.book;
+        NoteChapters(verses);
+    }
     out->sections.assign(book.sections.size(), {});
     for (const BookSection& section : book.sections) {
         StreamStats one;

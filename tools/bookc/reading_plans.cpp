@@ -1,5 +1,6 @@
 #include "reading_plans.h"
 
+#include <map>
 #include <set>
 
 #include "content/book_plans.h"
@@ -260,15 +261,37 @@ bool CheckPlanRanges(const ReadingPlans& plans, const PlanCheckSources& sources,
 
 bool WritePlansData(const ReadingPlans& plans, std::vector<uint8_t>* out, std::string* error)
 {
-    std::vector<uint8_t> records, names;
-    std::vector<size_t> offsets;
-    const size_t base = PLANS_HEADER_BYTES + 2 * (plans.plans.size() + plans.layers.size());
     auto word = [](std::vector<uint8_t>* to, size_t value) {
         to->push_back((uint8_t)(value >> 8));
         to->push_back((uint8_t)value);
     };
-    std::vector<size_t> nameAt;  // into names, patched below
+    // Parts first, each written once however many plans read it.
+    const size_t base = PLANS_HEADER_BYTES + 2 * (plans.plans.size() + plans.layers.size());
+    std::vector<uint8_t> parts;
+    std::map<std::vector<uint8_t>, size_t> partAt;
+    std::vector<std::vector<size_t>> planParts;
     for (const PlanSource& plan : plans.plans) {
+        planParts.emplace_back();
+        for (const PlanSourcePart& part : plan.parts) {
+            std::vector<uint8_t> record = {(uint8_t)part.kind, (uint8_t)part.number, (uint8_t)part.spans.size()};
+            for (const VerseRange& span : part.spans)
+                record.insert(record.end(), {(uint8_t)BookNumber(span.first.book), (uint8_t)span.first.chapter,
+                                             (uint8_t)span.first.verse, (uint8_t)span.last.chapter,
+                                             (uint8_t)span.last.verse});
+            const auto found = partAt.find(record);
+            if (found != partAt.end()) {
+                planParts.back().push_back(found->second);
+                continue;
+            }
+            partAt[record] = base + parts.size();
+            planParts.back().push_back(base + parts.size());
+            parts.insert(parts.end(), record.begin(), record.end());
+        }
+    }
+    std::vector<uint8_t> records = parts, names;
+    std::vector<size_t> offsets, nameAt;  // nameAt: into records, patched once the names' place is known
+    for (size_t n = 0; n < plans.plans.size(); n++) {
+        const PlanSource& plan = plans.plans[n];
         offsets.push_back(base + records.size());
         std::vector<uint8_t> codes;
         if (!MapText(plan.hebrewName, plan.line, &codes, nullptr, error))
@@ -278,14 +301,9 @@ bool WritePlansData(const ReadingPlans& plans, std::vector<uint8_t>* out, std::s
         word(&records, names.size());
         names.insert(names.end(), codes.begin(), codes.end());
         names.push_back(0);
-        records.push_back((uint8_t)plan.parts.size());
-        for (const PlanSourcePart& part : plan.parts) {
-            records.insert(records.end(), {(uint8_t)part.kind, (uint8_t)part.number, (uint8_t)part.spans.size()});
-            for (const VerseRange& span : part.spans)
-                records.insert(records.end(), {(uint8_t)BookNumber(span.first.book), (uint8_t)span.first.chapter,
-                                               (uint8_t)span.first.verse, (uint8_t)BookNumber(span.last.book),
-                                               (uint8_t)span.last.chapter, (uint8_t)span.last.verse});
-        }
+        records.push_back((uint8_t)planParts[n].size());
+        for (size_t at : planParts[n])
+            word(&records, at);
     }
     for (const PlanLayer& layer : plans.layers) {
         offsets.push_back(base + records.size());
@@ -294,11 +312,22 @@ bool WritePlansData(const ReadingPlans& plans, std::vector<uint8_t>* out, std::s
         records.push_back((uint8_t)layer.schedules);
         word(&records, (size_t)layer.fromYear);
         word(&records, layer.days.size());
+        int before = 0, planBefore = 0;
         for (const PlanDay& day : layer.days) {
-            word(&records, (size_t)day.day);
+            const size_t step = (size_t)(day.day - before);
+            if (step < 0x80)
+                records.push_back((uint8_t)step);
+            else
+                word(&records, 0x8000 | step);
+            before = day.day;
             records.push_back((uint8_t)day.plans.size());
-            for (int plan : day.plans)
-                word(&records, (size_t)plan);
+            for (int plan : day.plans) {
+                if (plan - planBefore >= -64 && plan - planBefore < 64)
+                    records.push_back((uint8_t)(plan - planBefore + 64));
+                else
+                    word(&records, 0x8000 | (size_t)plan);
+                planBefore = plan;
+            }
         }
     }
     const size_t namesBase = base + records.size();

@@ -9,15 +9,9 @@
 import {writeFileSync} from 'node:fs';
 import {HDate} from '@hebcal/hdate';
 import {getLeyningOnDate} from '@hebcal/leyning';
+// The checks' own names of the books, so that the plans and the checks agree.
+import {BOOKS, unpointed} from '../../tests/calendar/leyning/books.mjs';
 
-const BOOKS = {
-  Genesis: 'Gen', Exodus: 'Exod', Leviticus: 'Lev', Numbers: 'Num', Deuteronomy: 'Deut',
-  Joshua: 'Josh', Judges: 'Judg', 'I Samuel': '1Sam', 'II Samuel': '2Sam', 'I Kings': '1Kgs',
-  'II Kings': '2Kgs', Isaiah: 'Isa', Jeremiah: 'Jer', Ezekiel: 'Ezek', Hosea: 'Hos', Joel: 'Joel',
-  Amos: 'Amos', Obadiah: 'Obad', Jonah: 'Jonah', Micah: 'Mic', Nachum: 'Nah', Habakkuk: 'Hab',
-  Zephaniah: 'Zeph', Haggai: 'Hag', Zechariah: 'Zech', Malachi: 'Mal',
-  Esther: 'Esth', 'Song of Songs': 'Song', Ruth: 'Ruth', Lamentations: 'Lam', Ecclesiastes: 'Eccl',
-};
 const FIRST_YEAR = 1900, LAST_YEAR = 2200;
 const MAX_SPANS = 6, MAX_PARTS = 32, MAX_LAYERS = 8;
 
@@ -51,9 +45,6 @@ function torahParts(aliyot, where) {
   return {parts: numbered.map((k) => spans(aliyot[k], where)), maftir: aliyot.M ? spans(aliyot.M, where) : ''};
 }
 
-// Points, accents and the marks of the book's titles go; maqaf stays, and
-// geresh and gershayim become the apostrophe and quotation mark.
-const unpointed = (he) => he.replace(/[\u0591-\u05BD\u05BF-\u05C7]/g, '').replace(/\u05F3/g, "'").replace(/\u05F4/g, '"');
 
 function timeOf(en) {
   if (/\(Mincha\)/.test(en)) return 'afternoon';

@@ -9,15 +9,8 @@
 import {writeFileSync} from 'node:fs';
 import {HDate} from '@hebcal/hdate';
 import {getLeyningOnDate} from '@hebcal/leyning';
+import {BOOKS, unpointed} from './books.mjs';
 
-const BOOKS = {
-  Genesis: 'Gen', Exodus: 'Exod', Leviticus: 'Lev', Numbers: 'Num', Deuteronomy: 'Deut',
-  Joshua: 'Josh', Judges: 'Judg', 'I Samuel': '1Sam', 'II Samuel': '2Sam', 'I Kings': '1Kgs',
-  'II Kings': '2Kgs', Isaiah: 'Isa', Jeremiah: 'Jer', Ezekiel: 'Ezek', Hosea: 'Hos', Joel: 'Joel',
-  Amos: 'Amos', Obadiah: 'Obad', Jonah: 'Jonah', Micah: 'Mic', Nachum: 'Nah', Habakkuk: 'Hab',
-  Zephaniah: 'Zeph', Haggai: 'Hag', Zechariah: 'Zech', Malachi: 'Mal',
-  Esther: 'Esth', 'Song of Songs': 'Song', Ruth: 'Ruth', Lamentations: 'Lam', Ecclesiastes: 'Eccl',
-};
 
 const list = (h) => (h === undefined ? [] : Array.isArray(h) ? h : [h]);
 const ranges = (h) => list(h).map((a) => `${BOOKS[a.k] || a.k} ${a.b}-${a.e}`).join(',');
@@ -27,7 +20,6 @@ const keyed = (readings) =>
     .map((k) => `${k}:${ranges(readings[k])}`)
     .join(';');
 const time = (en) => (/\(Mincha\)/.test(en) ? 'afternoon' : /^Erev /.test(en) ? 'evening' : 'morning');
-const unpointed = (he) => he.replace(/[\u0591-\u05BD\u05BF-\u05C7]/g, '').replace(/\u05F3/g, "'").replace(/\u05F4/g, '"');
 
 const [, , outPath, firstYear, lastYear] = process.argv;
 const lines = [];

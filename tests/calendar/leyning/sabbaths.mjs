@@ -7,14 +7,8 @@
 import {writeFileSync} from 'node:fs';
 import {HDate} from '@hebcal/hdate';
 import {getLeyningOnDate} from '@hebcal/leyning';
+import {BOOKS} from './books.mjs';
 
-const BOOKS = {
-  Genesis: 'Gen', Exodus: 'Exod', Leviticus: 'Lev', Numbers: 'Num', Deuteronomy: 'Deut',
-  Joshua: 'Josh', Judges: 'Judg', 'I Samuel': '1Sam', 'II Samuel': '2Sam', 'I Kings': '1Kgs',
-  'II Kings': '2Kgs', Isaiah: 'Isa', Jeremiah: 'Jer', Ezekiel: 'Ezek', Hosea: 'Hos', Joel: 'Joel',
-  Amos: 'Amos', Obadiah: 'Obad', Jonah: 'Jonah', Micah: 'Mic', Nachum: 'Nah', Habakkuk: 'Hab',
-  Zephaniah: 'Zeph', Haggai: 'Hag', Zechariah: 'Zech', Malachi: 'Mal',
-};
 const TORAH = ['Genesis', 'Exodus', 'Leviticus', 'Numbers', 'Deuteronomy'];
 
 function bookOf(k) {
