@@ -178,3 +178,14 @@ int VerseCount(int book, int chapter)
     VerseSpans table;
     return LoadVerseSpans(&table) ? VersesOf(table, book, chapter) : 0;
 }
+
+bool SectionFirstVerse(int section, VerseRef* verse)
+{
+    VerseSpans table;
+    if (section < 1 || !LoadVerseSpans(&table) || section > table.sections
+        || FirstPiece(table, section) == FirstPiece(table, section + 1))
+        return false;
+    const Piece p = ReadPiece(table, FirstPiece(table, section));
+    *verse = VerseRef{(uint8_t)p.book, (uint8_t)p.chapter, (uint8_t)p.first};
+    return true;
+}

@@ -14,6 +14,9 @@ bool LocateVerse(VerseRef verse, VersePlace* place);
 // the first span's first verse; false when no one section holds them all.
 bool LocateSpans(const VerseSpan* spans, int count, VersePlace* place);
 
+// The first verse that section writes; false for a section that holds none.
+bool SectionFirstVerse(int section, VerseRef* verse);
+
 // The chapters of a book and the verses of one of its chapters, as the
 // book's texts number them; 0 for a book no section holds verses of, or a
 // chapter it does not have.

@@ -6,6 +6,7 @@
 #include "../bookmarks/remove_question.h"
 #include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
+#include "../goto/go_to_verse.h"
 #include "../index/index_dialog.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
@@ -86,6 +87,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_THIS_WEEK: ShowThisWeek(window); return 0;
     case CMD_THIS_WEEKS_HAFTARAH: ShowThisWeeksHaftarah(window); return 0;
     case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
+    case CMD_GO_TO_VERSE: GoToVerse(window); return 0;
     case CMD_VIEW_CANTILLATION:
     case CMD_VIEW_POINTS:
     case CMD_VIEW_LETTERS:

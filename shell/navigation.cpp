@@ -110,6 +110,9 @@ int LoadBottomSection(HWND window)
     const TextPane* bottom = splitView.bottomPane;
     const bool same = bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER);
     BYTE* text = LoadPaneText(bottom, appState.currentSection + (same ? 0u : 1u));
+    // Below the book's last section comes its first, as Next goes round.
+    if (text == nullptr && !same && appState.currentSection >= BookSectionCount())
+        text = LoadPaneText(bottom, 1);
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
     if (splitView.bottomPane == nullptr) {

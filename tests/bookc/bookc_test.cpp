@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "content/char_tables.h"
 #include "tools/bookc/book_about.h"
 #include "tools/bookc/book_writer.h"
+#include "tools/bookc/day_haftarot.h"
 #include "tools/bookc/hebrew_mapping.h"
+#include "tools/bookc/megillot.h"
 #include "tools/bookc/portion_book.h"
 #include "tools/bookc/reading_plans.h"
 #include "tools/bookc/special_readings.h"
@@ -109,6 +112,10 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
          book + "1:213: a description has at most 200 characters"},
         {"a description that is not UTF-8", Verses(), "description\tab\xFF\n" + Description(),
          book + "1:13: a description is UTF-8"},
+        {"a named book", Verses(), "book\tGen\n" + Description(), ""},
+        {"a book twice", Verses(), "book\tGen\nbook\tExod\n" + Description(),
+         book + "2:6: the book is given twice (first on line 1)"},
+        {"an unknown book", Verses(), "book\tGenesis\n" + Description(), book + "1:6: unknown book \"Genesis\""},
     };
     for (const Case& c : cases) {
         const std::string error = Compile(c.tsv, c.description);
@@ -203,6 +210,8 @@ TEST(BookCompiler, WritesTheLineAboutTheBook)
         {"a description given", TenSectionAbout(given), "ספר, Genesis 1 \xF0\x9D\x84\x9E"},
         {"none: the chapters", TenSectionAbout(second), "Chapters 11 to 20, pointed"},
         {"the portions", PortionBookAbout(54), "The Torah's 54 weekly portions, each with its haftarah, pointed"},
+        {"the portions and the Megillot", PortionBookAbout(54, true),
+         "The Torah's 54 weekly portions, each with its haftarah, the five Megillot, pointed"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.line, c.expected) << c.name;
@@ -214,7 +223,7 @@ TEST(BookCompiler, WritesTheLineAboutTheBook)
 // with a haftarah from Isaiah 1.
 struct PortionSources {
     std::string portions, torah, prophets;
-    std::string special;  // none when empty
+    std::string special, haftarot, megillot;  // none when empty
 };
 
 PortionSources SmallPortionBook()
@@ -235,12 +244,17 @@ std::string CompilePortions(const PortionSources& s, PortionBook* book)
     std::vector<Portion> portions;
     std::vector<Verse> torah, prophets;
     std::string error;
+    std::vector<Verse> megillot;
     std::vector<SpecialRow> specials;
+    std::vector<DayHaftarah> haftarot;
     if (!ReadPortions(Scratch("portions.tsv", s.portions), &portions, &error)
         || !ReadBookVerses(Scratch("torah.tsv", s.torah), &torah, &error)
         || !ReadBookVerses(Scratch("prophets.tsv", s.prophets), &prophets, &error)
         || (!s.special.empty() && !ReadSpecialRows(Scratch("special.tsv", s.special), &specials, &error))
-        || !BuildPortionBook(portions, torah, prophets, book, &error, &specials))
+        || (!s.haftarot.empty() && !ReadDayHaftarot(Scratch("haftarot.tsv", s.haftarot), &haftarot, &error))
+        || (!s.megillot.empty() && !ReadMegillot(Scratch("megillot.tsv", s.megillot), &megillot, &error))
+        || !BuildPortionBook(portions, torah, prophets, book, &error, &specials, &haftarot,
+                             s.megillot.empty() ? nullptr : &megillot))
         return error;
     return "";
 }
@@ -334,6 +348,21 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatThePortionsGetWrong)
     }
 }
 
+// The keys of an index stream's entries in order.
+std::vector<unsigned> IndexKeys(const std::vector<uint8_t>& index)
+{
+    std::vector<unsigned> keys;
+    size_t at = 0;
+    while (at + 4 < index.size() && (index[at] | index[at + 1]) != 0) {
+        keys.push_back(index[at] | (unsigned)index[at + 1] << 8);
+        at += 4;
+        while (at < index.size() && index[at] != 0)
+            at++;
+        at++;
+    }
+    return keys;
+}
+
 // The small book with special readings: two that share a haftarah of their
 // own (one a festival reading in the second portion), one read from the
 // first portion's haftarah, one from both portions' in turn.
@@ -381,19 +410,115 @@ TEST(BookCompiler, PlacesEachSpecialReadingsHaftarahOnceAndListsTheNewOnes)
     EXPECT_EQ(special(3, SPECIAL_KIND), (unsigned)READING_KIND_FESTIVAL);
     EXPECT_NE(special(2, SPECIAL_SEPHARDI_SOURCE), 0u) << "its own Sephardi reading";
     // The index's second folder lists the new section.
-    const std::vector<uint8_t>& index = book.index;
-    size_t folders = 0, at = 0, last = 0;
-    while (at + 4 < index.size() && (index[at] | index[at + 1]) != 0) {
-        const unsigned key = index[at] | (unsigned)index[at + 1] << 8;
-        folders += (key & 0x8000u) != 0;
-        last = key;
-        at += 4;
-        while (index[at] != 0)
-            at++;
-        at++;
+    const std::vector<unsigned> keys = IndexKeys(book.index);
+    EXPECT_EQ(std::count_if(keys.begin(), keys.end(), [](unsigned key) { return (key & 0x8000u) != 0; }), 2);
+    EXPECT_EQ(keys.back(), 0x4000u | 5);
+}
+
+// The small book with its special readings, a reading day's haftarah whose
+// parts no one section holds, and five short Megillot.
+PortionSources WithDays()
+{
+    PortionSources s = WithSpecials();
+    s.haftarot = "# key, name, haftarah\n"
+                 "Eve\tערב\tIsa 1:1-1:2;Isa 1:8-1:9\n";
+    const char* const books[] = {"Esth", "Song", "Ruth", "Lam", "Eccl"};
+    for (const char* book : books)
+        s.megillot += std::string(book) + "\t1\t1\tוַיְהִי\n" + book + "\t1\tpe\t\n" + book + "\t2\t1\tוַיְהִי\n";
+    return s;
+}
+
+// Whether a section's stream opens with the title, mapped and stored.
+bool HasTitle(const std::vector<uint8_t>& section, const std::string& title)
+{
+    std::vector<uint8_t> codes;
+    if (section.size() < 2 || section[0] != TITLE_ATTRIBUTE || !MapText(title, SourcePlace{"", 1, 1}, &codes, nullptr, nullptr))
+        return false;
+    std::vector<uint8_t> stored;
+    AppendStoredOrder(&stored, codes);
+    stored.push_back(0);
+    return section.size() >= 2 + stored.size() && std::equal(stored.begin(), stored.end(), section.begin() + 2);
+}
+
+TEST(BookCompiler, AddsTheReadingDaysHaftarotToTheSpecialFolderAndTheMegillotInAFolderOfTheirOwn)
+{
+    PortionBook book;
+    ASSERT_EQ(CompilePortions(WithDays(), &book), "");
+    ASSERT_EQ(book.sections.size(), 4u + 1 + 1 + 5);
+    const char* const titles[] = {"הפטרת ערב", "מגילת אסתר", "שיר השירים", "מגילת רות", "מגילת איכה", "קהלת"};
+    for (size_t n = 0; n < 6; n++)
+        EXPECT_TRUE(HasTitle(book.sections[5 + n], titles[n])) << titles[n];
+    // The day's haftarah: title, source, its two parts' verses with a rule
+    // between them; each Megillah: title, range, a heading and verse for
+    // each chapter and the section mark between them.
+    EXPECT_EQ(std::count(book.sections[5].begin(), book.sections[5].end(), PART_SEPARATOR_ATTRIBUTE), 1);
+    EXPECT_EQ(std::count(book.sections[6].begin(), book.sections[6].end(), CHAPTER_ATTRIBUTE), 2);
+    EXPECT_EQ(std::count(book.sections[6].begin(), book.sections[6].end(), SECTION_MARK_ATTRIBUTE), 1);
+    const std::vector<unsigned> keys = IndexKeys(book.index);
+    const std::vector<unsigned> after = {0x8002u, 0x4005u, 0x4006u, 0x8003u, 0x4007u, 0x4008u, 0x4009u, 0x400Au, 0x400Bu};
+    ASSERT_GE(keys.size(), after.size());
+    EXPECT_EQ(std::vector<unsigned>(keys.end() - (long)after.size(), keys.end()), after)
+        << "the special folder with the day's haftarah, then the Megillot's";
+    // What each section holds: the last Megillah its whole text.
+    ASSERT_FALSE(book.held.empty());
+    const HeldRange& last = book.held.back();
+    EXPECT_EQ(last.section, 11);
+    EXPECT_EQ(last.range.first.book + " " + std::to_string(last.range.first.chapter) + ":"
+                  + std::to_string(last.range.first.verse) + "-" + std::to_string(last.range.last.chapter) + ":"
+                  + std::to_string(last.range.last.verse),
+              "Eccl 1:1-2:1");
+}
+
+TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheDaysHaftarotAndTheMegillotGetWrong)
+{
+    const PortionSources sound = WithDays();
+    struct Case {
+        const char* name;
+        PortionSources sources;
+        const char* file;
+        std::string at, error;  // the message starts with the place of at, then error
+    };
+    auto haftarot = [&](const std::string& text) {
+        PortionSources s = sound;
+        s.haftarot = text;
+        return s;
+    };
+    auto megillot = [&](const std::string& from, const std::string& to) {
+        return Replace(sound, &PortionSources::megillot, from, to);
+    };
+    const Case cases[] = {
+        {"a line of two fields", haftarot("Eve\tIsa 1:1-1:2\n"), "haftarot.tsv", "Eve", "expected 3 tab-separated fields"},
+        {"a key twice", haftarot("Eve\tערב\tIsa 1:1-1:2;Isa 1:8-1:9\nEve\tבוקר\tIsa 1:6-1:9\n"), "haftarot.tsv",
+         "Eve\tבוקר", "\"Eve\" is given twice (first on line 1)"},
+        {"a verse the Prophets lack", haftarot("Eve\tערב\tIsa 1:1-1:20\n"), "haftarot.tsv", "1:20",
+         "Isa 1:20 is not in the Prophets"},
+        {"an unknown book", haftarot("Eve\tערב\tIsaiah 1:1-1:2\n"), "haftarot.tsv", "Isaiah", "unknown book"},
+        {"a portion's haftarah", haftarot("Eve\tערב\tIsa 1:2-1:3\n"), "haftarot.tsv", "Isa 1:2",
+         "section 2 already holds this haftarah"},
+        {"a haftarah of a special reading's section", haftarot("Eve\tערב\tIsa 1:6-1:6\n"), "haftarot.tsv", "Isa 1:6",
+         "section 5 already holds this haftarah"},
+        {"one an earlier row holds",
+         haftarot("Eve\tערב\tIsa 1:1-1:2;Isa 1:8-1:9\nMorning\tבוקר\tIsa 1:8-1:8;Isa 1:2-1:2\n"), "haftarot.tsv",
+         "Isa 1:8-1:8;", "section 6 already holds this haftarah"},
+        {"a Megillah out of order", megillot("Song\t", "Ruth\t"), "megillot.tsv", "Ruth\t1\t1",
+         "expected Song, found \"Ruth\""},
+        {"the last Megillah missing", megillot("Eccl\t1\t1\tוַיְהִי\nEccl\t1\tpe\t\nEccl\t2\t1\tוַיְהִי\n", ""),
+         "megillot.tsv", "Lam\t2", "the text ends before Eccl"},
+        {"a book after the five", megillot("Eccl\t2\t1\tוַיְהִי\n", "Eccl\t2\t1\tוַיְהִי\nJob\t1\t1\tוַיְהִי\n"),
+         "megillot.tsv", "Job", "\"Job\" after the five Megillot"},
+        {"a Megillah of marks alone",
+         Replace(megillot("Ruth\t1\t1\tוַיְהִי\n", ""), &PortionSources::megillot, "Ruth\t2\t1\tוַיְהִי\n", ""),
+         "megillot.tsv", "Ruth", "Ruth has no verses"},
+        {"a character without a code", megillot("Lam\t2\t1\tוַיְהִי", "Lam\t2\t1\tוַיְ€הִי"), "megillot.tsv", "€",
+         "U+20AC has no code"},
+    };
+    for (const Case& c : cases) {
+        PortionBook book;
+        const std::string error = CompilePortions(c.sources, &book);
+        const std::string& text = std::string(c.file) == "haftarot.tsv" ? c.sources.haftarot : c.sources.megillot;
+        const std::string expected = PlaceOf(c.file, text, c.at) + c.error;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << c.name << "\n  got: " << error;
     }
-    EXPECT_EQ(folders, 2u);
-    EXPECT_EQ(last, 0x4000u | 5);
 }
 
 TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheSpecialReadingsGetWrong)

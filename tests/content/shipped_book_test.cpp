@@ -4,7 +4,8 @@
 // headings and reading marks where the table puts them; every verse of the
 // Torah stands in exactly one portion; each special reading's haftarah is a
 // portion's or a section after theirs, as special.tsv names it; the index
-// holds the five books and the special haftarot.
+// holds the five books, the special haftarot and the Megillot. The sections
+// after the special readings' are read in shipped_book_days_test.cpp.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -26,112 +27,9 @@
 #include "program/app_state.h"
 #include "support/book_text.h"
 #include "support/clipboard_contents.h"
+#include "shipped_sections.h"
 
 namespace {
-
-std::vector<std::vector<std::string>> ReadRows(const std::string& name)
-{
-    return ReadTsvRows(std::string(QM_SOURCE_DIR) + "/resources/book/" + name, 10);
-}
-
-struct Ref {
-    std::string book;
-    int chapter, verse;
-};
-
-Ref ParseRef(const std::string& book, const std::string& cv)
-{
-    return Ref{book, atoi(cv.c_str()), atoi(cv.c_str() + cv.find(':') + 1)};
-}
-
-// A text's rows, and where each numbered verse stands among them.
-struct Text {
-    std::vector<std::vector<std::string>> rows;  // book, chapter, verse, text
-    std::map<std::tuple<std::string, int, int>, size_t> at;
-};
-
-Text LoadText(const std::string& name)
-{
-    Text t;
-    t.rows = ReadRows(name);
-    for (size_t i = 0; i < t.rows.size(); i++)
-        t.at[std::make_tuple(t.rows[i][0], atoi(t.rows[i][1].c_str()), atoi(t.rows[i][2].c_str()))] = i;
-    return t;
-}
-
-size_t Find(const Text& t, const Ref& r)
-{
-    const auto found = t.at.find(std::make_tuple(r.book, r.chapter, r.verse));
-    EXPECT_NE(found, t.at.end()) << r.book << " " << r.chapter << ":" << r.verse;
-    return found == t.at.end() ? 0 : found->second;
-}
-
-bool IsBreak(const std::vector<std::string>& row)
-{
-    return row[2] == "pe" || row[2] == "samekh";
-}
-
-// A section's paragraphs, each as (attribute, indent, text in reading order).
-struct Para {
-    BYTE attribute, indent;
-    std::u32string text;
-};
-
-std::vector<Para> Paragraphs(int section)
-{
-    std::vector<Para> out;
-    BYTE* text = LoadSection(section, nullptr);
-    EXPECT_NE(text, nullptr) << section;
-    if (text == nullptr)
-        return out;
-    ParagraphWalk walk = StartParagraphWalk(text);
-    Paragraph p;
-    while (NextParagraph(&walk, &p))
-        out.push_back(Para{p.attribute, p.indent, ParagraphText(text + p.textOffset, p.textLength)});
-    free(text);
-    return out;
-}
-
-std::u32string CV(int chapter, int verse)
-{
-    return Numeral(chapter) + U":" + Numeral(verse);
-}
-
-// Walks one section's paragraphs against what the table expects.
-struct Reader {
-    std::vector<Para> paras;
-    size_t next;
-    std::string where;
-
-    const Para* Take(BYTE attribute, const std::string& what)
-    {
-        EXPECT_LT(next, paras.size()) << where << ": " << what << " missing at the end";
-        if (next >= paras.size())
-            return nullptr;
-        const Para* p = &paras[next++];
-        EXPECT_EQ(p->attribute, attribute) << where << ": " << what << " (paragraph " << next << ")";
-        return p;
-    }
-    void Expect(BYTE attribute, const std::u32string& text, const std::string& what)
-    {
-        const Para* p = Take(attribute, what);
-        if (p != nullptr) {
-            EXPECT_TRUE(p->text == text) << where << ": " << what << " (paragraph " << next << ")";
-        }
-    }
-    // A verse line: its number hanging, then its text; or a section break.
-    void Row(const std::vector<std::string>& row)
-    {
-        const std::string place = row[0] + " " + row[1] + ":" + row[2];
-        if (IsBreak(row)) {
-            Expect(0x59, std::u32string(1, row[2] == "pe" ? 0x05E4 : 0x05E1), place);
-            return;
-        }
-        const int verse = atoi(row[2].c_str());
-        Expect(0xB1, Numeral(verse) + U" " + SourceText(row[3]), place);
-        EXPECT_EQ((size_t)HangFactor(paras[next - 1].indent), std::min<size_t>(Numeral(verse).size(), 3)) << place;
-    }
-};
 
 const char* const MARKS[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
 const char* const TORAH_BOOKS[5][2] = {
@@ -198,61 +96,6 @@ TEST_F(ShippedBook, EachPortionHoldsItsVersesMarksAndHeadingsAndEveryTorahVerseO
     }
     for (size_t i = 0; i < torah.rows.size(); i++)
         EXPECT_EQ(seen[i], 1) << torah.rows[i][0] << " " << torah.rows[i][1] << ":" << torah.rows[i][2];
-}
-
-// "Book C:V-C:V" parts joined by ";".
-std::vector<std::pair<Ref, Ref>> ParseParts(const std::string& field)
-{
-    std::vector<std::pair<Ref, Ref>> parts;
-    std::stringstream list(field);
-    std::string part;
-    while (std::getline(list, part, ';')) {
-        const size_t space = part.find(' '), dash = part.find('-');
-        const std::string book = part.substr(0, space);
-        parts.push_back({ParseRef(book, part.substr(space + 1, dash - space - 1)), ParseRef(book, part.substr(dash + 1))});
-    }
-    return parts;
-}
-
-// A haftarah's section: its title, a source naming every part's first and
-// last verse in order, the Sephardi line when there is one, then each part's
-// verses with their chapter headings and a rule between parts.
-void ExpectHaftarah(int section, const std::u32string& title, const std::string& haftarah, bool sephardi,
-                    const Text& prophets, const std::string& where)
-{
-    Reader r{Paragraphs(section), 0, where};
-    r.Expect(0xDC, title, "title");
-    const std::vector<std::pair<Ref, Ref>> parts = ParseParts(haftarah);
-    const Para* source = r.Take(0xD1, "source");
-    ASSERT_NE(source, nullptr);
-    size_t from = 0;
-    for (const auto& pr : parts)
-        for (const Ref& ref : {pr.first, pr.second}) {
-            from = source->text.find(CV(ref.chapter, ref.verse), from);
-            EXPECT_NE(from, std::u32string::npos) << r.where << ": " << ref.chapter << ":" << ref.verse;
-        }
-    if (sephardi) {
-        const Para* line = r.Take(0xD2, "the Sephardi reading");
-        ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->text.find(SourceText("לספרדים")), 0u) << r.where;
-    }
-    for (size_t k = 0; k < parts.size(); k++) {
-        if (k > 0) {
-            const Para* rule = r.Take(0xC7, "separator");
-            ASSERT_NE(rule, nullptr);
-            EXPECT_TRUE(IsRuleParagraph(rule->attribute)) << r.where;
-        }
-        int chapter = 0;
-        for (size_t i = Find(prophets, parts[k].first); i <= Find(prophets, parts[k].second); i++) {
-            const std::vector<std::string>& row = prophets.rows[i];
-            if (!IsBreak(row) && atoi(row[1].c_str()) != chapter) {
-                chapter = atoi(row[1].c_str());
-                r.Expect(0xD4, SourceText("פרק ") + Numeral(chapter), "heading of chapter " + row[1]);
-            }
-            r.Row(row);
-        }
-    }
-    EXPECT_EQ(r.next, r.paras.size()) << r.where << " has paragraphs past its last verse";
 }
 
 TEST_F(ShippedBook, EachHaftarahHoldsItsPartsInReadingOrder)
@@ -352,11 +195,13 @@ TEST_F(ShippedBook, EachSpecialReadingsHaftarahAndTorahReadingLieWhereTheTableOf
             EXPECT_EQ(verse.find(Numeral(start.verse) + U" "), 0u);
         }
     }
-    for (int section = 109; section <= count; section++)
+    const int last = FirstDayHaftarahSection() - 1;
+    ASSERT_GT(last, 108);
+    for (int section = 109; section <= last; section++)
         EXPECT_GE(named[section], 1) << "section " << section << " is some reading's haftarah";
 }
 
-TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortionsThenTheSpecialHaftarot)
+TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortionsThenTheSpecialHaftarotThenTheMegillot)
 {
     const std::vector<std::vector<std::string>> portions = ReadRows("portions.tsv");
     uint32_t size = 0;
@@ -385,18 +230,27 @@ TEST_F(ShippedBook, TheIndexHoldsTheFiveBooksAsFoldersOfTheirPortionsThenTheSpec
         pos = NextIndexEntry(e);
     }
     EXPECT_EQ(folders, 5);
-    // The sixth folder lists the special haftarot, one entry for each section after the portions'.
-    ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
-    EXPECT_EQ(e.key & INDEX_KEY_FOLDER, INDEX_KEY_FOLDER);
-    EXPECT_TRUE(ParagraphText(index + e.text, e.length) == SourceText("הפטרות מיוחדות"));
-    pos = NextIndexEntry(e);
-    for (int section = 109; section <= BookSectionCount(); section++) {
+    // The sixth folder lists the special haftarot, one entry for each section
+    // after the portions' and before the Megillot; the seventh the Megillot.
+    const int megillot = BookSectionCount() - MEGILLAH_COUNT + 1;
+    const struct {
+        const char* name;
+        int first, last;
+    } after[] = {{"הפטרות מיוחדות", 109, megillot - 1}, {"מגילות", megillot, BookSectionCount()}};
+    for (const auto& folder : after) {
         ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
-        EXPECT_EQ(e.key, INDEX_KEY_SECTION | section);
-        EXPECT_EQ(e.level, 2);
+        EXPECT_EQ(e.key & INDEX_KEY_FOLDER, INDEX_KEY_FOLDER);
+        EXPECT_EQ(e.attribute & (INDEX_VISIBLE | INDEX_OPEN), INDEX_VISIBLE) << "a listed, closed folder";
+        EXPECT_TRUE(ParagraphText(index + e.text, e.length) == SourceText(folder.name)) << folder.name;
         pos = NextIndexEntry(e);
+        for (int section = folder.first; section <= folder.last; section++) {
+            ASSERT_TRUE(ReadIndexEntry(index, size, pos, &e));
+            EXPECT_EQ(e.key, INDEX_KEY_SECTION | section);
+            EXPECT_EQ(e.level, 2);
+            pos = NextIndexEntry(e);
+        }
     }
-    EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last special haftarah";
+    EXPECT_FALSE(ReadIndexEntry(index, size, pos, &e)) << "nothing after the last Megillah";
     free(index);
 }
 

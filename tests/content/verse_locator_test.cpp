@@ -190,3 +190,29 @@ TEST_F(VerseLocator, CountsChaptersAndVersesOfTheBooksItHolds)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VerseLocator, KnowsTheFirstVerseOfEachSection)
+{
+    const struct {
+        int section;
+        bool held;
+        VerseRef first;
+    } cases[] = {
+        {1, true, {BIBLE_GENESIS, 1, 1}}, {3, true, {BIBLE_GENESIS, 6, 9}}, {4, true, {BIBLE_ISAIAH, 54, 1}},
+        {117, true, {BIBLE_HOSEA, 14, 2}}, {0, false, {}},                  {-1, false, {}},
+        {BookSectionCount() + 1, false, {}}, {INDEX_SECTION_NUMBER, false, {}},
+    };
+    for (const auto& c : cases) {
+        VerseRef first = {7, 7, 7};
+        EXPECT_EQ(SectionFirstVerse(c.section, &first), c.held) << "section " << c.section;
+        if (c.held) {
+            EXPECT_EQ(first.book, c.first.book) << "section " << c.section;
+            EXPECT_EQ(first.chapter, c.first.chapter) << "section " << c.section;
+            EXPECT_EQ(first.verse, c.first.verse) << "section " << c.section;
+        }
+    }
+}
+
+}  // namespace

@@ -133,7 +133,8 @@ TEST_F(ReaderAtDpi, DialogsHoldTheirControls)
     const struct {
         const char* name;
         UINT command;
-    } dialogs[] = {{"About", CMD_ABOUT}, {"Choose Font", CMD_FONT}, {"Choose Section", CMD_INDEX}, {"Search", CMD_SEARCH}};
+    } dialogs[] = {{"About", CMD_ABOUT}, {"Choose Font", CMD_FONT}, {"Choose Section", CMD_INDEX}, {"Search", CMD_SEARCH},
+                   {"Go To Verse", CMD_GO_TO_VERSE}};
     for (const auto& d : dialogs) {
         std::vector<std::string> outside;
         int controls = 0;

@@ -1,6 +1,6 @@
 // The shipped book in the running reader, built with the resources that
 // quillmere.exe carries: the portions and their haftarot in pairs, then the
-// special haftarot, the wrap round them, the index of the five books, a search across the
+// special haftarot and the Megillot, the wrap round them, the index of the five books, a search across the
 // whole book and Copy of each pane. Prints the time of F3 to the last
 // haftarah and of the start against a trivial window's.
 #include <stdio.h>
@@ -21,6 +21,7 @@
 #include "support/book_text.h"
 #include "support/clipboard_contents.h"
 #include "support/dialog_driver.h"
+#include "support/message_box_log.h"
 #include "support/timing.h"
 
 namespace {
@@ -56,18 +57,17 @@ TEST_F(Reader, ShippedBookStartsAtBereshitAndStepsRoundItsPortions)
     ASSERT_NE(window, nullptr);
     const int count = BookSectionCount();
     ASSERT_GT(count, 108);
-    ASSERT_EQ(count % 2, 0) << "the special haftarot pair up too";
+    ASSERT_EQ(count % 2, 0) << "the sections after the portions pair up too";
     EXPECT_TRUE(ShowsPortion(1, "בראשית"));
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(3, "נח"));
     Command(CMD_PREVIOUS);
     Command(CMD_PREVIOUS);
-    // The last pair: two special haftarot.
-    const std::u32string haftarah = SourceText("הפטרת ");
+    // The last pair: the last two Megillot.
     EXPECT_EQ(appState.currentSection, count - 1) << "Previous from the first pair shows the last";
     EXPECT_TRUE(PaneShows(splitView.bottomPane, count));
-    EXPECT_EQ(Title(appState.topPane).compare(0, haftarah.size(), haftarah), 0);
-    EXPECT_EQ(Title(splitView.bottomPane).compare(0, haftarah.size(), haftarah), 0);
+    EXPECT_TRUE(Title(appState.topPane) == SourceText("מגילת איכה"));
+    EXPECT_TRUE(Title(splitView.bottomPane) == SourceText("קהלת"));
     Command(CMD_NEXT);
     EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "Next from the last pair shows the first";
     Command(CMD_PREVIOUS);
@@ -118,7 +118,7 @@ TEST_F(Reader, ShippedAboutBoxDescribesTheBookOfPortions)
     });
     ASSERT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(std::wstring(text), L"The Torah's 54 weekly portions, each with its haftarah, pointed");
+    EXPECT_EQ(std::wstring(text), L"The Torah's 54 weekly portions, each with its haftarah, the five Megillot, pointed");
     EXPECT_GE(line.bottom - line.top, needed) << "every row of the line shows";
     EXPECT_GT(needed, 0);
     EXPECT_LE(line.bottom, link.top) << "the link stays below the line";
@@ -145,14 +145,37 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
     // The bookmarks, then Genesis open with its twelve portions, the other
-    // four books and the special haftarot closed.
+    // four books, the special haftarot and the Megillot closed.
     std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
     for (int portion = 1; portion <= 12; portion++)
         expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
-    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005, 0x8006})
+    for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005, 0x8006, 0x8007})
         expected.push_back(folder);
     EXPECT_EQ(listed, expected);
     EXPECT_TRUE(ShowsPortion(69, "נשא"));
+}
+
+// Ecclesiastes, the book's last section, chosen in the index's last folder:
+// it opens above with the first section after it below, as Next goes round,
+// and no "Resource not found" for a section past the last.
+TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithTheFirstSectionBelow)
+{
+    window = StartTestReader();
+    const int count = BookSectionCount();
+    const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
+                                          [&](HWND dialog) {
+                                              TapKey(dialog, 0x8007);
+                                              StartMessageBoxLog();  // the dialog itself is no message box
+                                              DoubleClickKey(dialog, (uint16_t)(INDEX_KEY_SECTION | count));
+                                          },
+                                          20000);
+    EXPECT_TRUE(run.scriptRan);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(MessageBoxLogCount(), 0);
+    StopMessageBoxLog();
+    EXPECT_EQ(appState.currentSection, count);
+    EXPECT_TRUE(Title(appState.topPane) == SourceText("קהלת"));
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, 1));
 }
 
 TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)

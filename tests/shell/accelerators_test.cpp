@@ -21,6 +21,8 @@ struct KeyCase {
 const KeyCase KEY_CASES[] = {
     {"Ctrl+F", 'F', CTRL, CMD_FONT},
     {"Ctrl+D", 'D', CTRL, CMD_INDEX},
+    {"Ctrl+G", 'G', CTRL, CMD_GO_TO_VERSE},
+    {"G alone", 'G', 0, 0},
     {"Alt+F3", VK_F3, ALT, CMD_SEARCH},
     {"F3", VK_F3, 0, CMD_SEARCH_AGAIN},
     {"Ctrl+C", 'C', CTRL, CMD_COPY},

@@ -74,6 +74,7 @@ const MenuItem GO_ITEMS[] = {
     {CMD_VIEW_TIKKUN, L"Ti&kkun\bCtrl+4"},
     {0, L""},
     {CMD_INDEX, L"&Index\bCtrl+D"},
+    {CMD_GO_TO_VERSE, L"Go To Ve&rse...\bCtrl+G"},
     {CMD_BOOKMARK, L"&Bookmark"},
     {CMD_PREVIOUS, L"&Previous Article"},
     {CMD_NEXT, L"&Next Article"},

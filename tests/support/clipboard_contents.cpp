@@ -97,7 +97,7 @@ std::u16string CopiedTextForm(const BYTE* stream, int view)
 
 const std::u16string APPEND_SEPARATOR = u"*  *  *  *  *\r\n\r\n";
 
-CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
+CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse, int copiedView)
 {
     const int charBase = appState.fontSpec.charBase;
     const uint32_t flags = appState.Flags;
@@ -105,7 +105,7 @@ CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse)
     appState.Flags = reverse ? flags | FLAG_REVERSE : flags & ~FLAG_REVERSE;
     TextPane pane = TextPane();
     pane.text = stream;
-    pane.view = VIEW_POINTS;  // the text without its cantillation, as the sources the tests read
+    pane.view = copiedView;
     CopyPane(&pane, 0);
     appState.fontSpec.charBase = charBase;
     appState.Flags = flags;

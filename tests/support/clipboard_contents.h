@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "program/app_state.h"
 
 UINT RtfClipboardFormat();
 // The "Rich Text Format" data up to its first zero, or "<none>".
@@ -23,13 +24,13 @@ std::u16string CopiedTextForm(const BYTE* stream, int view);
 // What Append puts between two chapters' text with a Unicode font.
 extern const std::u16string APPEND_SEPARATOR;
 
-// Copy of stream (as a pane's section) with a Unicode font in the Points
-// view and Reverse on or off: the lines of the plain text and the paragraphs of the Rich Text
+// Copy of stream (as a pane's section) with a Unicode font in a view (a
+// TextView; the Points view unless told) and Reverse on or off: the lines of the plain text and the paragraphs of the Rich Text
 // read back, empty ones left out, each in book_text's canonical order.
 struct CopiedLines {
     std::vector<std::u32string> text, rtf;
 };
-CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse);
+CopiedLines CopyWithUnicodeFont(BYTE* stream, bool reverse, int view = VIEW_POINTS);
 
 // Copies section with a Unicode font, Reverse off and on, and expects the
 // verse (its numeral, a space and sourceUtf8 as the source writes it) as a

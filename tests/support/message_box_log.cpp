@@ -22,7 +22,9 @@ static LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam)
         HWND box = (HWND)wParam;
         WCHAR className[16] = {0};
         GetClassNameW(box, className, 16);
-        if (lstrcmpW(className, L"#32770") == 0) {
+        // Only a box with the text control: a dialog of the program's own
+        // coming back to the front is no message box.
+        if (lstrcmpW(className, L"#32770") == 0 && GetDlgItem(box, 0xFFFF) != nullptr) {
             // 0xFFFF is the id of a message box's text control.
             WCHAR text[512] = {0};
             WCHAR caption[128] = {0};

@@ -44,11 +44,12 @@ std::string TenSectionAbout(const BookDescription& book)
     return "Chapters " + std::to_string(first) + " to " + std::to_string(last) + ", pointed";
 }
 
-std::string PortionBookAbout(size_t portions)
+std::string PortionBookAbout(size_t portions, bool megillot)
 {
+    const std::string rest = megillot ? ", the five Megillot, pointed" : ", pointed";
     if (portions == 1)
-        return "A weekly portion of the Torah with its haftarah, pointed";
-    return "The Torah's " + std::to_string(portions) + " weekly portions, each with its haftarah, pointed";
+        return "A weekly portion of the Torah with its haftarah" + rest;
+    return "The Torah's " + std::to_string(portions) + " weekly portions, each with its haftarah" + rest;
 }
 
 std::vector<uint8_t> AboutResource(const std::string& utf8)

@@ -20,8 +20,9 @@ bool CheckAboutText(const std::string& text, const SourcePlace& place, std::stri
 // A ten-section book's line: its "description", or the chapters its
 // sections hold ("Chapters 1 to 10, pointed").
 std::string TenSectionAbout(const BookDescription& book);
-// A book of portions: how many portions, each with its haftarah.
-std::string PortionBookAbout(size_t portions);
+// A book of portions: how many portions, each with its haftarah, and the
+// Megillot when it holds them.
+std::string PortionBookAbout(size_t portions, bool megillot = false);
 // The resource: the line's UTF-16 units, little-endian, without a
 // terminator (the reader takes the resource's size as the bound).
 std::vector<uint8_t> AboutResource(const std::string& utf8);

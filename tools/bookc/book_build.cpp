@@ -1,6 +1,8 @@
 #include "book_build.h"
 
 #include "book_about.h"
+#include "day_haftarot.h"
+#include "megillot.h"
 #include "portion_book.h"
 #include "reading_plans.h"
 #include "special_readings.h"
@@ -16,24 +18,30 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
     out->stats = StreamStats{};
     if (!sources.portions.empty()) {
         std::vector<Portion> portions;
-        std::vector<Verse> torah, prophets;
+        std::vector<Verse> torah, prophets, megillot;
         std::vector<SpecialRow> specials;
+        std::vector<DayHaftarah> haftarot;
         PortionBook book;
         if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
             || !ReadBookVerses(sources.prophets, &prophets, error)
             || (!sources.special.empty() && !ReadSpecialRows(sources.special, &specials, error))
-            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials))
+            || (!sources.haftarot.empty() && !ReadDayHaftarot(sources.haftarot, &haftarot, error))
+            || (!sources.megillot.empty() && !ReadMegillot(sources.megillot, &megillot, error))
+            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials, &haftarot,
+                                 sources.megillot.empty() ? nullptr : &megillot))
             return false;
         out->sections = book.sections;
         out->index = book.index;
         out->readings = book.readings;
         out->stats = book.stats;
-        out->about = PortionBookAbout(portions.size());
+        out->about = PortionBookAbout(portions.size(), !megillot.empty());
         if (sources.plans.empty())
             return true;
         ReadingPlans plans;
-        const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets);
-        const PlanCheckSources check = {&torahIndex, &prophetsIndex, nullptr, &book.held};
+        const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets),
+                         megillotIndex = IndexVerses(megillot);
+        const PlanCheckSources check = {&torahIndex, &prophetsIndex, megillot.empty() ? nullptr : &megillotIndex,
+                                        &book.held};
         return ReadReadingPlans(sources.plans, &plans, error)
                && CheckPlanRanges(plans, check, &out->planRangesUnheld, error)
                && WritePlansData(plans, &out->plans, error);
@@ -42,6 +50,12 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
     std::vector<Verse> verses;
     if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
         return false;
+    // A text of one named book: its verses are that book's.
+    if (!book.book.empty()) {
+        for (Verse& v : verses)
+            v.book = book.book;
+        NoteChapters(verses);
+    }
     out->sections.assign(book.sections.size(), {});
     for (const BookSection& section : book.sections) {
         StreamStats one;

@@ -10,11 +10,12 @@
 #include "book_writer.h"
 
 // The source files: tsv and description for a ten-section book, or
-// portions, torah and prophets (and optionally the special readings) for
-// the weekly portions, optionally with the reading plans (the others empty).
+// portions, torah and prophets (and optionally the special readings, the
+// other reading days' haftarot and the Megillot) for the weekly portions,
+// optionally with the reading plans (the others empty).
 struct BookSources {
     std::string tsv, description;
-    std::string portions, torah, prophets, special, plans;
+    std::string portions, torah, prophets, special, haftarot, megillot, plans;
 };
 
 struct BuiltBook {

@@ -149,9 +149,22 @@ bool ReadBookDescription(const std::string& path, BookDescription* out, std::str
                 return false;
             out->about = f[1];
             out->aboutPlace = place;
+        } else if (f[0] == "book" && f.size() == 2) {
+            const SourcePlace place = FieldPlace(path, lineNumber, line, 1);
+            if (!out->book.empty()) {
+                *error = Where(place) + "the book is given twice (first on line " + std::to_string(out->bookPlace.line)
+                         + ")";
+                return false;
+            }
+            if (!LocatableBook(f[1])) {
+                *error = Where(place) + "unknown book \"" + f[1] + "\"";
+                return false;
+            }
+            out->book = f[1];
+            out->bookPlace = place;
         } else {
             *error = Where(SourcePlace{path, lineNumber, 1})
-                     + "expected \"section\", \"index\" or \"description\" with tab-separated fields";
+                     + "expected \"section\", \"index\", \"description\" or \"book\" with tab-separated fields";
             return false;
         }
     }

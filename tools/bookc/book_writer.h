@@ -38,6 +38,8 @@ struct BookDescription {
     std::vector<BookIndexEntry> index;
     std::string about;  // the optional "description" line's text, UTF-8
     SourcePlace aboutPlace;
+    std::string book;   // the optional "book" line: the text's book code ("Gen"), so its verses can be found
+    SourcePlace bookPlace;
 };
 
 struct Verse {

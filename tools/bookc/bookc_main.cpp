@@ -5,10 +5,12 @@
 // ID=FILE lines for the host build's embedding. Two forms of source:
 //   bookc --tsv FILE --description FILE --out DIR
 //       ten sections, each a chapter of one text, as book.txt describes;
-//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE] [--plans FILE] --out DIR
+//   bookc --portions FILE --torah FILE --prophets FILE [--special FILE]
+//         [--haftarot FILE] [--megillot FILE] [--plans FILE] --out DIR
 //       the weekly portions, each followed by its haftarah, then the special
-//       Sabbaths' and festivals' haftarot that no portion's is, the table
-//       of readings (resource 999) and the reading plans (resource 997).
+//       Sabbaths' and festivals' haftarot that no portion's is, the other
+//       reading days' haftarot, the five Megillot, the table of readings
+//       (resource 999) and the reading plans (resource 997).
 // A book whose sections hold verses of the Bible's books also gets the
 // places of its verses (resource 996, content/verse_locator.h).
 #include <stdio.h>
@@ -130,6 +132,10 @@ int main(int argc, char** argv)
             sources.prophets = argv[i + 1];
         else if (strcmp(argv[i], "--special") == 0)
             sources.special = argv[i + 1];
+        else if (strcmp(argv[i], "--haftarot") == 0)
+            sources.haftarot = argv[i + 1];
+        else if (strcmp(argv[i], "--megillot") == 0)
+            sources.megillot = argv[i + 1];
         else if (strcmp(argv[i], "--plans") == 0)
             sources.plans = argv[i + 1];
         else if (strcmp(argv[i], "--out") == 0)
@@ -137,11 +143,12 @@ int main(int argc, char** argv)
     }
     const bool tenSections = !sources.tsv.empty() && !sources.description.empty();
     const bool portionForm = !sources.portions.empty() && !sources.torah.empty() && !sources.prophets.empty();
-    if (tenSections == portionForm || outDir.empty()
-        || (tenSections && (!sources.special.empty() || !sources.plans.empty()))) {
+    const bool extras = !sources.special.empty() || !sources.haftarot.empty() || !sources.megillot.empty()
+                        || !sources.plans.empty();
+    if (tenSections == portionForm || outDir.empty() || (tenSections && extras)) {
         fprintf(stderr, "usage: bookc --tsv FILE --description FILE --out DIR\n"
-                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE] [--plans FILE]"
-                        " --out DIR\n");
+                        "       bookc --portions FILE --torah FILE --prophets FILE [--special FILE]\n"
+                        "             [--haftarot FILE] [--megillot FILE] [--plans FILE] --out DIR\n");
         return 2;
     }
     mkdir(outDir.c_str(), 0755);

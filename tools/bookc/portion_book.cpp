@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "content/section_loader.h"
+#include "day_haftarot.h"
+#include "megillot.h"
 #include "special_readings.h"
 
 const char* const READING_MARK_NAMES[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
@@ -24,6 +26,7 @@ const BookName BOOK_NAMES[] = {
     {"Joel", "יואל"},     {"Amos", "עמוס"},      {"Obad", "עובדיה"},    {"Jonah", "יונה"},   {"Mic", "מיכה"},
     {"Nah", "נחום"},      {"Hab", "חבקוק"},      {"Zeph", "צפניה"},     {"Hag", "חגי"},      {"Zech", "זכריה"},
     {"Mal", "מלאכי"},
+    {"Esth", "אסתר"},     {"Song", "שיר השירים"}, {"Ruth", "רות"},     {"Lam", "איכה"},    {"Eccl", "קהלת"},
 };
 
 }  // namespace
@@ -130,7 +133,7 @@ void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& par
         book->held.push_back(HeldRange{section, r});
 }
 
-static bool IsMark(const Verse& v)
+bool IsMark(const Verse& v)
 {
     return v.verse == "pe" || v.verse == "samekh";
 }
@@ -156,7 +159,7 @@ std::string PartsText(const std::vector<VerseRange>& parts)
     return text;
 }
 
-static bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
+bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
                           std::string* error)
 {
     return AppendParagraph(out, CHAPTER_ATTRIBUTE, "פרק " + HebrewNumeral(chapter), place, stats, error);
@@ -238,6 +241,33 @@ bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& pro
     return CloseSectionStream(out, h.place, h.what, error);
 }
 
+bool RangeHolds(const VerseRange& outer, const VerseRange& inner)
+{
+    auto before = [](const VerseRef& a, const VerseRef& b) {
+        return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
+    };
+    return outer.first.book == inner.first.book && !before(inner.first, outer.first) && !before(outer.last, inner.last);
+}
+
+int SectionHolding(const std::vector<HeldRange>& held, const std::vector<VerseRange>& parts)
+{
+    for (size_t i = 0; i < held.size() && !parts.empty(); i++) {
+        const int section = held[i].section;
+        if (i > 0 && held[i - 1].section == section)
+            continue;  // tried with the section's first range
+        bool all = true;
+        for (const VerseRange& part : parts) {
+            bool inside = false;
+            for (size_t j = i; j < held.size() && held[j].section == section && !inside; j++)
+                inside = RangeHolds(held[j].range, part);
+            all = all && inside;
+        }
+        if (all)
+            return section;
+    }
+    return 0;
+}
+
 static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t style, uint8_t level,
                              const std::string& text, const SourcePlace& place, StreamStats* stats, std::string* error)
 {
@@ -250,9 +280,15 @@ static bool AppendIndexEntry(std::vector<uint8_t>* out, unsigned key, uint8_t st
     return true;
 }
 
-// A closed folder for each book of the Torah holding its portions, then one
-// of the special haftarot when there are any.
-static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<SpecialEntry>& specials,
+// A folder of the index after the Torah's books, left out when empty.
+struct IndexFolder {
+    const char* name;
+    const std::vector<IndexEntry>* entries;
+};
+
+// A closed folder for each book of the Torah holding its portions, then
+// the folders given.
+static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<IndexFolder>& folders,
                        std::vector<uint8_t>* out, StreamStats* stats, std::string* error)
 {
     std::string book;
@@ -269,13 +305,16 @@ static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<S
                               p.hebrewNamePlace, stats, error))
             return false;
     }
-    for (size_t i = 0; i < specials.size(); i++) {
-        if (i == 0 && !AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, SPECIAL_FOLDER_NAME,
-                                        specials[i].place, stats, error))
-            return false;
-        if (!AppendIndexEntry(out, 0x4000u | (unsigned)specials[i].section, ENTRY_STYLE, 2, specials[i].name,
-                              specials[i].place, stats, error))
-            return false;
+    for (const IndexFolder& f : folders) {
+        const std::vector<IndexEntry>& entries = *f.entries;
+        for (size_t i = 0; i < entries.size(); i++) {
+            if (i == 0 && !AppendIndexEntry(out, 0x8000u | (unsigned)++folder, FOLDER_STYLE, 1, f.name,
+                                            entries[i].place, stats, error))
+                return false;
+            if (!AppendIndexEntry(out, 0x4000u | (unsigned)entries[i].section, ENTRY_STYLE, 2, entries[i].name,
+                                  entries[i].place, stats, error))
+                return false;
+        }
     }
     out->insert(out->end(), 5, 0);
     if (out->size() > 0xFFFF) {
@@ -338,7 +377,8 @@ bool ReadPortions(const std::string& path, std::vector<Portion>* out, std::strin
 
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
                       const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
-                      const std::vector<SpecialRow>* specials)
+                      const std::vector<SpecialRow>* specials, const std::vector<DayHaftarah>* dayHaftarot,
+                      const std::vector<Verse>* megillot)
 {
     out->sections.clear();
     out->index.clear();
@@ -411,13 +451,18 @@ bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Ve
                  + std::to_string(torah[expected].chapter) + ":" + torah[expected].verse + " on unread";
         return false;
     }
-    std::vector<SpecialEntry> folder;
+    std::vector<IndexEntry> folder, megillotFolder;
     const std::vector<SpecialRow> none;
     if (!AddSpecialReadings(specials != nullptr ? *specials : none, portions, torah, prophets, prophetsIndex, places, out, &folder, error))
+        return false;
+    if (dayHaftarot != nullptr && !AddDayHaftarot(*dayHaftarot, prophets, prophetsIndex, out, &folder, error))
+        return false;
+    if (megillot != nullptr && !AddMegillot(*megillot, out, &megillotFolder, error))
         return false;
     if (out->sections.size() > MAX_SECTION_COUNT) {
         *error = Where(portions.back().line) + "too many sections for the resources";
         return false;
     }
-    return BuildIndex(portions, folder, &out->index, &out->stats, error);
+    const std::vector<IndexFolder> folders = {{SPECIAL_FOLDER_NAME, &folder}, {MEGILLOT_FOLDER_NAME, &megillotFolder}};
+    return BuildIndex(portions, folders, &out->index, &out->stats, error);
 }

@@ -64,6 +64,7 @@ enum : uint8_t {
 extern const char* const READING_MARK_NAMES[8];
 
 struct SpecialRow;
+struct DayHaftarah;
 
 // A range of verses that a section holds whole.
 struct HeldRange {
@@ -91,10 +92,14 @@ void NoteHeld(PortionBook* book, int section, const std::vector<VerseRange>& par
 // The special readings (may be null) add their haftarot that no portion's
 // haftarah is after the portions' sections, a sixth folder of the index
 // listing them, and what the reader needs to find each reading (see
-// special_readings.h).
+// special_readings.h). The haftarot of other reading days (may be null)
+// follow as sections of that folder, and the Megillot's text (may be null)
+// gives a section for each Megillah in a folder of its own (megillot.h).
 bool BuildPortionBook(const std::vector<Portion>& portions, const std::vector<Verse>& torah,
                       const std::vector<Verse>& prophets, PortionBook* out, std::string* error,
-                      const std::vector<SpecialRow>* specials = nullptr);
+                      const std::vector<SpecialRow>* specials = nullptr,
+                      const std::vector<DayHaftarah>* dayHaftarot = nullptr,
+                      const std::vector<Verse>* megillot = nullptr);
 
 // ---- Shared with the special readings ----------------------------------
 
@@ -121,6 +126,12 @@ VerseIndex IndexVerses(const std::vector<Verse>& verses);
 // text ("the Torah") when it lacks the verse.
 bool FindVerse(const VerseIndex& index, const VerseRef& ref, const char* text, size_t* at, std::string* error);
 
+// An open or closed section mark ("pe", "samekh") rather than a verse.
+bool IsMark(const Verse& v);
+// The centred heading "פרק א" of a chapter.
+bool AppendChapterHeading(std::vector<uint8_t>* out, int chapter, const SourcePlace& place, StreamStats* stats,
+                          std::string* error);
+
 // Where the portions' sections hold what a special reading points into.
 struct BookPlaces {
     std::vector<int> torahSection;       // by the Torah's verse position: the portion's section
@@ -141,3 +152,15 @@ struct HaftarahSource {
 // *firstVerseLine gets the stream offset that shows the first verse's first line.
 bool BuildHaftarahSection(const HaftarahSource& h, const std::vector<Verse>& prophets, const VerseIndex& index,
                           std::vector<uint8_t>* out, uint16_t* firstVerseLine, StreamStats* stats, std::string* error);
+
+// Whether outer holds every verse of inner (both in one book).
+bool RangeHolds(const VerseRange& outer, const VerseRange& inner);
+// The first section that holds every part whole, 0 for none.
+int SectionHolding(const std::vector<HeldRange>& held, const std::vector<VerseRange>& parts);
+
+// An entry of the index inside a folder: the section and its name.
+struct IndexEntry {
+    int section;
+    std::string name;
+    SourcePlace place;
+};

@@ -193,20 +193,10 @@ std::string SpanText(const VerseRange& r)
            + std::to_string(r.last.chapter) + ":" + std::to_string(r.last.verse);
 }
 
-bool Before(const VerseRef& a, const VerseRef& b)
-{
-    return a.chapter < b.chapter || (a.chapter == b.chapter && a.verse < b.verse);
-}
-
-bool Holds(const VerseRange& outer, const VerseRange& inner)
-{
-    return outer.first.book == inner.first.book && !Before(inner.first, outer.first) && !Before(outer.last, inner.last);
-}
-
 bool HeldBySome(const std::vector<HeldRange>& held, const VerseRange& span)
 {
     for (const HeldRange& h : held)
-        if (Holds(h.range, span))
+        if (RangeHolds(h.range, span))
             return true;
     return false;
 }

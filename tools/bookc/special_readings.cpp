@@ -304,7 +304,7 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
                         const std::vector<Verse>& torah, const std::vector<Verse>& prophets,
                         const VerseIndex& prophetsIndex, const BookPlaces& places, PortionBook* book,
-                        std::vector<SpecialEntry>* folder, std::string* error)
+                        std::vector<IndexEntry>* folder, std::string* error)
 {
     const VerseIndex torahIndex = IndexVerses(torah);
     std::vector<Placement> placed(rows.size(), Placement{0, 0, 0, 0, 0});
@@ -359,7 +359,7 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
             return false;
         book->sections.push_back(stream);
         NoteHeld(book, section, first.haftarah);
-        folder->push_back(SpecialEntry{section, name, first.hebrewNamePlace});
+        folder->push_back(IndexEntry{section, name, first.hebrewNamePlace});
         groupSection.push_back((uint16_t)section);
         groupLine.push_back(line);
     }

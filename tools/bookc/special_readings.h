@@ -29,13 +29,6 @@ struct SpecialRow {
     std::vector<VerseRange> seventh;   // what replaces the seventh reading
 };
 
-// An entry of the index's sixth folder: a special haftarah's section.
-struct SpecialEntry {
-    int section;
-    std::string name;
-    SourcePlace place;
-};
-
 // Reads the table; false with *error ("file:line:column: what") for a
 // malformed line, an unknown kind or book, a key given twice, a festival
 // without its Torah reading or a special Sabbath with one.
@@ -50,4 +43,4 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
                         const std::vector<Verse>& torah, const std::vector<Verse>& prophets,
                         const VerseIndex& prophetsIndex, const BookPlaces& places, PortionBook* book,
-                        std::vector<SpecialEntry>* folder, std::string* error);
+                        std::vector<IndexEntry>* folder, std::string* error);

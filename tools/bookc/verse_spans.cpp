@@ -106,6 +106,11 @@ bool AddPieces(int section, const std::vector<uint8_t>& stream, const std::vecto
 
 }  // namespace
 
+bool LocatableBook(const std::string& code)
+{
+    return BookNumber(code) != 0;
+}
+
 void ForgetWrittenVerses()
 {
     notes = Notes{};

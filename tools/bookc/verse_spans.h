@@ -12,6 +12,9 @@
 
 #include "book_writer.h"
 
+// Whether verses of the book of this code ("Gen") can be found.
+bool LocatableBook(const std::string& code);
+
 // Forgets what earlier builds noted; a build calls it first.
 void ForgetWrittenVerses();
 // A text's chapters and their verses, noted as the text is read.

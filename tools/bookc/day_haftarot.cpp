@@ -1,0 +1,67 @@
+#include "day_haftarot.h"
+
+bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std::string* error)
+{
+    return ForEachTableLine(path, "haftarot", error, [&](const std::string& line, int lineNumber) {
+        const std::vector<std::string> f = SplitTabs(line);
+        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
+        if (f.size() != 3) {
+            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected 3 tab-separated fields, found "
+                     + std::to_string(f.size());
+            return false;
+        }
+        DayHaftarah row;
+        row.line = SourcePlace{path, lineNumber, 1};
+        row.key = f[0];
+        if (row.key.empty()) {
+            *error = Where(place(0)) + "a haftarah needs a key";
+            return false;
+        }
+        for (const DayHaftarah& other : *out) {
+            if (other.key == row.key) {
+                *error = Where(place(0)) + "\"" + row.key + "\" is given twice (first on line "
+                         + std::to_string(other.line.line) + ")";
+                return false;
+            }
+        }
+        row.hebrewName = f[1];
+        row.hebrewNamePlace = place(1);
+        row.haftarahPlace = place(2);
+        if (!ParseParts(f[2], place(2), &row.haftarah, error))
+            return false;
+        out->push_back(row);
+        return true;
+    });
+}
+
+bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Verse>& prophets,
+                    const VerseIndex& prophetsIndex, PortionBook* book, std::vector<IndexEntry>* folder,
+                    std::string* error)
+{
+    for (const DayHaftarah& row : rows) {
+        for (const VerseRange& r : row.haftarah) {
+            size_t at = 0;
+            if (!FindVerse(prophetsIndex, r.first, "the Prophets", &at, error)
+                || !FindVerse(prophetsIndex, r.last, "the Prophets", &at, error))
+                return false;
+        }
+        // A second copy would only make the book larger.
+        const int holding = SectionHolding(book->held, row.haftarah);
+        if (holding != 0) {
+            *error = Where(row.haftarahPlace) + "section " + std::to_string(holding) + " already holds this haftarah";
+            return false;
+        }
+        const std::vector<VerseRange> sameForAll;
+        const HaftarahSource source = {"הפטרת " + row.hebrewName, row.hebrewNamePlace, &row.haftarah, &sameForAll,
+                                       row.haftarahPlace, "the haftarah of " + row.key};
+        std::vector<uint8_t> stream;
+        uint16_t line = 0;
+        if (!BuildHaftarahSection(source, prophets, prophetsIndex, &stream, &line, &book->stats, error))
+            return false;
+        const int section = (int)book->sections.size() + 1;
+        book->sections.push_back(stream);
+        NoteHeld(book, section, row.haftarah);
+        folder->push_back(IndexEntry{section, row.hebrewName, row.hebrewNamePlace});
+    }
+    return true;
+}
