@@ -160,6 +160,8 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
 // and no "Resource not found" for a section past the last.
 TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithTheFirstSectionBelow)
 {
+    // A size at which the last folder's entries show without scrolling.
+    StoreDword(PRODUCT_KEY, L"FontSize", 16);
     window = StartTestReader();
     const int count = BookSectionCount();
     const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
