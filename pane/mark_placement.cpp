@@ -129,17 +129,21 @@ static bool BesideVowel(const MarkSetting& s, int width, int height, const InkSp
     const int highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
     const int aligned = (height <= v.bottom - v.top ? v.bottom - height : v.top) + s.gap;
     const int lowest = aligned > v.bottom + s.gap - 1 ? aligned : v.bottom + s.gap - 1;
-    const int lefts[2] = {v.left - s.gap - width, v.right + s.gap};
-    for (int left : lefts) {
-        for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {
-            // middle, one lower, one higher, two lower...
-            const int top = middle + ((step & 1) != 0 ? (step + 1) / 2 : -(step / 2));
-            if (top < highest || top > lowest)
-                continue;
-            const InkRect ink = At(left, top, width, height);
-            if (Fits(s, ink, shape)) {
-                *out = ink;
-                return true;
+    // Clear of the vowel's box first; then nearer, where the two inks'
+    // rows leave room, as long as the mark does not go under the vowel.
+    for (int side = 0; side < 2; side++) {
+        for (int in = 0; in < width; in++) {
+            const int left = side == 0 ? v.left - s.gap - width + in : v.right + s.gap - in;
+            for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {
+                // middle, one lower, one higher, two lower...
+                const int top = middle + ((step & 1) != 0 ? (step + 1) / 2 : -(step / 2));
+                if (top < highest || top > lowest || (in > 0 && top >= v.bottom))
+                    continue;
+                const InkRect ink = At(left, top, width, height);
+                if (Fits(s, ink, shape)) {
+                    *out = ink;
+                    return true;
+                }
             }
         }
     }
