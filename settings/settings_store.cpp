@@ -2,13 +2,10 @@
 
 #include <stdlib.h>
 
-#include "../bookmarks/bookmarks.h"
-#include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/split_state.h"
-#include "../resources/resource_ids.h"
-#include "flags.h"
-#include "registry_access.h"
+#include "../program/flags.h"
+#include "../program/registry_access.h"
 #include "settings_parse.h"
 
 // A stored "FontSize" that was refused is overwritten at exit even though
@@ -66,16 +63,12 @@ void LoadSettings()
     appState.lastPosition = Low16(ReadSettingDword(L"LastPosition", 0));
     appState.Flags = ReadSettingDword(L"Flags", FLAGS_DEFAULT);
     appState.currentSection = SectionFromStored(ReadStoredNumber(PRODUCT_KEY, L"Lesson"));
-    static const int bitmaps[3] = {IDB_TREE_PLUS, IDB_TREE_MINUS, IDB_TREE_PAGE};
-    for (int i = 0; i < 3; i++)
-        appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
     const StoredNumber schedule = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
     appState.israelSchedule = ScheduleFromStored(schedule, LocationSchedule());
     appState.scheduleChosen = ScheduleFromStored(schedule, -1) >= 0 ? 1 : 0;
     appState.chosenView = TextViewFromStored(ReadStoredNumber(PRODUCT_KEY, L"TextView"));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
-    LoadBookmarks();
     settingsLoaded = true;
 }
 
@@ -118,28 +111,11 @@ static void WriteSettings()
         WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }
 
-void SaveSettings()
+bool SaveSettings()
 {
-    for (HBITMAP& bitmap : appState.treeBitmaps) {
-        if (bitmap != nullptr)
-            DeleteObject(bitmap);
-        bitmap = nullptr;
-    }
     const bool loaded = settingsLoaded;
     settingsLoaded = false;
     if (loaded)
         WriteSettings();
-    if (appState.topPane != nullptr) {
-        DestroyTextPane(appState.topPane, 1);
-        appState.topPane = nullptr;
-    }
-    if (splitView.bottomPane != nullptr) {
-        DestroyTextPane(splitView.bottomPane, 1);
-        splitView.bottomPane = nullptr;
-    }
-    splitView.focusedPane = nullptr;
-    if (loaded)
-        SaveBookmarks();
-    FreeBookmarks();
-    PostQuitMessage(0);
+    return loaded;
 }

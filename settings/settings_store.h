@@ -4,9 +4,10 @@
 #pragma once
 
 void LoadSettings();
-// Writes the settings and both panes' positions, destroys the panes, and
-// posts the quit message.
-void SaveSettings();
+// Writes the settings and both panes' positions, once after LoadSettings
+// has read them all: true when it wrote them, false on a second call or
+// before the load finished (which would write defaults over what is stored).
+bool SaveSettings();
 // Writes the current section and both panes' top lines, once the settings
 // have been read (never over them while they load, nor after the exit).
 void SavePlace();

@@ -4,6 +4,7 @@
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
+#include "reader_session.h"
 #include "commands.h"
 #include "key_scroll.h"
 #include "menu_bar.h"
@@ -62,7 +63,7 @@ static LRESULT OnDestroy(HWND window)
     DestroyWindow(appState.menuBar);
     appState.menuBar = nullptr;
     SaveWindowPlace(window);
-    SaveSettings();
+    EndSession();
     return 0;
 }
 
