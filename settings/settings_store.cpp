@@ -72,14 +72,14 @@ void LoadSettings()
     settingsLoaded = true;
 }
 
-static void WritePlace()
+static void WritePlace(const StoredPlace& place)
 {
-    if (appState.topPane != nullptr)
-        WriteSettingDword(L"LastPosition", appState.topPane->topLine);
-    if (appState.currentSection != 0)
-        WriteSettingDword(L"Lesson", appState.currentSection);
-    if (splitView.bottomPane != nullptr)
-        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
+    if (place.top)
+        WriteSettingDword(L"LastPosition", place.topLine);
+    if (place.section != 0)
+        WriteSettingDword(L"Lesson", place.section);
+    if (place.bottom)
+        WriteSettingDword(L"BottomSectionLastPosition", place.bottomLine);
 }
 
 void StoreTextView()
@@ -87,13 +87,13 @@ void StoreTextView()
     WriteSettingDword(L"TextView", (DWORD)appState.chosenView);
 }
 
-void SavePlace()
+void SavePlace(const StoredPlace& place)
 {
     if (settingsLoaded)
-        WritePlace();
+        WritePlace(place);
 }
 
-static void WriteSettings()
+static void WriteSettings(const StoredPlace& place)
 {
     if (appState.searchString[0] != 0)
         WriteSettingByteString(L"SearchString", appState.searchString);
@@ -103,7 +103,7 @@ static void WriteSettings()
         WriteSettingDword(L"FontSize", (DWORD)appState.fontSpec.size);
     if (appState.fontSpec.charBase != 0)
         WriteSettingDword(L"FontAsciiBase", (DWORD)appState.fontSpec.charBase);
-    WritePlace();
+    WritePlace(place);
     WriteSettingDword(L"Flags", appState.Flags);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
     StoreTextView();
@@ -111,11 +111,11 @@ static void WriteSettings()
         WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }
 
-bool SaveSettings()
+bool SaveSettings(const StoredPlace& place)
 {
     const bool loaded = settingsLoaded;
     settingsLoaded = false;
     if (loaded)
-        WriteSettings();
+        WriteSettings(place);
     return loaded;
 }

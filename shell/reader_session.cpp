@@ -1,6 +1,7 @@
 #include "reader_session.h"
 
 #include "../bookmarks/bookmarks.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/split_state.h"
@@ -24,7 +25,7 @@ void EndSession()
         bitmap = nullptr;
     }
     // The panes' places are written with the settings, before the panes go.
-    const bool written = SaveSettings();
+    const bool written = SaveSettings(PanesPlace());
     if (appState.topPane != nullptr) {
         DestroyTextPane(appState.topPane, 1);
         appState.topPane = nullptr;

@@ -11,6 +11,7 @@
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "program/registry_access.h"
+#include "settings/settings_parse.h"
 #include "shell/navigation.h"
 #include "shell/reader_main.h"
 
