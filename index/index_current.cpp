@@ -88,6 +88,20 @@ int MakeSectionCurrent(IndexList* list, unsigned section)
     return 0;
 }
 
+int MakeFirstActionCurrent(IndexList* list)
+{
+    if (list == nullptr || list->lines == nullptr)
+        return 0;
+    const int count = LineCount(list);
+    for (int k = 0; k < count; k++) {
+        if (Listed(list, k) && IndexKeyIsAction(list->lines[k].key)) {
+            list->currentEntry = IndexEntryOfLine(list, k);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int StepIndexEntry(IndexList* list, int step)
 {
     if (list == nullptr || list->lines == nullptr)

@@ -61,8 +61,12 @@ static void OpenIndexList()
     }
     LayoutIndex(state.list, stream, size);
     OpenSectionFolder(state.list, state.chosenSection);
-    RevealIndexSection(state.list, state.chosenSection);
-    MakeSectionCurrent(state.list, state.chosenSection);
+    // The caller's entries come first: the list opens at its top, on the
+    // first of their actions, one Enter away.
+    if (state.frontSize == 0 || !MakeFirstActionCurrent(state.list)) {
+        RevealIndexSection(state.list, state.chosenSection);
+        MakeSectionCurrent(state.list, state.chosenSection);
+    }
     UpdateIndexScrollBar();
 }
 

@@ -20,7 +20,9 @@ struct IndexDialogState {
 };
 
 // Runs the dialog over owner, with front's entries (an IndexStream of
-// frontSize bytes, copied; may be null) listed before the bookmarks.
+// frontSize bytes, copied; may be null) listed before the bookmarks; with
+// an action among them the list opens at its top with the first action
+// current, else on the section.
 // Returns the section double-clicked, or the current entry's after OK or
 // Enter (section when the current entry is no section, or when the dialog
 // cannot be shown); 0 after Cancel or Escape, and 0 when an action entry was

@@ -152,6 +152,8 @@ int IndexEntryOfLine(const IndexList* list, int line);
 int IndexLineAt(const IndexList* list, int y);
 // Makes the first listed entry of a section current; 0 when none is listed.
 int MakeSectionCurrent(IndexList* list, unsigned section);
+// Makes the first listed action entry current; 0 when none is listed.
+int MakeFirstActionCurrent(IndexList* list);
 // Moves the current entry to the next (step > 0) or previous listed entry,
 // or with no current entry to the first listed one. 1 when it moved.
 int StepIndexEntry(IndexList* list, int step);

@@ -27,6 +27,7 @@ struct AppState {
     uint16_t* bookmarks;
     uint16_t bookmarkFlags;  // BOOKMARK_NO_QUESTION; never stored
     int todayRequested;
+    int nextRequested;     // "/next": the next reading once the window shows
     int israelSchedule;    // the weekly portions' schedule: 1 Israel's, 0 the diaspora's
     int scheduleChosen;    // stored, or chosen in the menu: written at exit
     uint16_t weekSection;  // this week's portion once opened, else 0

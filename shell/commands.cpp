@@ -7,7 +7,6 @@
 #include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
 #include "../goto/go_to_verse.h"
-#include "../index/index_dialog.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"
@@ -15,10 +14,12 @@
 #include "../search/search_dialog.h"
 #include "menus.h"
 #include "navigation.h"
+#include "next_reading.h"
 #include "reading_size.h"
 #include "split_view.h"
 #include "text_view.h"
 #include "this_week.h"
+#include "week_folder.h"
 
 static void ChooseBottomSplit(HWND window, int code)
 {
@@ -38,20 +39,6 @@ static void ChooseFontFromMenu(HWND window)
         ShowTextView(window, true, true);
 }
 
-static void ChooseSectionFromIndex(HWND window)
-{
-    // A request that arrives while the dialog is open (a second start's)
-    // brings that one to the front rather than opening another over it.
-    if (IndexDialog()->dialog != nullptr) {
-        SetForegroundWindow(IndexDialog()->dialog);
-        return;
-    }
-    const uint16_t section = ChooseSection(appState.instance, appState.mainWindow, appState.currentSection,
-                                           &appState.fontSpec);
-    if (section != 0 && section != appState.currentSection)
-        ShowSection(window, section);
-}
-
 static void ToggleReverse(HWND window)
 {
     UpdateReverseCheck(false);
@@ -63,7 +50,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     const UINT command = LOWORD(wParam);
     switch (command) {
     case CMD_INDEX:
-    case CMD_INDEX_AGAIN: ChooseSectionFromIndex(window); return 0;
+    case CMD_INDEX_AGAIN: ChooseFromIndex(window); return 0;
     case CMD_NEXT: NextSection(window); return 0;
     case CMD_PREVIOUS: PreviousSection(window); return 0;
     case CMD_SEARCH: RunSearchDialog(window, SearchAgain); return 0;
@@ -86,6 +73,7 @@ int HandleCommand(HWND window, WPARAM wParam)
     case CMD_SIZE_SMALLER: StepReadingSize(window, -1); return 0;
     case CMD_THIS_WEEK: ShowThisWeek(window); return 0;
     case CMD_THIS_WEEKS_HAFTARAH: ShowThisWeeksHaftarah(window); return 0;
+    case CMD_NEXT_READING: ShowNextReading(window); return 0;
     case CMD_ISRAEL_SCHEDULE: ToggleIsraelSchedule(window); return 0;
     case CMD_GO_TO_VERSE: GoToVerse(window); return 0;
     case CMD_VIEW_CANTILLATION:

@@ -15,6 +15,7 @@
 #include "../resources/resource_ids.h"
 #include "main_window.h"
 #include "navigation.h"
+#include "next_reading.h"
 #include "reader_session.h"
 #include "reading_size.h"
 #include "split_view.h"
@@ -48,16 +49,18 @@ static HWND OutermostWindow(HWND window)
     return window;
 }
 
-// Another instance runs: with "/today" it opens this week's portion; else
-// in front it opens its index. Either way it comes to the front. The
+// Another instance runs: with "/today" it opens this week's portion, with
+// "/next" the next reading; else in front it opens its index. Either way it comes to the front. The
 // request is posted: a sent one would keep this start waiting, unseen,
 // until the index it opened is closed.
-static void WakeRunningInstance(HWND running, bool today)
+static void WakeRunningInstance(HWND running, bool today, bool next)
 {
     HWND foreground = GetForegroundWindow();
     HWND outermost = foreground != nullptr ? OutermostWindow(foreground) : nullptr;
     if (today)
         PostMessageW(running, WM_COMMAND, CMD_THIS_WEEK, 0);
+    else if (next)
+        PostMessageW(running, WM_COMMAND, CMD_NEXT_READING, 0);
     else if (running == foreground)
         PostMessageW(running, WM_COMMAND, CMD_INDEX, 0);
     if (running != outermost)
@@ -120,7 +123,7 @@ static HWND StartInstance(int showCommand)
 {
     HWND running = FindWindowW(MAIN_CLASS, MAIN_CLASS);
     if (running != nullptr) {
-        WakeRunningInstance(running, appState.todayRequested != 0);
+        WakeRunningInstance(running, appState.todayRequested != 0, appState.nextRequested != 0);
         return nullptr;
     }
     InitCommonControls();
@@ -150,6 +153,9 @@ static HWND StartInstance(int showCommand)
     UpdateWindow(window);
     if (!outOfMemory)
         ChooseFaceAtStart(window);
+    // The next reading opens as Next Reading does, over what the start opened.
+    if (!outOfMemory && appState.nextRequested)
+        ShowNextReading(window);
     return window;
 }
 
@@ -179,6 +185,8 @@ HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)
     storedGutter = ReadStoredNumber(MAKER_KEY, L"SurroundingGutter");
     if (commandLine != nullptr && commandLine[0] != 0 && _wcsicmp(commandLine, L"/today") == 0)
         appState.todayRequested = 1;
+    if (commandLine != nullptr && commandLine[0] != 0 && _wcsicmp(commandLine, L"/next") == 0)
+        appState.nextRequested = 1;
 
     return StartInstance(showCommand);
 }

@@ -133,6 +133,7 @@ TEST_F(GoToVerseTest, OpensTheSectionHoldingTheVerseWithItsLineAtTheTop)
         {{L"הושע", L"י\"ד", L"ב'"}, {BIBLE_HOSEA, 14, 2}, 14},
         {{L"במדבר", L"ז", L"מ״ח"}, {BIBLE_NUMBERS, 7, 48}, 69},
         {{L"בראשית", L"1", L""}, {BIBLE_GENESIS, 1, 1}, 1},
+        {{L"אסתר", L"ט", L"ז"}, {BIBLE_ESTHER, 9, 7}, 140},  // מגילת אסתר
     };
     for (const auto& c : cases) {
         const GoRun r = GoTo(window, c.typed);

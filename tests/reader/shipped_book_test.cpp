@@ -13,6 +13,7 @@
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "index/index_dialog.h"
+#include "index/week_chapter.h"
 #include "index_driver.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
@@ -169,9 +170,13 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
     Command(CMD_NEXT);
     Command(CMD_BOOKMARK);  // נח, in the bookmarks chapter above the books
     Command(CMD_PREVIOUS);
-    std::vector<uint16_t> listed;
+    std::vector<uint16_t> listed, weekFirst;
     const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
                                           [&](HWND dialog) {
+                                              // This week's folder first, open: closed, it leaves the
+                                              // rest where it was.
+                                              weekFirst = Keys(List());
+                                              TapKey(dialog, INDEX_KEY_FOLDER | WEEK_FOLDER_NUMBER);
                                               listed = Keys(List());
                                               // Numbers, closed: open it, then choose Naso (portion 35).
                                               TapKey(dialog, 0x8004);
@@ -180,9 +185,12 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
                                           20000);
     EXPECT_TRUE(run.scriptRan);
     EXPECT_FALSE(run.timedOut);
-    // The bookmarks, then Genesis open with its twelve portions, the other
+    // This week's folder, the bookmarks, then Genesis open with its twelve portions, the other
     // four books, the special haftarot and the Megillot closed.
-    std::vector<uint16_t> expected = {0x8877, INDEX_KEY_SECTION | 3, 0x8001};
+    ASSERT_GT(weekFirst.size(), 2u);
+    EXPECT_EQ(weekFirst[0], INDEX_KEY_FOLDER | WEEK_FOLDER_NUMBER);
+    EXPECT_EQ(weekFirst[2], INDEX_KEY_ACTION | 1);
+    std::vector<uint16_t> expected = {INDEX_KEY_FOLDER | WEEK_FOLDER_NUMBER, 0x8877, INDEX_KEY_SECTION | 3, 0x8001};
     for (int portion = 1; portion <= 12; portion++)
         expected.push_back((uint16_t)(INDEX_KEY_SECTION | (2 * portion - 1)));
     for (uint16_t folder : {0x8002, 0x8003, 0x8004, 0x8005, 0x8006, 0x8007})
@@ -202,6 +210,7 @@ TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithItsFestivalsReadingBelow)
     const int count = BookSectionCount();
     const DialogRun run = RunDialogScript([] { return (INT_PTR)SendMessageW(appState.mainWindow, WM_COMMAND, CMD_INDEX, 0); },
                                           [&](HWND dialog) {
+                                              TapKey(dialog, INDEX_KEY_FOLDER | WEEK_FOLDER_NUMBER);
                                               TapKey(dialog, 0x8007);
                                               StartMessageBoxLog();  // the dialog itself is no message box
                                               DoubleClickKey(dialog, (uint16_t)(INDEX_KEY_SECTION | count));

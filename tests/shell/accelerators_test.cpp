@@ -31,6 +31,8 @@ const KeyCase KEY_CASES[] = {
     {"Ctrl+T", 'T', CTRL, CMD_THIS_WEEK},
     {"Ctrl+Shift+T", 'T', CTRL | SHIFT, CMD_THIS_WEEKS_HAFTARAH},
     {"T alone", 'T', 0, 0},
+    {"Ctrl+R", 'R', CTRL, CMD_NEXT_READING},
+    {"R alone", 'R', 0, 0},
     {"Ctrl+Plus", VK_OEM_PLUS, CTRL, CMD_SIZE_LARGER},
     {"Ctrl+Shift+Plus", VK_OEM_PLUS, CTRL | SHIFT, CMD_SIZE_LARGER},
     {"Ctrl+keypad Plus", VK_ADD, CTRL, CMD_SIZE_LARGER},

@@ -80,6 +80,7 @@ const MenuItem GO_ITEMS[] = {
     {CMD_NEXT, L"&Next Article"},
     {CMD_THIS_WEEK, L"This &Week's Portion\bCtrl+T"},
     {CMD_THIS_WEEKS_HAFTARAH, L"This Week's Ha&ftarah\bCtrl+Shift+T"},
+    {CMD_NEXT_READING, L"Next R&eading\bCtrl+R"},
     {CMD_ISRAEL_SCHEDULE, L"Israel Sc&hedule"},
     {0, L""},
     {CMD_SEARCH, L"&Search\bAlt+F3"},
