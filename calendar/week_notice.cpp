@@ -1,6 +1,7 @@
 #include "week_notice.h"
 
 #include "../content/char_tables.h"
+#include "special_reading.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
     EndLine(n, &w);
 }
 
+// Where codes hold the text (Hebrew letters and ASCII) at; -1 when they do not.
+int FindText(const BYTE* codes, int length, const wchar_t* text, int from)
+{
+    BYTE wanted[32];
+    LineWriter w = {wanted, 0, true};
+    PutText(&w, text);
+    for (int at = from; w.fits && at + w.used <= length; ++at) {
+        int i = 0;
+        while (i < w.used && codes[at + i] == wanted[i])
+            ++i;
+        if (i == w.used)
+            return at;
+    }
+    return -1;
+}
+
 // The maftir of a festival's day: the day-th of its texts, one after another.
 unsigned MaftirText(const BookReadings& readings, int special, int day)
 {
@@ -143,6 +160,63 @@ unsigned SephardiText(const BookReadings& readings, const WeekReading& r)
     return TextsDiffer(readings, sephardi, read) ? sephardi : 0;
 }
 
+// The maftir's line. A maftir of several ranges is read from more than one
+// scroll (Simchat Torah's Genesis from a second): all but the last range
+// are that scroll's reading, on a line of their own.
+void AddMaftirLines(NoticeWriter* n, unsigned offset)
+{
+    int length = 0;
+    const BYTE* text = offset != 0 ? ReadingText(*n->readings, offset, &length) : nullptr;
+    if (text == nullptr || length == 0)
+        return;
+    int last = -1;
+    for (int at = FindText(text, length, L"; ", 0); at >= 0; at = FindText(text, length, L"; ", at + 1))
+        last = at;
+    LineWriter w;
+    if (last > 0 && StartLine(n, &w) != nullptr) {
+        PutText(&w, L"ספר שני: ");
+        PutCodes(&w, text, last);
+        EndLine(n, &w);
+    }
+    const int from = last > 0 ? last + 2 : 0;
+    if (StartLine(n, &w) != nullptr) {
+        PutText(&w, L"מפטיר: ");
+        PutCodes(&w, text + from, length - from);
+        EndLine(n, &w);
+    }
+}
+
+// The occasion's line: the special Sabbath's name, with Rosh Chodesh named
+// wherever the day is one and its name does not say so, and a name given
+// to the second of two joined portions given to both.
+void AddOccasionLine(NoticeWriter* n, const WeekReading& r, bool joined)
+{
+    const BookReadings& readings = *n->readings;
+    int length = 0;
+    const BYTE* name = ReadingText(readings, SpecialField(readings, r.special, SPECIAL_NAME), &length);
+    if (name == nullptr || length == 0)
+        return;
+    LineWriter w;
+    if (StartLine(n, &w) == nullptr)
+        return;
+    int secondLength = 0;
+    const BYTE* second =
+        joined ? ReadingText(readings, PortionField(readings, r.second, PORTION_NAME), &secondLength) : nullptr;
+    if (second != nullptr && secondLength > 0 && FindText(name, length, L" ", 0) == secondLength) {
+        bool same = true;
+        for (int i = 0; i < secondLength && same; ++i)
+            same = name[i] == second[i];
+        if (same) {
+            PutTableText(&w, readings, PortionField(readings, r.first, PORTION_NAME));
+            PutText(&w, L"-");
+        }
+    }
+    PutCodes(&w, name, length);
+    if (r.seventhFrom == SPECIAL_ROSH_CHODESH && FindText(name, length, L"ראש חודש", 0) < 0)
+        PutText(&w, L" וראש חודש");
+    EndLine(n, &w);
+}
+
 }  // namespace
 
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
@@ -179,11 +253,11 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
         }
         EndLine(&n, &w);
         if (special)
-            AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
+            AddOccasionLine(&n, r, joined);
     }
     if (special) {
         AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r));
-        AddLine(&n, L"מפטיר: ", MaftirText(readings, r.special, r.maftirDay));
+        AddMaftirLines(&n, MaftirText(readings, r.special, r.maftirDay));
         AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE));
         AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE));
     } else {

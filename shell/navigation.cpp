@@ -7,6 +7,7 @@
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "this_week.h"
 #include "tikkun.h"
@@ -15,11 +16,18 @@ void SetCurrentSection(unsigned section, int today)
 {
     // Only the start passes 0; with "/today" it opens this week's portion,
     // at the saved lines when that portion was open at exit.
-    if (section == 0 && today) {
+    const bool week = section == 0 && today;
+    // A start shows no plan but the week's, which is held below.
+    if (section == 0)
+        LeaveShownPlan();
+    if (week) {
         section = PrepareThisWeek();
         if (section != appState.currentSection)
             splitView.bottomLastPosition = 0;
     }
+    // Searching on in the same section keeps the marks its text was found in.
+    if (section != 0 && section != appState.currentSection)
+        LeaveShownPlan();
     if (section == 0) {
         if (appState.currentSection == 0) {
             appState.currentSection = 1;
@@ -31,10 +39,12 @@ void SetCurrentSection(unsigned section, int today)
     // coming back to the section shows it no more.
     if (!IsThisWeeksSection(section))
         appState.weekSection = 0;
-    if (section == appState.currentSection)
-        return;
-    appState.currentSection = (uint16_t)section;
-    appState.lastPosition = 0;
+    if (section != appState.currentSection) {
+        appState.currentSection = (uint16_t)section;
+        appState.lastPosition = 0;
+    }
+    if (week)
+        HoldThisWeeksPlan(appState.lastPosition == 0);
 }
 
 int LaySectionOut(TextPane* pane, BYTE* text)
@@ -63,11 +73,8 @@ void LoadStartSections(HWND window)
         MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (LaySectionOut(appState.topPane, text) == 0) {
+    if (LaySectionOut(appState.topPane, text) == 0)
         appState.topPane->topLine = appState.lastPosition;
-        if (appState.lastPosition == 0)
-            ScrollToThisWeeksVerse();
-    }
     LoadBottomSection(window);
     if (splitView.bottomPane != nullptr)
         splitView.bottomPane->topLine = splitView.bottomLastPosition;
@@ -79,8 +86,10 @@ int ShowSection(HWND window, unsigned section)
 {
     const uint16_t rememberedSection = appState.currentSection;
     const uint32_t rememberedFlags = appState.Flags;
-    if (section != LOAD_TOP_ONLY)
+    if (section != LOAD_TOP_ONLY) {
+        LeaveShownPlan();
         SetCurrentSection(section, 1);
+    }
     BYTE* text = LoadPaneText(appState.topPane, appState.currentSection);
     if (text == nullptr) {
         appState.currentSection = rememberedSection;
@@ -109,7 +118,8 @@ int LoadBottomSection(HWND window)
     // The next section, or in the tikkun the same one as the scroll writes it.
     const TextPane* bottom = splitView.bottomPane;
     const bool same = bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER);
-    BYTE* text = LoadPaneText(bottom, appState.currentSection + (same ? 0u : 1u));
+    const unsigned planned = same ? 0 : PlanLowerSection();
+    BYTE* text = LoadPaneText(bottom, planned != 0 ? planned : appState.currentSection + (same ? 0u : 1u));
     // Below the book's last section comes its first, as Next goes round.
     if (text == nullptr && !same && appState.currentSection >= BookSectionCount())
         text = LoadPaneText(bottom, 1);

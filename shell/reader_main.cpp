@@ -15,6 +15,7 @@
 #include "../settings/settings_store.h"
 #include "main_window.h"
 #include "navigation.h"
+#include "plan_part.h"
 #include "reading_size.h"
 #include "split_view.h"
 #include "text_view.h"
@@ -150,6 +151,7 @@ static HWND StartInstance(int showCommand)
     UpdateWindow(window);
     if (!outOfMemory)
         ChooseFaceAtStart(window);
+    PlaceHeldPlanPart(window);
     return window;
 }
 
