@@ -1,6 +1,13 @@
 #include "week_notice.h"
 
+#include <stdlib.h>
+#include <string.h>
+
 #include "../content/char_tables.h"
+#include "../content/paragraph_stream.h"
+#include "../content/section_loader.h"
+#include "../content/book_plans.h"
+#include "../platform/allocation.h"
 #include "special_reading.h"
 
 namespace {
@@ -75,7 +82,17 @@ void EndLine(NoticeWriter* n, LineWriter* w)
     n->notice->lineCount++;
 }
 
-void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
+// What the line just ended names.
+void NameLine(NoticeWriter* n, int kind, int number)
+{
+    const int line = n->notice->lineCount - 1;
+    if (line >= 0) {
+        n->notice->partKind[line] = (uint8_t)kind;
+        n->notice->partNumber[line] = (uint8_t)number;
+    }
+}
+
+void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset, int kind = 0, int number = 0)
 {
     int length = 0;
     if (offset == 0 || ReadingText(*n->readings, offset, &length) == nullptr || length == 0)
@@ -86,6 +103,7 @@ void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
     PutText(&w, label);
     PutTableText(&w, *n->readings, offset);
     EndLine(n, &w);
+    NameLine(n, kind, number);
 }
 
 // Where codes hold the text (Hebrew letters and ASCII) at; -1 when they do not.
@@ -183,6 +201,7 @@ void AddMaftirLines(NoticeWriter* n, unsigned offset)
         PutText(&w, L"מפטיר: ");
         PutCodes(&w, text + from, length - from);
         EndLine(n, &w);
+        NameLine(n, PART_MAFTIR, 0);
     }
 }
 
@@ -222,8 +241,11 @@ void AddOccasionLine(NoticeWriter* n, const WeekReading& r, bool joined)
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
 {
     notice->lineCount = 0;
-    for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+    for (int i = 0; i < WEEK_NOTICE_LINES; ++i) {
         notice->lines[i][0] = 0;
+        notice->partKind[i] = 0;
+        notice->partNumber[i] = 0;
+    }
     const int portions = readings.portionCount;
     const bool special = r.special >= 1 && r.special <= readings.specialCount;
     const bool festival = special && SpecialField(readings, r.special, SPECIAL_KIND) == READING_KIND_FESTIVAL;
@@ -243,7 +265,7 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
     LineWriter w;
     if (festival) {
         AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
-        AddLine(&n, L"קריאה: ", SpecialField(readings, r.special, SPECIAL_TORAH_SOURCE));
+        AddLine(&n, L"קריאה: ", SpecialField(readings, r.special, SPECIAL_TORAH_SOURCE), PART_TORAH);
     } else if (StartLine(&n, &w) != nullptr) {
         PutText(&w, L"פרשת ");
         n.fits = PutTableText(&w, readings, PortionField(readings, r.first, PORTION_NAME)) && n.fits;
@@ -256,20 +278,73 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
             AddOccasionLine(&n, r, joined);
     }
     if (special) {
-        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r));
+        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r), PART_TORAH, 7);
         AddMaftirLines(&n, MaftirText(readings, r.special, r.maftirDay));
-        AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE));
-        AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE));
+        AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE), PART_HAFTARAH);
+        AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE), PART_SEPHARDI);
     } else {
-        AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME));
-        AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE));
-        AddLine(&n, L"לספרדים: ", SephardiText(readings, r));
+        AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME), PART_HAFTARAH);
+        AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE), PART_HAFTARAH);
+        AddLine(&n, L"לספרדים: ", SephardiText(readings, r), PART_SEPHARDI);
     }
     if (!n.fits || notice->lineCount == 0) {
         notice->lineCount = 0;
-        for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+        for (int i = 0; i < WEEK_NOTICE_LINES; ++i) {
             notice->lines[i][0] = 0;
+            notice->partKind[i] = 0;
+            notice->partNumber[i] = 0;
+        }
         return false;
     }
     return true;
+}
+
+BYTE* PutNoticeInStream(const BYTE* stream, const WeekNotice& notice, NoticePlace* place)
+{
+    memset(place, 0, sizeof *place);
+    if (stream == nullptr || notice.lineCount < 1)
+        return nullptr;
+    // The title and the range, and the end of the stream.
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p, range = {};
+    int read = 0;
+    size_t at = 0;
+    while (NextParagraph(&walk, &p)) {
+        if (++read == 2) {
+            range = p;
+            at = walk.next;
+        }
+    }
+    if (read < 2 || IsRuleParagraph(range.attribute))
+        return nullptr;
+    const int count = notice.lineCount < WEEK_NOTICE_LINES ? notice.lineCount : WEEK_NOTICE_LINES;
+    size_t bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += 3 + strnlen((const char*)notice.lines[i], WEEK_NOTICE_BYTES - 1);
+    const size_t length = walk.next + bytes + 1;
+    if (length > MAX_STREAM_BYTES)
+        return nullptr;
+    BYTE* out = (BYTE*)Allocate(length + STREAM_GUARD_BYTES);
+    if (out == nullptr)
+        return nullptr;
+    memcpy(out, stream, at);
+    size_t used = at;
+    const BYTE attribute = (BYTE)(range.attribute & ~ATTR_BLANK_AFTER);
+    for (int i = 0; i < count; ++i) {
+        const size_t text = strnlen((const char*)notice.lines[i], WEEK_NOTICE_BYTES - 1);
+        place->start[i] = (uint16_t)used;
+        out[used++] = i + 1 == count ? (BYTE)(attribute | (range.attribute & ATTR_BLANK_AFTER)) : attribute;
+        out[used++] = 0;
+        memcpy(out + used, notice.lines[i], text);
+        used += text;
+        out[used++] = 0;
+        place->end[i] = (uint16_t)used;
+    }
+    memcpy(out + used, stream + at, walk.next - at);
+    used += walk.next - at;
+    memset(out + used, 0, 1 + STREAM_GUARD_BYTES);
+    place->lineCount = count;
+    place->at = (uint16_t)at;
+    place->bytes = (uint16_t)bytes;
+    return out;
 }

@@ -55,6 +55,7 @@ int LaySectionOut(TextPane* pane, BYTE* text)
         if (old != text)
             free(old);
         pane->topLine = 0;
+        FrameShownNotice(pane);
         return 0;
     }
     // Refused, or out of memory part way: the lines now describe neither

@@ -1,6 +1,7 @@
 #include "plan_part.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "../calendar/plan_marks.h"
 #include "../content/section_loader.h"
@@ -25,7 +26,62 @@ static struct {
     uint16_t lower;  // 0: the section after upper
     PlanLines upperLines;
     PlanLines lowerLines;
+    const WeekNotice* notice;  // put in the upper section; null for none
+    NoticePlace noticePlace;   // where it stands there; no lines until it is put
+    const BYTE* noticeText;    // the stream it was put in (not owned: only compared)
 } planShown;
+
+// The notice SetPlanNotice gave for the plan shown next.
+static const WeekNotice* nextNotice;
+
+void SetPlanNotice(const WeekNotice* notice)
+{
+    nextNotice = notice;
+}
+
+const WeekNotice* ShownNotice(NoticePlace* place)
+{
+    if (!planShown.shown || planShown.notice == nullptr || planShown.noticePlace.lineCount == 0
+        || appState.currentSection != planShown.upper)
+        return nullptr;
+    *place = planShown.noticePlace;
+    return planShown.notice;
+}
+
+// The upper section's stream with the notice after its title and range;
+// the stream itself when there is none to put or it cannot be put.
+static BYTE* PutShownNotice(BYTE* text)
+{
+    planShown.noticePlace = NoticePlace{};
+    planShown.noticeText = nullptr;
+    if (planShown.notice == nullptr || planShown.notice->lineCount == 0)
+        return text;
+    NoticePlace place;
+    BYTE* withNotice = PutNoticeInStream(text, *planShown.notice, &place);
+    if (withNotice == nullptr)
+        return text;
+    free(text);
+    for (uint16_t& line : planShown.upperLines.line)
+        if (line >= place.at && line != 0)
+            line = (uint16_t)(line + place.bytes);
+    planShown.noticePlace = place;
+    planShown.noticeText = withNotice;
+    return withNotice;
+}
+
+void FrameShownNotice(TextPane* pane)
+{
+    if (pane == nullptr)
+        return;
+    const NoticePlace& place = planShown.noticePlace;
+    // The same address could come back for another text once the notice's is freed: its first line too.
+    bool holds = planShown.shown && planShown.notice != nullptr && place.lineCount > 0 && pane->text != nullptr
+                 && pane->text == planShown.noticeText;
+    for (unsigned i = place.start[0] + 2u; holds && i + 1 < place.end[0]; i++)
+        holds = pane->text[i] == planShown.notice->lines[0][i - place.start[0] - 2u];
+    pane->frameStart = holds ? place.start[0] : 0;
+    pane->frameEnd = holds ? place.end[place.lineCount - 1] : 0;
+}
 
 const ReadingPlan* ShownPlan()
 {
@@ -58,11 +114,12 @@ BYTE* MarkForShownPlan(unsigned section, BYTE* text)
     if (marked == nullptr)
         return text;
     free(text);
-    if (section == planShown.upper)
-        planShown.upperLines = lines;
-    else
+    if (section != planShown.upper) {
         planShown.lowerLines = lines;
-    return marked;
+        return marked;
+    }
+    planShown.upperLines = lines;
+    return PutShownNotice(marked);
 }
 
 static bool Spoken(const PlanPart& part)
@@ -114,6 +171,8 @@ static void ShowPartLine(TextPane* pane, uint16_t line)
 // no section of the book.
 static bool ShowPlan(const ReadingPlan& plan, int part)
 {
+    const WeekNotice* notice = nextNotice;
+    nextNotice = nullptr;
     if (part < 0 || part >= plan.partCount || part >= PLAN_MAX_PARTS || plan.parts[part].spanCount == 0)
         return false;
     VersePlace place;
@@ -132,6 +191,8 @@ static bool ShowPlan(const ReadingPlan& plan, int part)
     planShown.upperLines = PlanLines{};
     planShown.lowerLines = PlanLines{};
     planShown.placePending = false;
+    planShown.notice = notice;
+    planShown.noticePlace = NoticePlace{};
     return true;
 }
 
@@ -152,24 +213,18 @@ static void PlacePart(HWND window)
 
 int OpenPlanPart(HWND window, const ReadingPlan& plan, int part)
 {
-    static ReadingPlan kept;  // the plan shown before, should this one fail to show
-    const bool wasShown = planShown.shown;
-    if (wasShown)
-        kept = planShown.plan;
-    const int keptPart = planShown.part, keptCompanion = planShown.companion;
-    const uint16_t keptUpper = planShown.upper, keptLower = planShown.lower;
+    // The plan shown before, should this one fail to show.
+    static decltype(planShown) kept;
+    kept = planShown;
     if (!ShowPlan(plan, part))
         return 1;
     planShown.opening = true;
     const int shown = ShowSection(window, planShown.upper);
     planShown.opening = false;
     if (shown != 0) {
-        planShown.shown = wasShown && appState.currentSection == keptUpper;
-        planShown.plan = kept;
-        planShown.part = keptPart;
-        planShown.companion = keptCompanion;
-        planShown.upper = keptUpper;
-        planShown.lower = keptLower;
+        const bool stillShown = kept.shown && appState.currentSection == kept.upper;
+        planShown = kept;
+        planShown.shown = stillShown;
         return 1;
     }
     PlacePart(window);

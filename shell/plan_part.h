@@ -5,6 +5,7 @@
 #pragma once
 
 #include "../calendar/reading_plan.h"
+#include "../calendar/week_notice.h"
 #include "../platform/platform.h"
 
 // part indexes plan.parts (0..partCount - 1). A part that lies in no section
@@ -34,3 +35,14 @@ void HoldPlanShown(const ReadingPlan& plan, int part, bool placeAtPart);
 // keeping the top line's number, not its verse): the held part at the top
 // of the upper pane, its companion from its title below.
 void PlaceHeldPlanPart(HWND window);
+
+// The notice to put in the upper section of the plan shown next (by
+// OpenPlanPart or HoldPlanShown), after its title and range; null for none.
+// The notice must outlive the plan's showing.
+void SetPlanNotice(const WeekNotice* notice);
+struct TextPane;
+// After pane's text changed: its frame round the notice when the text is
+// the one the notice was put in, else none.
+void FrameShownNotice(TextPane* pane);
+// The notice the upper pane's text holds and where; null when it holds none.
+const WeekNotice* ShownNotice(NoticePlace* place);

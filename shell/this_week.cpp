@@ -11,7 +11,6 @@
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"
-#include "../search/search_banner.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
 #include "navigation.h"
@@ -29,7 +28,6 @@ static struct {
     int torahPart;             // the plan's first Torah part
     int haftarahPart;          // the plan's haftarah; -1 for none
     uint16_t haftarahSection;  // 0 when the book does not hold it
-    RECT noticeBox;            // where the notice was last drawn
 } thisWeek;
 
 const WeekNotice& ThisWeeksNotice()
@@ -111,24 +109,36 @@ unsigned PrepareThisWeek()
 
 void HoldThisWeeksPlan(bool placeAtPart)
 {
-    if (thisWeek.planned && appState.weekSection != 0 && appState.currentSection == appState.weekSection)
+    if (thisWeek.planned && appState.weekSection != 0 && appState.currentSection == appState.weekSection) {
+        NoticeWithPlan();
         HoldPlanShown(thisWeek.plan, thisWeek.torahPart, placeAtPart);
+    }
+}
+
+// The notice goes with the week's plan when it tells something.
+static void NoticeWithPlan()
+{
+    SetPlanNotice(thisWeek.notice.lineCount > 0 ? &thisWeek.notice : nullptr);
 }
 
 void ShowThisWeek(HWND window)
 {
     const unsigned section = PrepareThisWeek();
-    if (thisWeek.planned)
-        OpenPlanPart(window, thisWeek.plan, thisWeek.torahPart);
-    else
+    if (!thisWeek.planned) {
         ShowSection(window, section);
+        return;
+    }
+    NoticeWithPlan();
+    OpenPlanPart(window, thisWeek.plan, thisWeek.torahPart);
 }
 
 void ShowThisWeeksHaftarah(HWND window)
 {
     PrepareThisWeek();
-    if (thisWeek.haftarahPart >= 0)
-        OpenPlanPart(window, thisWeek.plan, thisWeek.haftarahPart);
+    if (thisWeek.haftarahPart < 0)
+        return;
+    NoticeWithPlan();
+    OpenPlanPart(window, thisWeek.plan, thisWeek.haftarahPart);
 }
 
 bool IsThisWeeksSection(unsigned section)
@@ -154,35 +164,37 @@ void ToggleIsraelSchedule(HWND window)
         ShowThisWeeksHaftarah(window);
 }
 
-static bool NoticeShown()
+// The plan's part a notice line names; -1 for none.
+static int PartNamed(const ReadingPlan& plan, int kind, int number)
 {
-    return appState.topPane != nullptr && thisWeek.notice.lineCount > 0 && IsThisWeeksSection(appState.currentSection);
-}
-
-void DrawWeekNotice()
-{
-    thisWeek.noticeBox = RECT{0, 0, 0, 0};
-    if (!NoticeShown())
-        return;
-    BannerText lines[WEEK_NOTICE_LINES];
-    int count = 0;
-    for (int i = 0; i < thisWeek.notice.lineCount && i < WEEK_NOTICE_LINES; ++i) {
-        const BYTE* line = thisWeek.notice.lines[i];
-        int length = 0;
-        while (length < WEEK_NOTICE_BYTES && line[length] != 0)
-            ++length;
-        if (length > 0)
-            lines[count++] = BannerText{length, line};
+    for (int k = 0; k < plan.partCount && k < PLAN_MAX_PARTS; k++) {
+        const PlanPart& part = plan.parts[k];
+        if (part.kind == kind && part.spanCount > 0 && (number == 0 || part.number == number))
+            return k;
     }
-    DrawWrappedBanner(appState.topPane, lines, count, &thisWeek.noticeBox);
+    return -1;
 }
 
 bool TapWeekNotice(HWND window, int px, int py)
 {
-    const RECT& box = thisWeek.noticeBox;
-    if (!NoticeShown() || box.right <= box.left || px < box.left || px >= box.right || py < box.top
-        || py >= box.bottom)
+    NoticePlace place;
+    TextPane* pane = appState.topPane;
+    const WeekNotice* notice = ShownNotice(&place);
+    if (notice == nullptr || pane == nullptr || pane->lines == nullptr || px < pane->x || px >= pane->x + pane->width)
         return false;
-    ShowThisWeeksHaftarah(window);
-    return true;
+    for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
+        int i = 0;
+        while (i < place.lineCount && !(line->offset >= place.start[i] && line->offset < place.end[i]))
+            i++;
+        const int top = i < place.lineCount ? ShownLineTop(pane, line) : -1;
+        if (top < 0 || py < top || py >= top + line->height)
+            continue;
+        const int part = PartNamed(thisWeek.plan, notice->partKind[i], notice->partNumber[i]);
+        if (part < 0 || !thisWeek.planned)
+            return false;
+        SetPlanNotice(&thisWeek.notice);
+        OpenPlanPart(window, thisWeek.plan, part);
+        return true;
+    }
+    return false;
 }

@@ -27,11 +27,9 @@ void ShowThisWeeksHaftarah(HWND window);
 bool IsThisWeeksSection(unsigned section);
 void ToggleIsraelSchedule(HWND window);
 void UpdateScheduleCheck();
-// Over the top pane, while it shows this week's section and the week is not
-// simply the portion and its own haftarah, the notice.
-void DrawWeekNotice();
-// A click on the notice opens this week's haftarah; false for a click
-// elsewhere or with no notice shown.
+// A click on a line of the notice (in the text of this week's section)
+// that names a part of the week's reading opens that part; false for a
+// click elsewhere, on a line that names none, or with no notice shown.
 bool TapWeekNotice(HWND window, int px, int py);
 // The notice of the week last opened; no lines unless it tells something.
 const WeekNotice& ThisWeeksNotice();

@@ -14,10 +14,13 @@
 #include "reader_fixture.h"
 #include "second_instance.h"
 #include "resources/resource_ids.h"
+#include "pane/text_pane.h"
 #include "search/search_banner.h"
 #include "settings/registry_access.h"
 #include "settings/settings_store.h"
 #include "shell/reader_main.h"
+#include "shell/plan_part.h"
+#include "shell/split_view.h"
 #include "shell/this_week.h"
 #include "support/dialog_driver.h"
 #include "support/message_box_log.h"
@@ -90,16 +93,39 @@ std::string Narrow(const std::wstring& s)
     return out;
 }
 
-// Whether the notice's yellow shows at the top pane's bottom.
+// Whether the top pane's text holds the week's notice after its title and
+// range, its first line as the notice has it.
 bool NoticeShown()
 {
-    const TextPane* pane = appState.topPane;
-    const RECT strip = {pane->x, pane->y + pane->height - 20, pane->x + pane->width, pane->y + pane->height - 4};
-    for (uint32_t pixel : WindowPixels(appState.mainWindow, strip)) {
-        if ((pixel & 0xFFFFFF) == 0xFFFF00)  // yellow as 32-bit RGB
-            return true;
+    NoticePlace place;
+    const WeekNotice* notice = ShownNotice(&place);
+    if (notice == nullptr || appState.topPane == nullptr)
+        return false;
+    const size_t length = strnlen((const char*)notice->lines[0], WEEK_NOTICE_BYTES);
+    return memcmp(appState.topPane->text + place.start[0] + 2, notice->lines[0], length) == 0;
+}
+
+// The line of the top pane that shows the notice's line naming a part of
+// kind, with the pane scrolled to its top; null when none shows.
+const LineRecord* NoticeLineNaming(int kind, int* top)
+{
+    NoticePlace place;
+    const WeekNotice* notice = ShownNotice(&place);
+    TextPane* pane = appState.topPane;
+    if (notice == nullptr)
+        return nullptr;
+    pane->topLine = 0;
+    RepaintPanes(appState.mainWindow, REPAINT_ALL);
+    for (int i = 0; i < place.lineCount; i++) {
+        if (notice->partKind[i] != kind)
+            continue;
+        for (const LineRecord* line = pane->lines; line->flags != 0; line++)
+            if (line->offset >= place.start[i] && line->offset < place.end[i]) {
+                *top = ShownLineTop(pane, line);
+                return *top >= 0 ? line : nullptr;
+            }
     }
-    return false;
+    return nullptr;
 }
 
 class ThisWeek : public Reader {
@@ -294,6 +320,19 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
     for (const wchar_t* line : {L"פרשת מקץ", L"שבת חנוכה יום ח", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"})
         EXPECT_TRUE(NoticeSays(line)) << Narrow(line);
     EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(TopMark(appState.topPane), L"ראשון") << "the week's first reading at the top";
+    // At the section's top the notice reads in a frame whose side runs down beside its lines.
+    int lineTop = 0;
+    const LineRecord* maftir = NoticeLineNaming(PART_MAFTIR, &lineTop);
+    ASSERT_NE(maftir, nullptr);
+    const TextPane* pane = appState.topPane;
+    const int side = pane->x + PaneTextLeft(pane);
+    int black = 0;
+    const std::vector<uint32_t> column =
+        WindowPixels(appState.mainWindow, RECT{side, lineTop, side + 1, lineTop + maftir->height});
+    for (uint32_t pixel : column)
+        black += (pixel & 0xFFFFFF) == 0;
+    EXPECT_EQ(black, (int)column.size()) << "the frame's side";
     SaveWindowPicture(window, QM_SCREENSHOT_DIR "/this_week_special.png");
 
     const std::wstring vayakhelTitle = L"הפטרת ויקהל";
@@ -307,8 +346,11 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
         } else if (how == 1) {
             SendMessageW(window, WM_COMMAND, CMD_THIS_WEEKS_HAFTARAH, 0);
         } else {
+            int lineTop = 0;
+            const LineRecord* line = NoticeLineNaming(PART_HAFTARAH, &lineTop);
+            ASSERT_NE(line, nullptr) << "the notice's haftarah line, at the section's top";
             const TextPane* top = appState.topPane;
-            const int x = top->x + top->width / 2, y = top->y + top->height - 6;
+            const int x = top->x + top->width / 2, y = lineTop + line->height / 2;
             SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
             SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
         }
