@@ -117,6 +117,9 @@ static void DrawFrame(TextPane* pane, int top, int bottom, bool topShown, bool b
     const int width = ScaleForDpi(1, appState.dpi) > 0 ? ScaleForDpi(1, appState.dpi) : 1;
     const int left = pane->x + PaneTextLeft(pane);
     const int right = pane->x + pane->width - width;
+    // An edge that falls outside the pane is not drawn at its border.
+    topShown = topShown && top >= pane->y;
+    bottomShown = bottomShown && bottom <= pane->y + pane->height;
     top = top > pane->y ? top : pane->y;
     bottom = bottom < pane->y + pane->height ? bottom : pane->y + pane->height;
     if (right <= left + 2 * width || bottom <= top)
@@ -190,14 +193,16 @@ int PaintPane(TextPane* pane, int erase)
 
     int y = first.y;
     int room = first.room;
-    int frameTop = -1, frameBottom = -1;
+    bool framing = false;  // a framed line is shown; its top may lie above the pane
+    int frameTop = 0, frameBottom = 0;
     bool frameTopShown = false, frameBottomShown = false;
     for (const LineRecord* line = first.line; line->flags != 0; line++) {
         if (room < line->height)
             break;  // whole lines only
         if (Framed(pane, line)) {
             const int gap = BlankHeight(line) / 2;
-            if (frameTop < 0) {
+            if (!framing) {
+                framing = true;
                 frameTop = y - gap;
                 frameTopShown = line == pane->lines || !Framed(pane, line - 1);
             }
@@ -224,7 +229,7 @@ int PaintPane(TextPane* pane, int erase)
         }
     }
 
-    if (frameTop >= 0)
+    if (framing)
         DrawFrame(pane, frameTop, frameBottom, frameTopShown, frameBottomShown);
     if (previousFont != nullptr)
         SelectObject(pane->dc, previousFont);

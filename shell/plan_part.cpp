@@ -175,8 +175,11 @@ static bool ShowPlan(const ReadingPlan& plan, int part)
     nextNotice = nullptr;
     if (part < 0 || part >= plan.partCount || part >= PLAN_MAX_PARTS || plan.parts[part].spanCount == 0)
         return false;
+    // A joined week's reading may run from one portion's section into the
+    // next: it opens where its first verse is.
     VersePlace place;
-    if (!LocateSpans(plan.parts[part].spans, plan.parts[part].spanCount, &place))
+    if (!LocateSpans(plan.parts[part].spans, plan.parts[part].spanCount, &place)
+        && !LocateVerse(plan.parts[part].spans[0].first, &place))
         return false;
     const int companion = CompanionPart(plan, part);
     VersePlace beside = {0, 0};

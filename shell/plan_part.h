@@ -8,9 +8,11 @@
 #include "../calendar/week_notice.h"
 #include "../platform/platform.h"
 
-// part indexes plan.parts (0..partCount - 1). A part that lies in no section
-// of the book, or an index out of range, leaves the panes as they are;
-// returns 0 when the part was opened, 1 otherwise.
+// part indexes plan.parts (0..partCount - 1). A part that runs from one
+// section into the next opens in the one that holds its first verse. A
+// part whose first verse no section holds, or an index out of range,
+// leaves the panes as they are; returns 0 when the part was opened, 1
+// otherwise.
 int OpenPlanPart(HWND window, const ReadingPlan& plan, int part);
 
 // The plan whose sections the panes show, else null: from OpenPlanPart

@@ -107,18 +107,18 @@ unsigned PrepareThisWeek()
     return section;
 }
 
+// The notice goes with the week's plan when it tells something.
+static void NoticeWithPlan()
+{
+    SetPlanNotice(thisWeek.notice.lineCount > 0 ? &thisWeek.notice : nullptr);
+}
+
 void HoldThisWeeksPlan(bool placeAtPart)
 {
     if (thisWeek.planned && appState.weekSection != 0 && appState.currentSection == appState.weekSection) {
         NoticeWithPlan();
         HoldPlanShown(thisWeek.plan, thisWeek.torahPart, placeAtPart);
     }
-}
-
-// The notice goes with the week's plan when it tells something.
-static void NoticeWithPlan()
-{
-    SetPlanNotice(thisWeek.notice.lineCount > 0 ? &thisWeek.notice : nullptr);
 }
 
 void ShowThisWeek(HWND window)

@@ -167,7 +167,13 @@ TEST_F(Painting, FramedParagraphsAreDrawnInAFrame)
     const int fourthTop = lastBottom + BlankHeight(&lines[2]);
     EXPECT_EQ(CountPixels(f.surface, RECT{left, fourthTop, left + 1, fourthTop + lines[3].height}, BLACK), 0);
 
-    // Scrolled into the block: the sides from the pane's top, no top edge.
+    // Scrolled into the block, its first line at the top: the sides from
+    // the pane's top though the frame's top lies above it; no top edge.
+    f.pane->topLine = 2;
+    ASSERT_EQ(PaintPane(f.pane, 1), 0);
+    const int both = lines[1].height + lines[2].height;
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, PANE_Y, left + 1, PANE_Y + both}, BLACK), both);
+    EXPECT_EQ(CountPixels(f.surface, RECT{left + 2, PANE_Y, 238, PANE_Y + 1}, BLACK), 0);
     f.pane->topLine = 3;
     ASSERT_EQ(PaintPane(f.pane, 1), 0);
     EXPECT_EQ(CountPixels(f.surface, RECT{left, PANE_Y, left + 1, PANE_Y + lines[2].height}, BLACK), lines[2].height);

@@ -77,8 +77,9 @@ TEST_F(PlanPartTest, EachPartOpensAtItsMarkWithTheHaftarahBelow)
             const PlanPart& part = plan.parts[k];
             const std::string what = std::to_string(d.year) + "-" + std::to_string(d.month) + "-"
                                      + std::to_string(d.day) + " part " + std::to_string(k);
+            // A reading that runs into the next portion opens where it begins.
             VersePlace place;
-            ASSERT_TRUE(LocateSpans(part.spans, part.spanCount, &place)) << what;
+            ASSERT_TRUE(LocateVerse(part.spans[0].first, &place)) << what;
             ASSERT_EQ(OpenPlanPart(window, plan, k), 0) << what;
             PumpMessages(50);
             EXPECT_EQ(appState.currentSection, place.section) << what;

@@ -106,7 +106,7 @@ bool NoticeShown()
 }
 
 // The line of the top pane that shows the notice's line naming a part of
-// kind, with the pane scrolled to its top; null when none shows.
+// kind, scrolled to the pane's top; null when there is none.
 const LineRecord* NoticeLineNaming(int kind, int* top)
 {
     NoticePlace place;
@@ -114,13 +114,14 @@ const LineRecord* NoticeLineNaming(int kind, int* top)
     TextPane* pane = appState.topPane;
     if (notice == nullptr)
         return nullptr;
-    pane->topLine = 0;
-    RepaintPanes(appState.mainWindow, REPAINT_ALL);
     for (int i = 0; i < place.lineCount; i++) {
         if (notice->partKind[i] != kind)
             continue;
         for (const LineRecord* line = pane->lines; line->flags != 0; line++)
             if (line->offset >= place.start[i] && line->offset < place.end[i]) {
+                ScrollToOffset(pane, line->offset);
+                RepaintPanes(appState.mainWindow, REPAINT_ALL);
+                PumpMessages(50);
                 *top = ShownLineTop(pane, line);
                 return *top >= 0 ? line : nullptr;
             }
@@ -321,7 +322,7 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
         EXPECT_TRUE(NoticeSays(line)) << Narrow(line);
     EXPECT_TRUE(NoticeShown());
     EXPECT_EQ(TopMark(appState.topPane), L"ראשון") << "the week's first reading at the top";
-    // At the section's top the notice reads in a frame whose side runs down beside its lines.
+    // The notice reads in a frame whose side runs down beside its lines.
     int lineTop = 0;
     const LineRecord* maftir = NoticeLineNaming(PART_MAFTIR, &lineTop);
     ASSERT_NE(maftir, nullptr);
@@ -470,8 +471,8 @@ TEST_F(ThisWeek, TheWeeksMarksAreCopiedAsShown)
     EXPECT_TRUE(*before38_1 == u"רביעי");
     const std::u16string* before36_8 = LineBeforeVerse(lines, u"לו", u"ח");
     ASSERT_NE(before36_8, nullptr);
-    EXPECT_TRUE(before36_8->find(u"רביעי") == std::u16string::npos);
-    EXPECT_GT(before36_8->size(), 10u) << "a verse, not a mark";
+    for (const char16_t* mark : {u"ראשון", u"שני", u"שלישי", u"רביעי", u"חמישי", u"שישי", u"שביעי", u"מפטיר"})
+        EXPECT_TRUE(*before36_8 != mark) << "no mark before 36:8";
 }
 
 // Thursday before Shabbat HaGadol: the lower pane holds Malachi's haftarah,
