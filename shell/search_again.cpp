@@ -10,6 +10,7 @@
 #include "../search/search_engine.h"
 #include "menus.h"
 #include "navigation.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "tikkun.h"
 
@@ -83,7 +84,10 @@ int SearchAgain(HWND window)
     const bool bottomOpen = splitView.bottomSection >= 10 && !ScrollTextBelow();
     const bool onBottom = bottomOpen && splitView.focusedPane != nullptr
                           && splitView.focusedPane == splitView.bottomPane;
-    const unsigned startSection = appState.currentSection + (onBottom ? 1u : 0u);
+    // Below a reading plan's section the lower pane holds the plan's haftarah, not the next section.
+    const unsigned planned = PlanLowerSection();
+    const unsigned startSection = onBottom ? (planned != 0 ? planned : appState.currentSection + 1u)
+                                           : appState.currentSection;
     const TextPane* focused = onBottom ? splitView.bottomPane : appState.topPane;
     SearchWalk walk = {};
     walk.pattern = appState.searchString;
@@ -105,7 +109,13 @@ int SearchAgain(HWND window)
     }
     const uint16_t shownSection = appState.currentSection;
     const uint32_t shownFlags = appState.Flags;
-    const HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane);
+    HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane);
+    // A hit in the section after the upper one is not below it while a
+    // plan's haftarah is: the book's pair comes back for it.
+    if (planned != 0 && !hit.samePane && focus.currentSection == shownSection && focus.focusBottom) {
+        LeaveShownPlan();
+        focus.loadBottom = true;
+    }
     TextPane* pane = FocusHitSection(window, focus);
     if (!hit.samePane && pane == nullptr) {
         free(hit.text);

@@ -3,6 +3,7 @@
 // haftarah below from its title, the week's marks in place of the
 // portion's; stepping on leaves them.
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "shell/plan_part.h"
+#include "shell/split_view.h"
 
 namespace {
 
@@ -121,6 +123,27 @@ TEST_F(PlanPartTest, EachPartOpensAtItsMarkWithTheHaftarahBelow)
     EXPECT_EQ(MarksIn(appState.topPane->text), MarksIn(own));
     EXPECT_NE(MarksIn(own), shownMarks);
     free(own);
+}
+
+// Below a plan's section the lower pane holds the plan's haftarah, not the
+// section after it: a word of that section (Miketz's own haftarah, where
+// 1 Kings 3:15 names Solomon) brings the book's pair back to show it below,
+// rather than marking the haftarah read at the word's offset.
+TEST_F(PlanPartTest, SearchAgainShowsTheNextSectionsWordBelowIt)
+{
+    window = StartTestReader();
+    const ReadingPlan plan = PlanOf(2026, 12, 12);
+    ASSERT_EQ(OpenPlanPart(window, plan, 0), 0);
+    ASSERT_EQ(appState.currentSection, 19);
+    ASSERT_TRUE(PaneShows(splitView.bottomPane, 44)) << "Vayakhel's haftarah, read on Chanukah's eighth day";
+    const BYTE solomon[] = {101, 111, 109, 122, 0};  // stored last letter first
+    memcpy(appState.searchString, solomon, sizeof solomon);
+    SendMessageW(window, WM_COMMAND, CMD_SEARCH_AGAIN, 0);
+    PumpMessages(50);
+    EXPECT_EQ(appState.currentSection, 19);
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, 20));
+    EXPECT_EQ(FocusedPane(), splitView.bottomPane);
+    EXPECT_NE(splitView.bottomPane->highlightEnd, 0) << "the hit is marked";
 }
 
 }  // namespace
