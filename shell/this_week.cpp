@@ -86,13 +86,14 @@ unsigned PrepareThisWeek()
     if (SabbathPlan(now, schedule, &thisWeek.plan)) {
         thisWeek.torahPart = FirstPartOf(thisWeek.plan, PART_TORAH);
         const PlanPart* torah = thisWeek.torahPart >= 0 ? &thisWeek.plan.parts[thisWeek.torahPart] : nullptr;
-        thisWeek.planned = torah != nullptr && LocateSpans(torah->spans, torah->spanCount, &place);
+        // Where the reading begins, as OpenPlanPart opens it.
+        thisWeek.planned = torah != nullptr && LocateVerse(torah->spans[0].first, &place);
         if (thisWeek.planned)
             section = place.section;
         thisWeek.haftarahPart = FirstPartOf(thisWeek.plan, PART_HAFTARAH);
         const PlanPart* haftarah =
             thisWeek.haftarahPart >= 0 ? &thisWeek.plan.parts[thisWeek.haftarahPart] : nullptr;
-        if (thisWeek.planned && haftarah != nullptr && LocateSpans(haftarah->spans, haftarah->spanCount, &place))
+        if (thisWeek.planned && haftarah != nullptr && LocateVerse(haftarah->spans[0].first, &place))
             thisWeek.haftarahSection = place.section;
         else
             thisWeek.haftarahPart = -1;
