@@ -6,6 +6,7 @@
 #include "../calendar/plan_marks.h"
 #include "../content/section_loader.h"
 #include "../content/verse_locator.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
@@ -211,7 +212,7 @@ static void PlacePart(HWND window)
     SyncScrollBars();
     RepaintPanes(window, REPAINT_ALL);
     FollowScroll(window, appState.topPane);
-    SavePlace();
+    SavePlace(PanesPlace());
 }
 
 int OpenPlanPart(HWND window, const ReadingPlan& plan, int part)

@@ -82,12 +82,10 @@ int SearchAgain(HWND window)
     // still has the focus: the search goes on from the top pane.
     // In the tikkun the lower pane writes the upper one's section again.
     const bool bottomOpen = splitView.bottomSection >= 10 && !ScrollTextBelow();
-    const bool onBottom = bottomOpen && splitView.focusedPane != nullptr
+    const unsigned bottomSection = BottomPaneSection();
+    const bool onBottom = bottomOpen && bottomSection != 0 && splitView.focusedPane != nullptr
                           && splitView.focusedPane == splitView.bottomPane;
-    // Below a reading plan's section the lower pane holds the plan's haftarah, not the next section.
-    const unsigned planned = PlanLowerSection();
-    const unsigned startSection = onBottom ? (planned != 0 ? planned : appState.currentSection + 1u)
-                                           : appState.currentSection;
+    const unsigned startSection = onBottom ? bottomSection : appState.currentSection;
     const TextPane* focused = onBottom ? splitView.bottomPane : appState.topPane;
     SearchWalk walk = {};
     walk.pattern = appState.searchString;
@@ -96,6 +94,7 @@ int SearchAgain(HWND window)
     walk.paneText = focused != nullptr ? focused->text : nullptr;
     walk.startOffset = SearchStartOffset(focused);
     walk.load = LoadSection;
+    walk.singleFrom = SingleSectionsFrom();
 
     // Loading and searching the whole book takes a moment on a slow device.
     HCURSOR oldCursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -109,10 +108,11 @@ int SearchAgain(HWND window)
     }
     const uint16_t shownSection = appState.currentSection;
     const uint32_t shownFlags = appState.Flags;
-    HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane);
+    HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane, walk.singleFrom);
     // A hit in the section after the upper one is not below it while a
-    // plan's haftarah is: the book's pair comes back for it.
-    if (planned != 0 && !hit.samePane && focus.currentSection == shownSection && focus.focusBottom) {
+    // reading plan's haftarah is: the book's pair comes back for it.
+    if (PlanLowerSection() != 0 && !hit.samePane && focus.currentSection == shownSection && focus.focusBottom
+        && hit.section != bottomSection) {
         LeaveShownPlan();
         focus.loadBottom = true;
     }

@@ -16,7 +16,7 @@
 #include "resources/resource_ids.h"
 #include "pane/text_pane.h"
 #include "search/search_banner.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "settings/settings_store.h"
 #include "shell/reader_main.h"
 #include "shell/plan_part.h"
