@@ -1,6 +1,14 @@
 #include "week_notice.h"
 
+#include <stdlib.h>
+#include <string.h>
+
 #include "../content/char_tables.h"
+#include "../content/paragraph_stream.h"
+#include "../content/section_loader.h"
+#include "../content/book_plans.h"
+#include "../platform/allocation.h"
+#include "special_reading.h"
 
 namespace {
 
@@ -74,7 +82,17 @@ void EndLine(NoticeWriter* n, LineWriter* w)
     n->notice->lineCount++;
 }
 
-void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
+// What the line just ended names.
+void NameLine(NoticeWriter* n, int kind, int number)
+{
+    const int line = n->notice->lineCount - 1;
+    if (line >= 0) {
+        n->notice->partKind[line] = (uint8_t)kind;
+        n->notice->partNumber[line] = (uint8_t)number;
+    }
+}
+
+void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset, int kind = 0, int number = 0)
 {
     int length = 0;
     if (offset == 0 || ReadingText(*n->readings, offset, &length) == nullptr || length == 0)
@@ -85,6 +103,23 @@ void AddLine(NoticeWriter* n, const wchar_t* label, unsigned offset)
     PutText(&w, label);
     PutTableText(&w, *n->readings, offset);
     EndLine(n, &w);
+    NameLine(n, kind, number);
+}
+
+// Where codes hold the text (Hebrew letters and ASCII) at; -1 when they do not.
+int FindText(const BYTE* codes, int length, const wchar_t* text, int from)
+{
+    BYTE wanted[32];
+    LineWriter w = {wanted, 0, true};
+    PutText(&w, text);
+    for (int at = from; w.fits && at + w.used <= length; ++at) {
+        int i = 0;
+        while (i < w.used && codes[at + i] == wanted[i])
+            ++i;
+        if (i == w.used)
+            return at;
+    }
+    return -1;
 }
 
 // The maftir of a festival's day: the day-th of its texts, one after another.
@@ -143,13 +178,74 @@ unsigned SephardiText(const BookReadings& readings, const WeekReading& r)
     return TextsDiffer(readings, sephardi, read) ? sephardi : 0;
 }
 
+// The maftir's line. A maftir of several ranges is read from more than one
+// scroll (Simchat Torah's Genesis from a second): all but the last range
+// are that scroll's reading, on a line of their own.
+void AddMaftirLines(NoticeWriter* n, unsigned offset)
+{
+    int length = 0;
+    const BYTE* text = offset != 0 ? ReadingText(*n->readings, offset, &length) : nullptr;
+    if (text == nullptr || length == 0)
+        return;
+    int last = -1;
+    for (int at = FindText(text, length, L"; ", 0); at >= 0; at = FindText(text, length, L"; ", at + 1))
+        last = at;
+    LineWriter w;
+    if (last > 0 && StartLine(n, &w) != nullptr) {
+        PutText(&w, L"ספר שני: ");
+        PutCodes(&w, text, last);
+        EndLine(n, &w);
+    }
+    const int from = last > 0 ? last + 2 : 0;
+    if (StartLine(n, &w) != nullptr) {
+        PutText(&w, L"מפטיר: ");
+        PutCodes(&w, text + from, length - from);
+        EndLine(n, &w);
+        NameLine(n, PART_MAFTIR, 0);
+    }
+}
+
+// The occasion's line: the special Sabbath's name, with Rosh Chodesh named
+// wherever the day is one and its name does not say so, and a name given
+// to the second of two joined portions given to both.
+void AddOccasionLine(NoticeWriter* n, const WeekReading& r, bool joined)
+{
+    const BookReadings& readings = *n->readings;
+    int length = 0;
+    const BYTE* name = ReadingText(readings, SpecialField(readings, r.special, SPECIAL_NAME), &length);
+    if (name == nullptr || length == 0)
+        return;
+    LineWriter w;
+    if (StartLine(n, &w) == nullptr)
+        return;
+    int secondLength = 0;
+    const BYTE* second =
+        joined ? ReadingText(readings, PortionField(readings, r.second, PORTION_NAME), &secondLength) : nullptr;
+    if (second != nullptr && secondLength > 0 && FindText(name, length, L" ", 0) == secondLength) {
+        bool same = true;
+        for (int i = 0; i < secondLength && same; ++i)
+            same = name[i] == second[i];
+        if (same) {
+            PutTableText(&w, readings, PortionField(readings, r.first, PORTION_NAME));
+            PutText(&w, L"-");
+        }
+    }
+    PutCodes(&w, name, length);
+    if (r.seventhFrom == SPECIAL_ROSH_CHODESH && FindText(name, length, L"ראש חודש", 0) < 0)
+        PutText(&w, L" וראש חודש");
+    EndLine(n, &w);
+}
+
 }  // namespace
 
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNotice* notice)
 {
     notice->lineCount = 0;
-    for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+    for (int i = 0; i < WEEK_NOTICE_LINES; ++i) {
         notice->lines[i][0] = 0;
+        notice->partKind[i] = 0;
+        notice->partNumber[i] = 0;
+    }
     const int portions = readings.portionCount;
     const bool special = r.special >= 1 && r.special <= readings.specialCount;
     const bool festival = special && SpecialField(readings, r.special, SPECIAL_KIND) == READING_KIND_FESTIVAL;
@@ -169,7 +265,7 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
     LineWriter w;
     if (festival) {
         AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
-        AddLine(&n, L"קריאה: ", SpecialField(readings, r.special, SPECIAL_TORAH_SOURCE));
+        AddLine(&n, L"קריאה: ", SpecialField(readings, r.special, SPECIAL_TORAH_SOURCE), PART_TORAH);
     } else if (StartLine(&n, &w) != nullptr) {
         PutText(&w, L"פרשת ");
         n.fits = PutTableText(&w, readings, PortionField(readings, r.first, PORTION_NAME)) && n.fits;
@@ -179,23 +275,76 @@ bool MakeWeekNotice(const BookReadings& readings, const WeekReading& r, WeekNoti
         }
         EndLine(&n, &w);
         if (special)
-            AddLine(&n, L"", SpecialField(readings, r.special, SPECIAL_NAME));
+            AddOccasionLine(&n, r, joined);
     }
     if (special) {
-        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r));
-        AddLine(&n, L"מפטיר: ", MaftirText(readings, r.special, r.maftirDay));
-        AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE));
-        AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE));
+        AddLine(&n, L"שביעי: ", festival ? 0 : SeventhText(readings, r), PART_TORAH, 7);
+        AddMaftirLines(&n, MaftirText(readings, r.special, r.maftirDay));
+        AddLine(&n, L"הפטרה: ", SpecialField(readings, r.special, SPECIAL_HAFTARAH_SOURCE), PART_HAFTARAH);
+        AddLine(&n, L"לספרדים: ", SpecialField(readings, r.special, SPECIAL_SEPHARDI_SOURCE), PART_SEPHARDI);
     } else {
-        AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME));
-        AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE));
-        AddLine(&n, L"לספרדים: ", SephardiText(readings, r));
+        AddLine(&n, L"הפטרת ", PortionField(readings, r.haftarahPortion, PORTION_NAME), PART_HAFTARAH);
+        AddLine(&n, L"הפטרה: ", PortionField(readings, r.haftarahPortion, PORTION_HAFTARAH_SOURCE), PART_HAFTARAH);
+        AddLine(&n, L"לספרדים: ", SephardiText(readings, r), PART_SEPHARDI);
     }
     if (!n.fits || notice->lineCount == 0) {
         notice->lineCount = 0;
-        for (int i = 0; i < WEEK_NOTICE_LINES; ++i)
+        for (int i = 0; i < WEEK_NOTICE_LINES; ++i) {
             notice->lines[i][0] = 0;
+            notice->partKind[i] = 0;
+            notice->partNumber[i] = 0;
+        }
         return false;
     }
     return true;
+}
+
+BYTE* PutNoticeInStream(const BYTE* stream, const WeekNotice& notice, NoticePlace* place)
+{
+    memset(place, 0, sizeof *place);
+    if (stream == nullptr || notice.lineCount < 1)
+        return nullptr;
+    // The title and the range, and the end of the stream.
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p, range = {};
+    int read = 0;
+    size_t at = 0;
+    while (NextParagraph(&walk, &p)) {
+        if (++read == 2) {
+            range = p;
+            at = walk.next;
+        }
+    }
+    if (read < 2 || IsRuleParagraph(range.attribute))
+        return nullptr;
+    const int count = notice.lineCount < WEEK_NOTICE_LINES ? notice.lineCount : WEEK_NOTICE_LINES;
+    size_t bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += 3 + strnlen((const char*)notice.lines[i], WEEK_NOTICE_BYTES - 1);
+    const size_t length = walk.next + bytes + 1;
+    if (length > MAX_STREAM_BYTES)
+        return nullptr;
+    BYTE* out = (BYTE*)Allocate(length + STREAM_GUARD_BYTES);
+    if (out == nullptr)
+        return nullptr;
+    memcpy(out, stream, at);
+    size_t used = at;
+    const BYTE attribute = (BYTE)(range.attribute & ~ATTR_BLANK_AFTER);
+    for (int i = 0; i < count; ++i) {
+        const size_t text = strnlen((const char*)notice.lines[i], WEEK_NOTICE_BYTES - 1);
+        place->start[i] = (uint16_t)used;
+        out[used++] = i + 1 == count ? (BYTE)(attribute | (range.attribute & ATTR_BLANK_AFTER)) : attribute;
+        out[used++] = 0;
+        memcpy(out + used, notice.lines[i], text);
+        used += text;
+        out[used++] = 0;
+        place->end[i] = (uint16_t)used;
+    }
+    memcpy(out + used, stream + at, walk.next - at);
+    used += walk.next - at;
+    memset(out + used, 0, 1 + STREAM_GUARD_BYTES);
+    place->lineCount = count;
+    place->at = (uint16_t)at;
+    place->bytes = (uint16_t)bytes;
+    return out;
 }

@@ -31,8 +31,32 @@ struct WeekReading {
 struct WeekNotice {
     int lineCount;
     BYTE lines[WEEK_NOTICE_LINES][WEEK_NOTICE_BYTES];  // each zero-terminated
+    // The part of the week's plan each line names, for a tap on it: a
+    // PlanPartKind (0 for a line that names none) and, for the Torah, the
+    // reading's number (0: its first).
+    uint8_t partKind[WEEK_NOTICE_LINES];
+    uint8_t partNumber[WEEK_NOTICE_LINES];
+};
+
+// Where a notice's lines stand in a stream they were put into: each line's
+// paragraph from its attribute byte to one past its terminator.
+struct NoticePlace {
+    int lineCount;
+    uint16_t start[WEEK_NOTICE_LINES];
+    uint16_t end[WEEK_NOTICE_LINES];
+    uint16_t at;     // where the lines were put
+    uint16_t bytes;  // how many bytes they took: offsets from at on moved by it
 };
 
 // The notice of a week; false (and no lines) for a week of one portion read
 // with its own haftarah, and for a reading out of the table's range.
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& reading, WeekNotice* notice);
+
+// The stream (a section, its guard bytes after it) with the notice's lines
+// put after its title and range, each a paragraph of the range's form (the
+// last with the range's blank line after it), so that the notice reads at
+// the range's size, scrolls with the text and is drawn as the text is.
+// Returns a new stream (Allocate'd, STREAM_GUARD_BYTES zeros after it); null
+// when the notice has no lines, the stream has no title and range, memory
+// runs out or the stream would pass MAX_STREAM_BYTES. *place is filled whole.
+BYTE* PutNoticeInStream(const BYTE* stream, const WeekNotice& notice, NoticePlace* place);

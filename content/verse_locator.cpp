@@ -204,3 +204,18 @@ bool SectionFirstVerse(int section, VerseRef* verse)
     *verse = VerseRef{(uint8_t)p.book, (uint8_t)p.chapter, (uint8_t)p.first};
     return true;
 }
+
+int SectionPieces(int section, VersePiece* out, int capacity, BYTE* verseAttribute)
+{
+    VerseSpans table;
+    if (section < 1 || !LoadVerseSpans(&table) || section > table.sections)
+        return 0;
+    *verseAttribute = table.verseAttribute;
+    const int first = FirstPiece(table, section);
+    const int count = FirstPiece(table, section + 1) - first;
+    for (int i = 0; i < count && i < capacity; i++) {
+        const Piece p = ReadPiece(table, first + i);
+        out[i] = VersePiece{VerseRef{(uint8_t)p.book, (uint8_t)p.chapter, (uint8_t)p.first}, (uint8_t)p.last, p.offset};
+    }
+    return count;
+}

@@ -19,6 +19,21 @@ int SectionHoldingSpans(const VerseSpan* spans, int count);
 // The first verse that section writes; false for a section that holds none.
 bool SectionFirstVerse(int section, VerseRef* verse);
 
+// A run of a section's verse paragraphs: the verses first.verse to
+// lastVerse of one chapter, the first of them at offset (its attribute
+// byte), the others the verse paragraphs after it, one after another.
+struct VersePiece {
+    VerseRef first;
+    uint8_t lastVerse;
+    uint16_t offset;
+};
+
+// The pieces of section in stream order, at most capacity of them, and the
+// attribute of the book's verse paragraphs; returns how many the section
+// has (more than capacity when they did not all fit), 0 for a section that
+// holds no verse.
+int SectionPieces(int section, VersePiece* out, int capacity, BYTE* verseAttribute);
+
 // The chapters of a book and the verses of one of its chapters, as the
 // book's texts number them; 0 for a book no section holds verses of, or a
 // chapter it does not have.

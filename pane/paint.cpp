@@ -1,6 +1,8 @@
 // Painting a pane's lines from its top line, and the search highlight.
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../platform/dpi_scale.h"
+#include "../program/app_state.h"
 #include "../program/split_state.h"
 #include "justified_line.h"
 #include "text_pane.h"
@@ -101,6 +103,39 @@ static void DrawRule(TextPane* pane, const LineRecord* line, int y)
     SelectObject(dc, oldBrush);
 }
 
+static bool Framed(const TextPane* pane, const LineRecord* line)
+{
+    return line->flags != 0 && line->offset >= pane->frameStart && line->offset < pane->frameEnd;
+}
+
+// The frame round the framed lines shown, top to bottom (the blank lines
+// around them give it room): its sides, and its top and bottom where the
+// block begins or ends on the pane.
+static void DrawFrame(TextPane* pane, int top, int bottom, bool topShown, bool bottomShown)
+{
+    HDC dc = pane->dc;
+    const int width = ScaleForDpi(1, appState.dpi) > 0 ? ScaleForDpi(1, appState.dpi) : 1;
+    const int left = pane->x + PaneTextLeft(pane);
+    const int right = pane->x + pane->width - width;
+    // An edge that falls outside the pane is not drawn at its border.
+    topShown = topShown && top >= pane->y;
+    bottomShown = bottomShown && bottom <= pane->y + pane->height;
+    top = top > pane->y ? top : pane->y;
+    bottom = bottom < pane->y + pane->height ? bottom : pane->y + pane->height;
+    if (right <= left + 2 * width || bottom <= top)
+        return;
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    Rectangle(dc, left, top, left + width, bottom);
+    Rectangle(dc, right, top, right + width, bottom);
+    if (topShown)
+        Rectangle(dc, left, top, right + width, top + width);
+    if (bottomShown)
+        Rectangle(dc, left, bottom - width, right + width, bottom);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+}
+
 static void DrawTextLine(TextPane* pane, const LineRecord* line, int lineTop)
 {
     if (LineJustified(pane, line)) {
@@ -158,9 +193,22 @@ int PaintPane(TextPane* pane, int erase)
 
     int y = first.y;
     int room = first.room;
+    bool framing = false;  // a framed line is shown; its top may lie above the pane
+    int frameTop = 0, frameBottom = 0;
+    bool frameTopShown = false, frameBottomShown = false;
     for (const LineRecord* line = first.line; line->flags != 0; line++) {
         if (room < line->height)
             break;  // whole lines only
+        if (Framed(pane, line)) {
+            const int gap = BlankHeight(line) / 2;
+            if (!framing) {
+                framing = true;
+                frameTop = y - gap;
+                frameTopShown = line == pane->lines || !Framed(pane, line - 1);
+            }
+            frameBottom = y + line->height + gap;
+            frameBottomShown = !Framed(pane, line + 1);
+        }
         if (IsRuleParagraph(line->flags)) {
             DrawRule(pane, line, y);
         } else {
@@ -181,12 +229,31 @@ int PaintPane(TextPane* pane, int erase)
         }
     }
 
+    if (framing)
+        DrawFrame(pane, frameTop, frameBottom, frameTopShown, frameBottomShown);
     if (previousFont != nullptr)
         SelectObject(pane->dc, previousFont);
     SetTextColor(pane->dc, savedColour);
     if (pane->highlightStart != 0 || pane->highlightEnd != 0)
         return PaintHighlight(pane);
     return 0;
+}
+
+int ShownLineTop(TextPane* pane, const LineRecord* wanted)
+{
+    if (pane == nullptr || pane->text == nullptr || pane->lines == nullptr)
+        return -1;
+    const FirstLine first = FindFirstLine(pane);
+    int y = first.y;
+    int room = first.room;
+    for (const LineRecord* line = first.line; line->flags != 0 && room >= line->height; line++) {
+        if (line == wanted)
+            return y;
+        const int step = line->height + (BlankAfter(line) ? BlankHeight(line) : 0);
+        y += step;
+        room -= step;
+    }
+    return -1;
 }
 
 int PaintHighlight(TextPane* pane)

@@ -110,6 +110,8 @@ struct TextPane {
     uint16_t highlightEnd;    // one past the last highlighted code
     uint16_t leftMargin;      // pixels at 96 DPI kept free left of the text; PANE_LEFT_MARGIN when made
     int view;                 // what the pane shows (PaneView); a change takes SetPaneFont to measure again
+    uint16_t frameStart;      // the paragraphs from this text offset ...
+    uint16_t frameEnd;        // ... to this one are drawn in a frame; both 0 for none
 };
 
 // --- The pane object (pane_object.cpp) ---
@@ -181,6 +183,9 @@ int ScrollToOffset(TextPane* pane, uint16_t offset);
 // it lies beyond the text), sets linesShown, then the highlight. erase fills
 // the pane white first. -1 without text or lines.
 int PaintPane(TextPane* pane, int erase);
+// The top of a line in the pane as PaintPane draws it, for what is drawn
+// round or tapped on a line; -1 when the line is not shown whole.
+int ShownLineTop(TextPane* pane, const LineRecord* line);
 // Draws the highlighted codes of the shown lines blue on yellow.
 int PaintHighlight(TextPane* pane);
 // Draws the highlighted part of a run of count codes drawn at x, y in line.

@@ -133,7 +133,7 @@ static void DrawBannerBox(TextPane* pane, const BannerRow* rows, int rowCount, i
 // The search banner's title reads in the reading text's font, as well as
 // the verses at any size and DPI; the week's notice of many lines keeps the
 // smaller one.
-enum : BYTE { TITLE_BANNER_STYLE = STYLE_PLAIN, WRAPPED_BANNER_STYLE = ATTR_SMALLER };
+enum : BYTE { TITLE_BANNER_STYLE = STYLE_PLAIN };
 
 // Selects the banner's font of style and an opaque background; *h gets its
 // row height.
@@ -201,73 +201,5 @@ void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle)
     const int count = TitleRows(pane, title, subtitle, rows);
     RECT drawn;
     DrawBannerBox(pane, rows, count, h, &drawn);
-    EndBanner(pane, oldFont, oldText, oldMode);
-}
-
-// The width of count codes from first in the banner's font.
-static int RunWidth(const TextPane* pane, const BYTE* first, int count)
-{
-    int width = 0x7FFFFFFF;
-    int fitted = count;
-    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE)
-        MeasureRunWithTable(pane->widthTable, first, &width, &fitted, pane->view);
-    else
-        MeasureRun(pane->dc, first, &width, &fitted, pane->view);
-    return width;
-}
-
-int WrapBannerLine(const TextPane* pane, BannerText line, int room, BannerRow* rows, int maxRows)
-{
-    int count = 0;
-    int end = line.first != nullptr ? line.count : 0;  // the stored codes not yet in a row
-    while (end > 0 && count < maxRows) {
-        while (end > 0 && line.first[end - 1] == SPACE_CODE)
-            end--;
-        if (end == 0)
-            break;
-        // The line's reading order starts at its stored end: each row takes the
-        // most whole words from there that fit; a word wider than the room
-        // alone is cut to what fits.
-        int start = end;
-        int width = 0;
-        for (int k = end - 1; k >= 0; k--) {
-            if (k > 0 && line.first[k - 1] != SPACE_CODE)
-                continue;
-            const int w = RunWidth(pane, line.first + k, end - k);
-            if (w > room && start != end)
-                break;
-            start = k;
-            width = w;
-            if (w > room)
-                break;
-        }
-        if (width > room) {
-            // One word too wide: its codes that fit, from its reading start.
-            while (start < end - 1 && (width = RunWidth(pane, line.first + start, end - start)) > room)
-                start++;
-        }
-        rows[count++] = BannerRow{BannerText{end - start, line.first + start}, width};
-        end = start;
-    }
-    return count;
-}
-
-void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn)
-{
-    *drawn = RECT{0, 0, 0, 0};
-    if (pane == nullptr || pane->dc == nullptr || lineCount <= 0)
-        return;
-    COLORREF oldText = 0;
-    int oldMode = 0, h = 0;
-    HFONT oldFont = StartBanner(pane, WRAPPED_BANNER_STYLE, &oldText, &oldMode, &h);
-    // The room inside the frame and the margins that DrawBannerBox adds.
-    const int room = pane->width - 2 * h - ScaleForDpi(8, appState.dpi);
-    enum { MAX_ROWS = 64 };
-    BannerRow rows[MAX_ROWS];
-    int count = 0;
-    for (int i = 0; i < lineCount && count < MAX_ROWS; i++)
-        count += WrapBannerLine(pane, lines[i], room > 1 ? room : 1, rows + count, MAX_ROWS - count);
-    if (count > 0)
-        DrawBannerBox(pane, rows, count, h, drawn);
     EndBanner(pane, oldFont, oldText, oldMode);
 }

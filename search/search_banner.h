@@ -40,15 +40,6 @@ void DrawFrameRing(HDC dc, RECT* box, COLORREF colour, int count);
 // A banner of the given lines (either may be empty), centred at the pane's
 // bottom, in the reading text's font: the search banner.
 void DrawBanner(TextPane* pane, BannerText title, BannerText subtitle);
-// A banner of lines, in the smaller style's font, that wraps each to the
-// pane's width, at word breaks (a word wider than the pane is cut), and
-// leaves out rows past the pane's top; *drawn gets the box's rectangle,
-// empty when nothing was drawn.
-void DrawWrappedBanner(TextPane* pane, const BannerText* lines, int lineCount, RECT* drawn);
-// The rows a stored line (drawn left to right, its reading order starting
-// at its end) makes in room pixels of the pane's banner font (selected in
-// its DC), first row first: at most maxRows. Returns their count.
-int WrapBannerLine(const TextPane* pane, BannerText line, int room, BannerRow* rows, int maxRows);
 // The banner of the pane's text, centred at the pane's bottom (2 pixels
 // above it): rows of the reading text's font (its plain style, at the
 // pane's size and the DPI) plus 10 pixels high, as wide as its widest text

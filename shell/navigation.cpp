@@ -10,6 +10,7 @@
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "this_week.h"
 #include "tikkun.h"
@@ -18,11 +19,18 @@ void SetCurrentSection(unsigned section, int today)
 {
     // Only the start passes 0; with "/today" it opens this week's portion,
     // at the saved lines when that portion was open at exit.
-    if (section == 0 && today) {
+    const bool week = section == 0 && today;
+    // A start shows no plan but the week's, which is held below.
+    if (section == 0)
+        LeaveShownPlan();
+    if (week) {
         section = PrepareThisWeek();
         if (section != appState.currentSection)
             splitView.bottomLastPosition = 0;
     }
+    // Searching on in the same section keeps the marks its text was found in.
+    if (section != 0 && section != appState.currentSection)
+        LeaveShownPlan();
     if (section == 0) {
         if (appState.currentSection == 0) {
             appState.currentSection = 1;
@@ -34,10 +42,12 @@ void SetCurrentSection(unsigned section, int today)
     // coming back to the section shows it no more.
     if (!IsThisWeeksSection(section))
         appState.weekSection = 0;
-    if (section == appState.currentSection)
-        return;
-    appState.currentSection = (uint16_t)section;
-    appState.lastPosition = 0;
+    if (section != appState.currentSection) {
+        appState.currentSection = (uint16_t)section;
+        appState.lastPosition = 0;
+    }
+    if (week)
+        HoldThisWeeksPlan(appState.lastPosition == 0);
 }
 
 int LaySectionOut(TextPane* pane, BYTE* text)
@@ -48,6 +58,7 @@ int LaySectionOut(TextPane* pane, BYTE* text)
         if (old != text)
             free(old);
         pane->topLine = 0;
+        FrameShownNotice(pane);
         return 0;
     }
     // Refused, or out of memory part way: the lines now describe neither
@@ -66,11 +77,8 @@ void LoadStartSections(HWND window)
         MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    if (LaySectionOut(appState.topPane, text) == 0) {
+    if (LaySectionOut(appState.topPane, text) == 0)
         appState.topPane->topLine = appState.lastPosition;
-        if (appState.lastPosition == 0)
-            ScrollToThisWeeksVerse();
-    }
     LoadBottomSection(window);
     if (splitView.bottomPane != nullptr)
         splitView.bottomPane->topLine = splitView.bottomLastPosition;
@@ -82,8 +90,10 @@ int ShowSection(HWND window, unsigned section)
 {
     const uint16_t rememberedSection = appState.currentSection;
     const uint32_t rememberedFlags = appState.Flags;
-    if (section != LOAD_TOP_ONLY)
+    if (section != LOAD_TOP_ONLY) {
+        LeaveShownPlan();
         SetCurrentSection(section, 1);
+    }
     BYTE* text = LoadPaneText(appState.topPane, appState.currentSection);
     if (text == nullptr) {
         appState.currentSection = rememberedSection;
@@ -119,7 +129,8 @@ static void EmptyBottomPane(TextPane* pane)
 
 // What the lower pane shows: the next section (after the pairs' last
 // haftarah the first, as Next goes round), or
-// in the tikkun the same one as the scroll writes it; under a section after
+// in the tikkun the same one as the scroll writes it; under a section opened
+// for a reading plan, the plan's haftarah; under a section after
 // the portions' pairs, what goes with it (section 0: nothing).
 static VersePlace BottomPlace()
 {
@@ -127,6 +138,10 @@ static VersePlace BottomPlace()
     const TextPane* bottom = splitView.bottomPane;
     if (bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER))
         return VersePlace{(uint16_t)current, 0};
+    // Under a reading plan's section, the plan's haftarah.
+    const unsigned planned = PlanLowerSection();
+    if (planned != 0)
+        return VersePlace{(uint16_t)planned, 0};
     const bool portions = BookOfPortions();
     VersePlace place = {};
     if (portions && current > PAIRED_SECTIONS) {

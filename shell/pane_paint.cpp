@@ -4,7 +4,6 @@
 #include "../program/app_state.h"
 #include "../program/flags.h"
 #include "split_view.h"
-#include "this_week.h"
 #include "tikkun.h"
 
 static void PaintBottomArea(HDC dc)
@@ -44,7 +43,6 @@ void PaintPanes(HDC dc, HWND window, uint32_t request)
         dc = BeginPaint(window, &paint);
     if ((request & REPAINT_TOP) != 0 && appState.topPane != nullptr) {
         PaintPane(appState.topPane, (request & REPAINT_ERASE) != 0 ? 1 : 0);
-        DrawWeekNotice();
         DrawVerseBox();
     }
     if ((request & REPAINT_BOTTOM) != 0)

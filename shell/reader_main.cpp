@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "navigation.h"
 #include "next_reading.h"
+#include "plan_part.h"
 #include "reader_session.h"
 #include "reading_size.h"
 #include "split_view.h"
@@ -153,6 +154,7 @@ static HWND StartInstance(int showCommand)
     UpdateWindow(window);
     if (!outOfMemory)
         ChooseFaceAtStart(window);
+    PlaceHeldPlanPart(window);
     // The next reading opens as Next Reading does, over what the start opened.
     if (!outOfMemory && appState.nextRequested)
         ShowNextReading(window);

@@ -10,6 +10,7 @@
 #include "../search/search_engine.h"
 #include "menus.h"
 #include "navigation.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "tikkun.h"
 
@@ -107,7 +108,14 @@ int SearchAgain(HWND window)
     }
     const uint16_t shownSection = appState.currentSection;
     const uint32_t shownFlags = appState.Flags;
-    const HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane, walk.singleFrom);
+    HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane, walk.singleFrom);
+    // A hit in the section after the upper one is not below it while a
+    // reading plan's haftarah is: the book's pair comes back for it.
+    if (PlanLowerSection() != 0 && !hit.samePane && focus.currentSection == shownSection && focus.focusBottom
+        && hit.section != bottomSection) {
+        LeaveShownPlan();
+        focus.loadBottom = true;
+    }
     TextPane* pane = FocusHitSection(window, focus);
     if (!hit.samePane && pane == nullptr) {
         free(hit.text);

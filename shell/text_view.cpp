@@ -9,6 +9,7 @@
 #include "menus.h"
 #include "reading_size.h"
 #include "navigation.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "tikkun.h"
 
@@ -89,7 +90,8 @@ static int TextShown(int view, int part)
 static bool LoadShownText(TextPane* pane, int part)
 {
     const bool current = ShowsCurrentSection(pane->view, part);
-    BYTE* text = LoadPaneText(pane, appState.currentSection + (current ? 0u : 1u));
+    const unsigned planned = current ? 0 : PlanLowerSection();
+    BYTE* text = LoadPaneText(pane, planned != 0 ? planned : appState.currentSection + (current ? 0u : 1u));
     return text != nullptr && LaySectionOut(pane, text) == 0;
 }
 

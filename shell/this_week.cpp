@@ -1,29 +1,33 @@
 #include "this_week.h"
 
+#include "../calendar/civil_date.h"
+#include "../calendar/hebrew_calendar.h"
 #include "../calendar/portion_schedule.h"
+#include "../calendar/reading_plan.h"
 #include "../calendar/week_notice.h"
 #include "../content/book_readings.h"
 #include "../content/section_loader.h"
-#include "../pane/panes_place.h"
+#include "../content/verse_locator.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"
-#include "../search/search_banner.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
 #include "navigation.h"
+#include "plan_part.h"
 #include "split_view.h"
 
 void (*readLocalTime)(SYSTEMTIME* now) = GetLocalTime;
 
-// The week last prepared: its notice, the line its reading opens at, and the
-// section and line of the haftarah read.
+// The week last prepared: its notice, the coming Sabbath's reading as a
+// plan, and the sections its reading and its haftarah open in.
 static struct {
     WeekNotice notice;
-    uint16_t readingLine;      // a festival's first verse; 0 at the top
+    ReadingPlan plan;
+    bool planned;              // plan is read this week and the book places its parts
+    int torahPart;             // the plan's first Torah part
+    int haftarahPart;          // the plan's haftarah; -1 for none
     uint16_t haftarahSection;  // 0 when the book does not hold it
-    uint16_t haftarahLine;
-    RECT noticeBox;            // where the notice was last drawn
 } thisWeek;
 
 const WeekNotice& ThisWeeksNotice()
@@ -40,6 +44,31 @@ static WeekReading ReadingOfWeek(const SYSTEMTIME& now, PortionSchedule schedule
                        SephardiHaftarahPortion(r)};
 }
 
+static int FirstPartOf(const ReadingPlan& plan, int kind)
+{
+    for (int k = 0; k < plan.partCount && k < PLAN_MAX_PARTS; k++)
+        if (plan.parts[k].kind == kind && plan.parts[k].spanCount > 0)
+            return k;
+    return -1;
+}
+
+// The morning reading of the coming Sabbath (the date itself on a
+// Sabbath); false outside the calendar's years or when the book has none.
+static bool SabbathPlan(const SYSTEMTIME& now, PortionSchedule schedule, ReadingPlan* plan)
+{
+    if (!CivilDateExists(now.wYear, now.wMonth, now.wDay))
+        return false;
+    const long day = DaysSinceEpoch(now.wYear, now.wMonth, now.wDay);
+    static ReadingPlan plans[DAY_MAX_READINGS];
+    const int count = ReadingsOfDay(day + (6 - WeekdayOf(day)), schedule, plans, DAY_MAX_READINGS);
+    for (int i = 0; i < count; i++)
+        if (plans[i].time == PLAN_MORNING) {
+            *plan = plans[i];
+            return true;
+        }
+    return false;
+}
+
 unsigned PrepareThisWeek()
 {
     SYSTEMTIME now = {};
@@ -47,75 +76,70 @@ unsigned PrepareThisWeek()
     const PortionSchedule schedule = appState.israelSchedule ? SCHEDULE_ISRAEL : SCHEDULE_DIASPORA;
     WeekReading reading = ReadingOfWeek(now, schedule);
     const BookReadings readings = LoadBookReadings();
-    const int count = BookSectionCount();
-    unsigned section = 0, haftarah = 0;
-    thisWeek.readingLine = 0;
-    thisWeek.haftarahLine = 0;
-    if (reading.special >= 1 && reading.special <= readings.specialCount) {
-        haftarah = SpecialField(readings, reading.special, SPECIAL_HAFTARAH_SECTION);
-        thisWeek.haftarahLine = (uint16_t)SpecialField(readings, reading.special, SPECIAL_HAFTARAH_LINE);
-        if (SpecialField(readings, reading.special, SPECIAL_KIND) == READING_KIND_FESTIVAL) {
-            section = SpecialField(readings, reading.special, SPECIAL_TORAH_SECTION);
-            thisWeek.readingLine = (uint16_t)SpecialField(readings, reading.special, SPECIAL_TORAH_LINE);
-        }
-    } else {
-        // No special reading, or one the book's table lacks: the portion's haftarah.
+    if (reading.special < 1 || reading.special > readings.specialCount)
         reading.special = 0;
-        haftarah = reading.haftarahPortion >= 1 ? 2u * (unsigned)reading.haftarahPortion : 0;
-        thisWeek.haftarahLine = (uint16_t)PortionField(readings, reading.haftarahPortion, PORTION_HAFTARAH_LINE);
+    thisWeek.planned = false;
+    thisWeek.haftarahSection = 0;
+    thisWeek.haftarahPart = -1;
+    unsigned section = 0;
+    VersePlace place;
+    if (SabbathPlan(now, schedule, &thisWeek.plan)) {
+        thisWeek.torahPart = FirstPartOf(thisWeek.plan, PART_TORAH);
+        const PlanPart* torah = thisWeek.torahPart >= 0 ? &thisWeek.plan.parts[thisWeek.torahPart] : nullptr;
+        // Where the reading begins, as OpenPlanPart opens it.
+        thisWeek.planned = torah != nullptr && LocateVerse(torah->spans[0].first, &place);
+        if (thisWeek.planned)
+            section = place.section;
+        thisWeek.haftarahPart = FirstPartOf(thisWeek.plan, PART_HAFTARAH);
+        const PlanPart* haftarah =
+            thisWeek.haftarahPart >= 0 ? &thisWeek.plan.parts[thisWeek.haftarahPart] : nullptr;
+        if (thisWeek.planned && haftarah != nullptr && LocateVerse(haftarah->spans[0].first, &place))
+            thisWeek.haftarahSection = place.section;
+        else
+            thisWeek.haftarahPart = -1;
     }
-    if (section == 0 && reading.first >= 1)
-        section = 2u * (unsigned)reading.first - 1;
     // A book without the week's sections opens its first, with no notice.
-    const bool held = section >= 1 && (int)section <= count && (reading.second == 0 || 2 * reading.second <= count);
-    if (!held) {
+    if (!thisWeek.planned) {
         section = 1;
-        haftarah = count >= 2 ? 2 : 0;
-        thisWeek.readingLine = 0;
-        thisWeek.haftarahLine = 0;
         reading = WeekReading{1, 0, 0, 1, 0, 0, 0};
     }
-    thisWeek.haftarahSection = (uint16_t)((int)haftarah <= count ? haftarah : 0);
     appState.weekSection = (uint16_t)section;
     MakeWeekNotice(readings, reading, &thisWeek.notice);
     return section;
 }
 
-void ScrollToThisWeeksVerse()
+// The notice goes with the week's plan when it tells something.
+static void NoticeWithPlan()
 {
-    if (appState.topPane == nullptr || appState.weekSection == 0 || appState.currentSection != appState.weekSection
-        || thisWeek.readingLine == 0)
-        return;
-    ScrollToOffset(appState.topPane, thisWeek.readingLine);
+    SetPlanNotice(thisWeek.notice.lineCount > 0 ? &thisWeek.notice : nullptr);
 }
 
-// The section just shown at line, with the scroll bars and the stored place after it.
-static void ShowAtLine(HWND window, uint16_t line)
+void HoldThisWeeksPlan(bool placeAtPart)
 {
-    if (line == 0 || appState.topPane == nullptr)
-        return;
-    ScrollToOffset(appState.topPane, line);
-    SyncScrollBars();
-    RepaintPanes(window, REPAINT_ALL);
-    SavePlace(PanesPlace());
+    if (thisWeek.planned && appState.weekSection != 0 && appState.currentSection == appState.weekSection) {
+        NoticeWithPlan();
+        HoldPlanShown(thisWeek.plan, thisWeek.torahPart, placeAtPart);
+    }
 }
 
 void ShowThisWeek(HWND window)
 {
     const unsigned section = PrepareThisWeek();
-    if (ShowSection(window, section) == 0)
-        ShowAtLine(window, thisWeek.readingLine);
+    if (!thisWeek.planned) {
+        ShowSection(window, section);
+        return;
+    }
+    NoticeWithPlan();
+    OpenPlanPart(window, thisWeek.plan, thisWeek.torahPart);
 }
 
 void ShowThisWeeksHaftarah(HWND window)
 {
-    const uint16_t week = (uint16_t)PrepareThisWeek();
-    if (thisWeek.haftarahSection == 0)
+    PrepareThisWeek();
+    if (thisWeek.haftarahPart < 0)
         return;
-    // The week stays this week's while its haftarah is shown, so the notice stays too.
-    appState.weekSection = week;
-    if (ShowSection(window, thisWeek.haftarahSection) == 0)
-        ShowAtLine(window, thisWeek.haftarahLine);
+    NoticeWithPlan();
+    OpenPlanPart(window, thisWeek.plan, thisWeek.haftarahPart);
 }
 
 bool IsThisWeeksSection(unsigned section)
@@ -141,35 +165,37 @@ void ToggleIsraelSchedule(HWND window)
         ShowThisWeeksHaftarah(window);
 }
 
-static bool NoticeShown()
+// The plan's part a notice line names; -1 for none.
+static int PartNamed(const ReadingPlan& plan, int kind, int number)
 {
-    return appState.topPane != nullptr && thisWeek.notice.lineCount > 0 && IsThisWeeksSection(appState.currentSection);
-}
-
-void DrawWeekNotice()
-{
-    thisWeek.noticeBox = RECT{0, 0, 0, 0};
-    if (!NoticeShown())
-        return;
-    BannerText lines[WEEK_NOTICE_LINES];
-    int count = 0;
-    for (int i = 0; i < thisWeek.notice.lineCount && i < WEEK_NOTICE_LINES; ++i) {
-        const BYTE* line = thisWeek.notice.lines[i];
-        int length = 0;
-        while (length < WEEK_NOTICE_BYTES && line[length] != 0)
-            ++length;
-        if (length > 0)
-            lines[count++] = BannerText{length, line};
+    for (int k = 0; k < plan.partCount && k < PLAN_MAX_PARTS; k++) {
+        const PlanPart& part = plan.parts[k];
+        if (part.kind == kind && part.spanCount > 0 && (number == 0 || part.number == number))
+            return k;
     }
-    DrawWrappedBanner(appState.topPane, lines, count, &thisWeek.noticeBox);
+    return -1;
 }
 
 bool TapWeekNotice(HWND window, int px, int py)
 {
-    const RECT& box = thisWeek.noticeBox;
-    if (!NoticeShown() || box.right <= box.left || px < box.left || px >= box.right || py < box.top
-        || py >= box.bottom)
+    NoticePlace place;
+    TextPane* pane = appState.topPane;
+    const WeekNotice* notice = ShownNotice(&place);
+    if (notice == nullptr || pane == nullptr || pane->lines == nullptr || px < pane->x || px >= pane->x + pane->width)
         return false;
-    ShowThisWeeksHaftarah(window);
-    return true;
+    for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
+        int i = 0;
+        while (i < place.lineCount && !(line->offset >= place.start[i] && line->offset < place.end[i]))
+            i++;
+        const int top = i < place.lineCount ? ShownLineTop(pane, line) : -1;
+        if (top < 0 || py < top || py >= top + line->height)
+            continue;
+        const int part = PartNamed(thisWeek.plan, notice->partKind[i], notice->partNumber[i]);
+        if (part < 0 || !thisWeek.planned)
+            return false;
+        SetPlanNotice(&thisWeek.notice);
+        OpenPlanPart(window, thisWeek.plan, part);
+        return true;
+    }
+    return false;
 }

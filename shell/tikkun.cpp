@@ -13,6 +13,7 @@
 #include "../pane/justified_line.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
+#include "plan_part.h"
 #include "split_view.h"
 #include "text_view.h"
 
@@ -66,7 +67,7 @@ BYTE* LoadPaneText(const TextPane* pane, unsigned section)
 {
     if (pane == appState.topPane)
         CloseVerseBox();
-    BYTE* text = LoadSection((int)section, nullptr);
+    BYTE* text = MarkForShownPlan(section, LoadSection((int)section, nullptr));
     if (text == nullptr || pane == nullptr || pane->view != VIEW_SCROLL)
         return text;
     ScrollText built;

@@ -3,13 +3,19 @@
 // out of the table's range gives none.
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/special_reading.h"
 #include "calendar/week_notice.h"
+#include "content/book_plans.h"
 #include "content/char_tables.h"
+#include "content/paragraph_stream.h"
+#include "content/section_loader.h"
 
 namespace {
 
@@ -57,9 +63,21 @@ TEST(WeekNotice, TellsWhatTheWeekReads)
         {"Rosh Chodesh on Chanukah: the seventh reading too", {9, 0, SPECIAL_CHANUKAH_ROSH_CHODESH, 0, 0, 0, 0},
          {L"פרשת וישב", L"שבת חנוכה וראש חודש (יום ו)", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: במדבר ז:מב - ז:מז",
           L"הפטרה: זכריה ב:יד - ד:ז"}},
-        {"Shekalim on Rosh Chodesh: its maftir the seventh reading", {21, 0, SPECIAL_SHEKALIM, 0, 0, SPECIAL_ROSH_CHODESH, 0},
-         {L"פרשת כי תשא", L"שבת שקלים", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: שמות ל:יא - ל:טז",
+        {"Shekalim on Rosh Chodesh: its maftir the seventh reading, the day named", {21, 0, SPECIAL_SHEKALIM, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת כי תשא", L"שבת שקלים וראש חודש", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: שמות ל:יא - ל:טז",
           L"הפטרה: מלכים ב יב:א - יב:יז", L"לספרדים: מלכים ב יא:יז - יב:יז"}},
+        {"HaChodesh on Rosh Chodesh Nisan", {22, 23, SPECIAL_HACHODESH, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת ויקהל-פקודי", L"שבת החודש וראש חודש", L"שביעי: במדבר כח:ט - כח:טו", L"מפטיר: שמות יב:א - יב:כ",
+          L"הפטרה: יחזקאל מה:טז - מו:יח", L"לספרדים: יחזקאל מה:יח - מו:טו"}},
+        {"Matot-Masei on Rosh Chodesh Av: the joined week named", {42, 43, SPECIAL_MASEI_ROSH_CHODESH, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת מטות-מסעי", L"מטות-מסעי בראש חודש", L"מפטיר: במדבר כח:ט - כח:טו",
+          L"הפטרה: ירמיהו ב:ד - ב:כח; ירמיהו ג:ד", L"לספרדים: ירמיהו ב:ד - ב:כח; ירמיהו ד:א - ד:ב; ישעיהו סו:א; ישעיהו סו:כג"}},
+        {"Masei alone on Rosh Chodesh Av", {43, 0, SPECIAL_MASEI_ROSH_CHODESH, 0, 0, SPECIAL_ROSH_CHODESH, 0},
+         {L"פרשת מסעי", L"מסעי בראש חודש", L"מפטיר: במדבר כח:ט - כח:טו",
+          L"הפטרה: ירמיהו ב:ד - ב:כח; ירמיהו ג:ד", L"לספרדים: ירמיהו ב:ד - ב:כח; ירמיהו ד:א - ד:ב; ישעיהו סו:א; ישעיהו סו:כג"}},
+        {"Simchat Torah: the second scroll's Genesis on a line of its own", {0, 0, SPECIAL_SIMCHAT_TORAH, 0, 0, 0, 0},
+         {L"שמחת תורה", L"קריאה: דברים לג:א - לד:יב", L"ספר שני: בראשית א:א - ב:ג", L"מפטיר: במדבר כט:לה - ל:א",
+          L"הפטרה: יהושע א:א - א:יח"}},
         {"Rosh Chodesh alone", {21, 0, SPECIAL_ROSH_CHODESH, 0, 0, SPECIAL_ROSH_CHODESH, 0},
          {L"פרשת כי תשא", L"שבת ראש חודש", L"מפטיר: במדבר כח:ט - כח:טו", L"הפטרה: ישעיהו סו:א - סו:כד"}},
         {"a joined week of the first portion's haftarah, the Sephardim the second's", {29, 30, 0, 29, 0, 0, 30},
@@ -100,6 +118,65 @@ TEST(WeekNotice, TellsWhatTheWeekReads)
                 EXPECT_EQ(notice.lines[i][0], 0) << c.name;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The paragraphs of a stream as (attribute, stored codes).
+std::vector<std::pair<BYTE, std::string>> Paragraphs(const BYTE* stream)
+{
+    std::vector<std::pair<BYTE, std::string>> out;
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p;
+    while (NextParagraph(&walk, &p))
+        out.emplace_back(p.attribute, std::string((const char*)stream + p.textOffset, p.textLength));
+    return out;
+}
+
+// The notice put into a section after its title and range: its lines as
+// paragraphs of the range's form, the last with the range's blank line, the
+// rest of the section as it was, and the place naming each line's record.
+TEST(WeekNotice, StandsInTheTextAfterTheTitleAndRange)
+{
+    const BookReadings readings = LoadBookReadings();
+    WeekNotice notice;
+    ASSERT_TRUE(MakeWeekNotice(readings, WeekReading{10, 0, SPECIAL_CHANUKAH_8, 0, 0, 0, 0}, &notice));
+    BYTE* section = LoadSection(19, nullptr);
+    ASSERT_NE(section, nullptr);
+    NoticePlace place;
+    memset(&place, 0x66, sizeof place);
+    BYTE* put = PutNoticeInStream(section, notice, &place);
+    ASSERT_NE(put, nullptr);
+    const auto before = Paragraphs(section), after = Paragraphs(put);
+    ASSERT_EQ(after.size(), before.size() + (size_t)notice.lineCount);
+    ASSERT_EQ(place.lineCount, notice.lineCount);
+    const BYTE range = before[1].first;
+    EXPECT_NE(range & ATTR_BLANK_AFTER, 0);
+    for (int i = 0; i < notice.lineCount; i++) {
+        const auto& line = after[2 + (size_t)i];
+        EXPECT_EQ(line.first, i + 1 == notice.lineCount ? range : (BYTE)(range & ~ATTR_BLANK_AFTER)) << i;
+        EXPECT_EQ(line.second, std::string((const char*)notice.lines[i])) << i;
+        EXPECT_EQ(put[place.start[i]], line.first) << i;
+        EXPECT_EQ(put[place.end[i] - 1], 0) << i;
+    }
+    EXPECT_EQ(place.end[notice.lineCount - 1] - place.start[0], place.bytes);
+    for (size_t i = 0; i < before.size(); i++)
+        EXPECT_TRUE(after[i < 2 ? i : i + (size_t)notice.lineCount] == before[i]) << i;
+    // The lines that name a part: the maftir and the haftarah.
+    EXPECT_EQ(notice.partKind[2], PART_MAFTIR);
+    EXPECT_EQ(notice.partKind[3], PART_HAFTARAH);
+    EXPECT_EQ(notice.partKind[0], 0);
+    free(put);
+
+    // Nothing to put, or nowhere to put it.
+    WeekNotice none = {};
+    EXPECT_EQ(PutNoticeInStream(section, none, &place), nullptr);
+    EXPECT_EQ(place.lineCount, 0);
+    const BYTE titleOnly[] = {0x51, 0, 'a', 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(PutNoticeInStream(titleOnly, notice, &place), nullptr);
+    free(section);
 }
 
 }  // namespace

@@ -132,6 +132,54 @@ TEST_F(Painting, ARuleIsAOnePixelBlackLineAcrossTheMiddleOfItsBox)
     EXPECT_EQ(f.pane->linesShown, 1);
 }
 
+// Framed paragraphs: a black frame round their lines, left at the text's
+// margin, right at the pane's edge, with room above and below; a frame
+// whose block begins above the pane shows no top; the lines outside it
+// have none; the DC keeps its pen.
+TEST_F(Painting, FramedParagraphsAreDrawnInAFrame)
+{
+    StreamBuilder stream;
+    stream.Text(LINE_BLANK, 0, Stored("abgd"));
+    const uint16_t start = stream.Size();
+    stream.Text(LINE, 0, Stored("abgd"));
+    stream.Text(LINE_BLANK, 0, Stored("abgd"));
+    const uint16_t end = stream.Size();
+    stream.Text(LINE, 0, Stored("abgd"));
+    ASSERT_EQ(f.Lay(stream), 0);
+    f.pane->frameStart = start;
+    f.pane->frameEnd = end;
+    HGDIOBJ pen = SelectObject(f.surface.dc, GetStockObject(NULL_PEN));
+    ASSERT_EQ(PaintPane(f.pane, 1), 0);
+    EXPECT_EQ(SelectObject(f.surface.dc, pen), GetStockObject(NULL_PEN));
+    const std::vector<LineRecord> lines = Lines(f.pane);
+    ASSERT_EQ(lines.size(), 4u);
+    const int left = PaneTextLeft(f.pane);
+    const int firstTop = PANE_Y + lines[0].height + BlankHeight(&lines[0]);
+    const int lastBottom = firstTop + lines[1].height + lines[2].height;
+    // Both sides run beside the framed lines; the frame's top lies in the blank line above them.
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, firstTop, left + 1, lastBottom}, BLACK), lastBottom - firstTop);
+    EXPECT_EQ(CountPixels(f.surface, RECT{239, firstTop, 240, lastBottom}, BLACK), lastBottom - firstTop);
+    const int frameTop = firstTop - BlankHeight(&lines[1]) / 2;
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, frameTop, 240, frameTop + 1}, BLACK), 240 - left);
+    EXPECT_GT(frameTop, PANE_Y + lines[0].height) << "below the first line's box";
+    // The lines outside the block have no side.
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, PANE_Y, left + 1, PANE_Y + lines[0].height}, BLACK), 0);
+    const int fourthTop = lastBottom + BlankHeight(&lines[2]);
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, fourthTop, left + 1, fourthTop + lines[3].height}, BLACK), 0);
+
+    // Scrolled into the block, its first line at the top: the sides from
+    // the pane's top though the frame's top lies above it; no top edge.
+    f.pane->topLine = 2;
+    ASSERT_EQ(PaintPane(f.pane, 1), 0);
+    const int both = lines[1].height + lines[2].height;
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, PANE_Y, left + 1, PANE_Y + both}, BLACK), both);
+    EXPECT_EQ(CountPixels(f.surface, RECT{left + 2, PANE_Y, 238, PANE_Y + 1}, BLACK), 0);
+    f.pane->topLine = 3;
+    ASSERT_EQ(PaintPane(f.pane, 1), 0);
+    EXPECT_EQ(CountPixels(f.surface, RECT{left, PANE_Y, left + 1, PANE_Y + lines[2].height}, BLACK), lines[2].height);
+    EXPECT_EQ(CountPixels(f.surface, RECT{left + 2, PANE_Y, 238, PANE_Y + 1}, BLACK), 0);
+}
+
 TEST_F(Painting, BlueParagraphsAreBlueAndOthersBlack)
 {
     StreamBuilder stream;

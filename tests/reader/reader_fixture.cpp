@@ -108,8 +108,14 @@ bool PaneShows(const TextPane* pane, int section)
     BYTE* expected = LoadSection(section, nullptr);
     if (expected == nullptr)
         return false;
-    // The title paragraph names the section: compare the first 64 bytes.
-    const bool same = memcmp(pane->text, expected, 64) == 0;
+    // The title and the range name the section: compare them, at most 64
+    // bytes (what follows them may be the week's notice).
+    ParagraphWalk walk = StartParagraphWalk(expected);
+    Paragraph p;
+    size_t head = 0;
+    for (int i = 0; i < 2 && NextParagraph(&walk, &p); i++)
+        head = walk.next;
+    const bool same = head > 0 && memcmp(pane->text, expected, head < 64 ? head : 64) == 0;
     free(expected);
     return same;
 }

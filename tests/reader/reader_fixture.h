@@ -32,7 +32,7 @@ HWND StartTestReaderCancellingFontDialog(bool* dialogOpened = nullptr);
 int ExitTestReader();
 // The line record the pane's top line unit falls in.
 const LineRecord* TopRecord(const TextPane* pane);
-// Whether the pane shows the given section: its text equals that section's.
+// Whether the pane shows the given section: its title and range are that section's.
 bool PaneShows(const TextPane* pane, int section);
 // The range and position a scroll bar holds: a scroll bar control, or with
 // SB_VERT or SB_HORZ the window's own bar.

@@ -232,6 +232,8 @@ TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)
     // "והגית" (Joshua 1:8), in no other section; stored last letter first.
     const BYTE word[] = {123, 106, 99, 101, 102, 0};
     memcpy(appState.searchString, word, sizeof word);
+    // The first start puts the week's first reading at the top; each search runs from the section's top.
+    appState.topPane->topLine = 0;
     std::vector<double> times;
     for (int i = 0; i < 5; i++) {
         ASSERT_EQ(appState.currentSection, 1);

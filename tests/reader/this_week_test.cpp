@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "calendar/plan_marks.h"
 #include "content/section_loader.h"
+#include "content/verse_locator.h"
 #include "support/clipboard_contents.h"
 #include "reader_fixture.h"
 #include "second_instance.h"
 #include "resources/resource_ids.h"
+#include "pane/text_pane.h"
 #include "search/search_banner.h"
 #include "program/registry_access.h"
 #include "settings/settings_store.h"
 #include "shell/reader_main.h"
+#include "shell/plan_part.h"
+#include "shell/split_view.h"
 #include "shell/this_week.h"
 #include "support/dialog_driver.h"
 #include "support/message_box_log.h"
@@ -88,16 +93,40 @@ std::string Narrow(const std::wstring& s)
     return out;
 }
 
-// Whether the notice's yellow shows at the top pane's bottom.
+// Whether the top pane's text holds the week's notice after its title and
+// range, its first line as the notice has it.
 bool NoticeShown()
 {
-    const TextPane* pane = appState.topPane;
-    const RECT strip = {pane->x, pane->y + pane->height - 20, pane->x + pane->width, pane->y + pane->height - 4};
-    for (uint32_t pixel : WindowPixels(appState.mainWindow, strip)) {
-        if ((pixel & 0xFFFFFF) == 0xFFFF00)  // yellow as 32-bit RGB
-            return true;
+    NoticePlace place;
+    const WeekNotice* notice = ShownNotice(&place);
+    if (notice == nullptr || appState.topPane == nullptr)
+        return false;
+    const size_t length = strnlen((const char*)notice->lines[0], WEEK_NOTICE_BYTES);
+    return memcmp(appState.topPane->text + place.start[0] + 2, notice->lines[0], length) == 0;
+}
+
+// The line of the top pane that shows the notice's line naming a part of
+// kind, scrolled to the pane's top; null when there is none.
+const LineRecord* NoticeLineNaming(int kind, int* top)
+{
+    NoticePlace place;
+    const WeekNotice* notice = ShownNotice(&place);
+    TextPane* pane = appState.topPane;
+    if (notice == nullptr)
+        return nullptr;
+    for (int i = 0; i < place.lineCount; i++) {
+        if (notice->partKind[i] != kind)
+            continue;
+        for (const LineRecord* line = pane->lines; line->flags != 0; line++)
+            if (line->offset >= place.start[i] && line->offset < place.end[i]) {
+                ScrollToOffset(pane, line->offset);
+                RepaintPanes(appState.mainWindow, REPAINT_ALL);
+                PumpMessages(50);
+                *top = ShownLineTop(pane, line);
+                return *top >= 0 ? line : nullptr;
+            }
     }
-    return false;
+    return nullptr;
 }
 
 class ThisWeek : public Reader {
@@ -112,7 +141,8 @@ protected:
 struct Week {
     int year, month, day;
     int israel;                 // stored "IsraelSchedule"
-    int top, bottom;            // sections: the panes keep their pair, also in a joined week
+    int top;                    // the section of the first Torah part
+    VerseRef haftarahFirst;     // the first verse of the haftarah read, which the lower pane holds
     const wchar_t* title;       // of the top section
     const wchar_t* notice;      // its first line: the portions or the festival; none
     const wchar_t* haftarah;    // a line of it naming the haftarah read
@@ -120,14 +150,22 @@ struct Week {
 
 const Week WEEKS[] = {
     // Miketz on Chanukah's eighth day: Vayakhel's haftarah.
-    {2026, 12, 12, 0, 19, 20, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
-    {2026, 12, 8, 1, 19, 20, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
-    {2026, 3, 10, 0, 43, 44, L"פרשת ויקהל", L"פרשת ויקהל-פקודי", L"הפטרה: יחזקאל מה:טז - מו:יח"},  // HaChodesh
-    {2026, 4, 20, 0, 57, 58, L"פרשת אחרי מות", L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות"},
-    {2026, 5, 30, 0, 69, 70, L"פרשת נשא", nullptr, nullptr},  // Shavuot's second day put Nasso a week later
-    {2026, 5, 30, 1, 71, 72, L"פרשת בהעלתך", nullptr, nullptr},
-    {1, 6, 1, 0, 1, 2, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years
+    {2026, 12, 12, 0, 19, {BIBLE_1KINGS, 7, 40}, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
+    {2026, 12, 8, 1, 19, {BIBLE_1KINGS, 7, 40}, L"פרשת מקץ", L"פרשת מקץ", L"הפטרה: מלכים א ז:מ - ז:נ"},
+    {2026, 3, 10, 0, 43, {BIBLE_EZEKIEL, 45, 16}, L"פרשת ויקהל", L"פרשת ויקהל-פקודי",
+     L"הפטרה: יחזקאל מה:טז - מו:יח"},  // HaChodesh
+    {2026, 4, 20, 0, 57, {BIBLE_AMOS, 9, 7}, L"פרשת אחרי מות", L"פרשת אחרי מות-קדשים", L"הפטרת אחרי מות"},
+    {2026, 5, 30, 0, 69, {BIBLE_JUDGES, 13, 2}, L"פרשת נשא", nullptr, nullptr},  // Shavuot's second day put Nasso a week later
+    {2026, 5, 30, 1, 71, {BIBLE_ZECHARIAH, 2, 14}, L"פרשת בהעלתך", nullptr, nullptr},
+    {1, 6, 1, 0, 1, {BIBLE_GENESIS, 0, 0}, L"פרשת בראשית", nullptr, nullptr},  // before the calendar's years: section 2 below
 };
+
+// The section the lower pane holds for a week.
+int HaftarahSection(const Week& w)
+{
+    VersePlace place;
+    return w.haftarahFirst.chapter == 0 ? w.top + 1 : LocateVerse(w.haftarahFirst, &place) ? place.section : -1;
+}
 
 void ExpectWeek(const Week& w)
 {
@@ -136,7 +174,7 @@ void ExpectWeek(const Week& w)
     ASSERT_NE(appState.topPane, nullptr) << date;
     EXPECT_EQ(appState.currentSection, w.top) << date;
     EXPECT_TRUE(PaneShows(appState.topPane, w.top)) << date;
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, w.bottom)) << date;
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, HaftarahSection(w))) << date << ": the haftarah read";
     EXPECT_EQ(PaneTitle(appState.topPane), w.title) << date << ": " << Narrow(PaneTitle(appState.topPane));
     const std::vector<std::wstring> lines = NoticeLines();
     EXPECT_EQ(lines.empty() ? L"" : lines[0], w.notice ? w.notice : L"") << date;
@@ -241,10 +279,25 @@ TEST_F(ThisWeek, MenuItemShortcutAndSecondStartOpenIt)
 }
 
 // The first verse's paragraph is at the pane's top line.
+bool IsMarkLine(const LineRecord* line)
+{
+    return line != nullptr && line->flags != 0 && (line->flags & ~ATTR_BLANK_AFTER) == PLAN_MARK_ATTRIBUTE;
+}
+
+// The reading's mark at the pane's top line; "" when no mark stands there.
+std::wstring TopMark(const TextPane* pane)
+{
+    const LineRecord* line = TopRecord(pane);
+    return IsMarkLine(line) ? Letters(pane->text + line->offset, line->length) : L"";
+}
+
+// Under a mark at the top, the verse right under it.
 std::wstring TopVerse(const TextPane* pane)
 {
     const LineRecord* line = TopRecord(pane);
-    if (line == nullptr)
+    if (IsMarkLine(line))
+        line++;
+    if (line == nullptr || line->flags == 0)
         return L"";
     // A reversed paragraph's first line holds its end: the number, hanging.
     const BYTE* end = pane->text + LineTextEnd(pane->text, line);
@@ -256,8 +309,9 @@ std::wstring TopVerse(const TextPane* pane)
 
 // 12 December 2026: Miketz on Chanukah's eighth day. The notice tells the
 // occasion, the maftir and the haftarah; This Week's Haftarah (the shortcut,
-// the menu, a click on the notice) opens Vayakhel's haftarah at its first
-// verse, with the notice still over it; Copy takes that haftarah.
+// the menu, a click on the notice) opens Vayakhel's haftarah from its title
+// with the week's reading below it and the notice still over it; Copy takes
+// that haftarah.
 TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
 {
     SetTestDate(2026, 12, 12);
@@ -267,6 +321,19 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
     for (const wchar_t* line : {L"פרשת מקץ", L"שבת חנוכה יום ח", L"מפטיר: במדבר ז:נד - ח:ד", L"הפטרה: מלכים א ז:מ - ז:נ"})
         EXPECT_TRUE(NoticeSays(line)) << Narrow(line);
     EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(TopMark(appState.topPane), L"ראשון") << "the week's first reading at the top";
+    // The notice reads in a frame whose side runs down beside its lines.
+    int lineTop = 0;
+    const LineRecord* maftir = NoticeLineNaming(PART_MAFTIR, &lineTop);
+    ASSERT_NE(maftir, nullptr);
+    const TextPane* pane = appState.topPane;
+    const int side = pane->x + PaneTextLeft(pane);
+    int black = 0;
+    const std::vector<uint32_t> column =
+        WindowPixels(appState.mainWindow, RECT{side, lineTop, side + 1, lineTop + maftir->height});
+    for (uint32_t pixel : column)
+        black += (pixel & 0xFFFFFF) == 0;
+    EXPECT_EQ(black, (int)column.size()) << "the frame's side";
     SaveWindowPicture(window, QM_SCREENSHOT_DIR "/this_week_special.png");
 
     const std::wstring vayakhelTitle = L"הפטרת ויקהל";
@@ -280,16 +347,19 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
         } else if (how == 1) {
             SendMessageW(window, WM_COMMAND, CMD_THIS_WEEKS_HAFTARAH, 0);
         } else {
+            int lineTop = 0;
+            const LineRecord* line = NoticeLineNaming(PART_HAFTARAH, &lineTop);
+            ASSERT_NE(line, nullptr) << "the notice's haftarah line, at the section's top";
             const TextPane* top = appState.topPane;
-            const int x = top->x + top->width / 2, y = top->y + top->height - 6;
+            const int x = top->x + top->width / 2, y = lineTop + line->height / 2;
             SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
             SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
         }
         PumpMessages(200);
         EXPECT_EQ(appState.currentSection, 44) << "Vayakhel's haftarah";
         EXPECT_EQ(PaneTitle(appState.topPane), vayakhelTitle);
-        EXPECT_TRUE(PaneShows(splitView.bottomPane, 45));
-        EXPECT_EQ(TopVerse(appState.topPane), L"מ") << "scrolled to 1 Kings 7:40";
+        EXPECT_TRUE(PaneShows(splitView.bottomPane, 19)) << "Miketz, read this week, below";
+        EXPECT_EQ(appState.topPane->topLine, 0) << "from its title";
         EXPECT_TRUE(NoticeShown()) << "the notice stays over the week's haftarah";
     }
     ClearClipboard();
@@ -305,8 +375,9 @@ TEST_F(ThisWeek, ThisWeeksHaftarahOpensTheHaftarahRead)
 }
 
 // A festival on the Sabbath: This Week's Portion opens the section holding
-// its reading at its first verse, the notice naming the festival; the next
-// portion follows the week after.
+// its reading with its first part's mark at the top and its first verse
+// under it, the notice naming the festival; the next portion follows the
+// week after.
 TEST_F(ThisWeek, AFestivalSabbathOpensItsReadingAtItsVerse)
 {
     struct Festival {
@@ -331,6 +402,7 @@ TEST_F(ThisWeek, AFestivalSabbathOpensItsReadingAtItsVerse)
         PumpMessages(200);
         EXPECT_EQ(appState.currentSection, f.section) << date;
         EXPECT_GT(appState.topPane->topLine, 0) << date;
+        EXPECT_EQ(TopMark(appState.topPane), L"ראשון") << date;
         EXPECT_EQ(TopVerse(appState.topPane), f.verse) << date;
         const std::vector<std::wstring> lines = NoticeLines();
         EXPECT_EQ(lines.empty() ? L"" : lines[0], f.name) << date;
@@ -342,6 +414,123 @@ TEST_F(ThisWeek, AFestivalSabbathOpensItsReadingAtItsVerse)
             EXPECT_EQ(appState.currentSection, f.nextWeek) << date;
         }
         EXPECT_EQ(ExitTestReader(), 0);
+    }
+}
+
+// A copy's lines, without their line ends.
+std::vector<std::u16string> CopiedLines()
+{
+    std::vector<std::u16string> lines;
+    std::u16string line;
+    for (char16_t c : ClipboardText()) {
+        if (c == u'\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != u'\r') {
+            line += c;
+        }
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+// The line before a verse's in a copy: from the chapter's heading, the
+// first line that starts with the verse's number. Null when there is none.
+const std::u16string* LineBeforeVerse(const std::vector<std::u16string>& lines, const std::u16string& chapter,
+                                      const std::u16string& verse)
+{
+    size_t i = 0;
+    while (i < lines.size() && lines[i] != u"פרק " + chapter)
+        i++;
+    while (++i < lines.size())
+        if (lines[i].compare(0, verse.size() + 1, verse + u" ") == 0)
+            return &lines[i - 1];
+    return nullptr;
+}
+
+// Thursday before Vayakhel-Pekudei: the upper pane's copy has the joined
+// week's marks (its third at Exodus 37:17, where Vayakhel's own sixth
+// stood; its fourth at 38:1) and nothing before 36:8, where Vayakhel's own
+// fourth stood.
+TEST_F(ThisWeek, TheWeeksMarksAreCopiedAsShown)
+{
+    SetTestDate(2026, 3, 12);
+    window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
+    PumpMessages(200);
+    ASSERT_EQ(appState.currentSection, 43);
+    EXPECT_EQ(TopMark(appState.topPane), L"ראשון");
+    ClearClipboard();
+    SendMessageW(window, WM_COMMAND, CMD_COPY, 0);
+    const std::vector<std::u16string> lines = CopiedLines();
+    ClearClipboard();
+    const std::u16string* before37_17 = LineBeforeVerse(lines, u"לז", u"יז");
+    ASSERT_NE(before37_17, nullptr);
+    EXPECT_TRUE(*before37_17 == u"שלישי");
+    const std::u16string* before38_1 = LineBeforeVerse(lines, u"לח", u"א");
+    ASSERT_NE(before38_1, nullptr);
+    EXPECT_TRUE(*before38_1 == u"רביעי");
+    const std::u16string* before36_8 = LineBeforeVerse(lines, u"לו", u"ח");
+    ASSERT_NE(before36_8, nullptr);
+    for (const char16_t* mark : {u"ראשון", u"שני", u"שלישי", u"רביעי", u"חמישי", u"שישי", u"שביעי", u"מפטיר"})
+        EXPECT_TRUE(*before36_8 != mark) << "no mark before 36:8";
+}
+
+// Thursday before Shabbat HaGadol: the lower pane holds Malachi's haftarah,
+// read that week in place of Metzora's.
+TEST_F(ThisWeek, TheLowerPaneHoldsTheHaftarahRead)
+{
+    SetTestDate(2027, 4, 15);
+    window = StartReader(GetModuleHandleW(nullptr), L"/today", SW_SHOW);
+    PumpMessages(200);
+    // The bottom pane takes the focus from its scroll bar.
+    SendMessageW(window, WM_VSCROLL, SB_TOP, (LPARAM)splitView.bottomScrollBar);
+    ASSERT_EQ(splitView.focusedPane, splitView.bottomPane);
+    ClearClipboard();
+    SendMessageW(window, WM_COMMAND, CMD_COPY, 0);
+    const std::u16string copied = ClipboardText();
+    ClearClipboard();
+    const std::u16string title = u"הפטרת שבת הגדול";
+    EXPECT_EQ(copied.compare(0, title.size(), title), 0);
+    EXPECT_NE(copied.find(u"מלאכי"), std::u16string::npos) << "its source";
+}
+
+// A start on a festival's Sabbath, with a place stored in another portion
+// or none, puts the reading's first part at the top: its mark, its first
+// verse under it, at the size the window starts with; the place stored at
+// exit is that line.
+TEST_F(ThisWeek, AFestivalStartOpensAtTheReadingsFirstVerse)
+{
+    const struct {
+        int year, month, day;
+        DWORD lesson;  // stored; 0 for fresh settings
+        bool today;
+        int section;
+        const wchar_t* verse;
+    } starts[] = {
+        {2027, 4, 24, 5, true, 41, L"יב"},   // Exodus 33:12 in Ki Tisa
+        {2026, 9, 26, 0, false, 61, L"כו"},  // Leviticus 22:26 in Emor
+        {2026, 10, 3, 0, true, 93, L"כב"},   // Deuteronomy 14:22 in Re'eh
+    };
+    for (const auto& start : starts) {
+        const std::string date =
+            std::to_string(start.year) + "-" + std::to_string(start.month) + "-" + std::to_string(start.day);
+        ClearReaderKeys();
+        StoreFace(TEST_FACE);
+        StoreDword(PRODUCT, L"IsraelSchedule", 0);
+        if (start.lesson != 0) {
+            StoreDword(PRODUCT, L"Lesson", start.lesson);
+            StoreDword(PRODUCT, L"LastPosition", 7);
+        }
+        SetTestDate(start.year, start.month, start.day);
+        window = StartReader(GetModuleHandleW(nullptr), start.today ? L"/today" : L"", SW_SHOW);
+        PumpMessages(200);
+        ASSERT_NE(window, nullptr) << date;
+        EXPECT_EQ(appState.currentSection, start.section) << date;
+        EXPECT_EQ(TopMark(appState.topPane), L"ראשון") << date;
+        EXPECT_EQ(TopVerse(appState.topPane), start.verse) << date;
+        const int topLine = appState.topPane->topLine;
+        EXPECT_EQ(ExitTestReader(), 0) << date;
+        EXPECT_EQ(ReadStoredNumber(PRODUCT_KEY, L"LastPosition").value, (DWORD)topLine) << date;
     }
 }
 

@@ -29,12 +29,6 @@ int BannerRowHeight(PaneFixture& f)
     return f.LineHeight(STYLE_PLAIN);
 }
 
-// The week's notice, a wrapped banner, keeps the smaller font.
-int SmallerRowHeight(PaneFixture& f)
-{
-    return f.LineHeight(ATTR_SMALLER);
-}
-
 // The box of everything the banner drew (the pane itself is never painted).
 InkBox BannerBox(const PaneFixture& f)
 {
@@ -210,46 +204,6 @@ TEST(ScrollToHit, HitNearTheTextsEndStandsAboveTheBanner)
     EXPECT_GE(LowestHighlightRow(f), bannerTop);
 
     EXPECT_EQ(ScrollToHit(f.pane, 0xFFF0), 0) << "an offset no line holds";
-}
-
-// The week's notice: lines of words wrap to the pane's width at word
-// breaks, each row inside the frame, a word wider than the pane cut; the
-// box reported is the one drawn.
-TEST(WrappedBanner, WrapsItsLinesToThePanesWidth)
-{
-    struct Case {
-        const char* name;
-        int width;     // of the pane
-        int minRows;   // at least, for the two lines
-    };
-    const Case cases[] = {
-        {"wide: a row a line", 400, 2},
-        {"narrow: the lines wrap", 140, 4},
-        {"narrower than a word: cut, never past the pane", 40, 4},
-    };
-    const std::vector<BYTE> first = Codes("abc defg hij klmn opq rstu"), second = Codes("vwx yz abcdefghijklmnopq");
-    for (const Case& c : cases) {
-        const RECT pane = {10, 30, 10 + c.width, 330};
-        PaneFixture f(c.width + 20, 360, pane, TEST_FACE, -18);
-        ASSERT_EQ(f.Lay(StreamBuilder().Text(PLAIN, 0, Codes("gh"))), 0) << c.name;
-        const BannerText lines[2] = {{(int)first.size(), first.data()}, {(int)second.size(), second.data()}};
-        RECT drawn = {};
-        DrawWrappedBanner(f.pane, lines, 2, &drawn);
-        const InkBox box = BannerBox(f);
-        ASSERT_TRUE(box.found) << c.name;
-        EXPECT_EQ(box.left, drawn.left) << c.name;
-        EXPECT_EQ(box.top, drawn.top) << c.name;
-        EXPECT_EQ(box.right, drawn.right) << c.name;
-        EXPECT_EQ(box.bottom, drawn.bottom) << c.name;
-        EXPECT_GE(box.left, pane.left) << c.name;
-        EXPECT_LE(box.right, pane.right) << c.name;
-        EXPECT_EQ(box.bottom, pane.bottom - 2) << c.name;
-        const int rows = (box.bottom - box.top - 10) / SmallerRowHeight(f);
-        EXPECT_GE(rows, c.minRows) << c.name;
-        if (c.width >= 400) {
-            EXPECT_EQ(rows, 2) << c.name;
-        }
-    }
 }
 
 TEST(DrawFrameRing, ShrinksTheBoxAlsoWithoutDrawing)
