@@ -14,6 +14,9 @@ enum { MAX_PIXEL_HEIGHT = 2048, DEFAULT_CELL_HEIGHT = 16 };
 // Advances and images of the units below this are remembered per font:
 // ASCII and Hebrew.
 enum { CACHED_UNITS = 0x600 };
+// Images of the presentation forms too: the letters with dagesh and the
+// like that a pointed text draws.
+enum { FORMS_FIRST = 0xFB00, FORMS_END = 0xFB50, IMAGE_SLOTS = CACHED_UNITS + FORMS_END - FORMS_FIRST };
 
 // One FT_Face per face file and index, shared by every font made from it;
 // each font has its own FT_Size on it.
@@ -45,7 +48,7 @@ struct HostFont {
     // Rendered images, made once: rendering from the outline costs far more
     // than drawing the pixels, and a page draws the same few letters again
     // and again. Null: not rendered yet.
-    RenderedGlyph* images[CACHED_UNITS];
+    RenderedGlyph* images[IMAGE_SLOTS];
 };
 
 static FT_Library library;
@@ -396,19 +399,30 @@ static bool RenderGlyph(HostFont* font, WCHAR unit, HostGlyphImage* image)
     return b.buffer != nullptr || b.rows == 0 || b.width == 0;
 }
 
+// Where unit's image is kept in a font; -1: not kept.
+static int ImageSlot(WCHAR unit)
+{
+    if (unit < CACHED_UNITS)
+        return unit;
+    if (unit >= FORMS_FIRST && unit < FORMS_END)
+        return CACHED_UNITS + (unit - FORMS_FIRST);
+    return -1;
+}
+
 bool HostGlyphImageOf(HostFont* font, WCHAR unit, HostGlyphImage* image)
 {
-    if (unit < CACHED_UNITS && font->images[unit] != nullptr) {
-        ImageOfRendered(font->images[unit], image);
+    const int slot = ImageSlot(unit);
+    if (slot >= 0 && font->images[slot] != nullptr) {
+        ImageOfRendered(font->images[slot], image);
         return true;
     }
     if (!RenderGlyph(font, unit, image))
         return false;
-    if (unit < CACHED_UNITS && (image->rows != nullptr || image->height == 0 || image->pitch == 0)) {
+    if (slot >= 0 && (image->rows != nullptr || image->height == 0 || image->pitch == 0)) {
         // Without the memory the slot's image serves this once.
-        font->images[unit] = KeepImage(*image);
-        if (font->images[unit] != nullptr)
-            ImageOfRendered(font->images[unit], image);
+        font->images[slot] = KeepImage(*image);
+        if (font->images[slot] != nullptr)
+            ImageOfRendered(font->images[slot], image);
     }
     return true;
 }
