@@ -1,5 +1,7 @@
 #include "day_haftarot.h"
 
+#include "haftarah_section.h"
+
 bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std::string* error)
 {
     return ForEachTableLine(path, "haftarot", error, [&](const std::string& line, int lineNumber) {
@@ -35,7 +37,7 @@ bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std
 }
 
 bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Verse>& prophets,
-                    const VerseIndex& prophetsIndex, PortionBook* book, std::vector<IndexEntry>* folder,
+                    const VerseIndex& prophetsIndex, BuiltBook* book, std::vector<FolderEntry>* folder,
                     std::string* error)
 {
     for (const DayHaftarah& row : rows) {
@@ -61,7 +63,7 @@ bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Vers
         const int section = (int)book->sections.size() + 1;
         book->sections.push_back(stream);
         NoteHeld(book, section, row.haftarah);
-        folder->push_back(IndexEntry{section, row.hebrewName, row.hebrewNamePlace});
+        folder->push_back(FolderEntry{section, row.hebrewName, row.hebrewNamePlace});
     }
     return true;
 }
