@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "built_book.h"
+#include "verse_range.h"
 
 struct DayHaftarah {
     std::string key;         // the table's English key, unique

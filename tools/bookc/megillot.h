@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "built_book.h"
+#include "verse_table.h"
 
 extern const char* const MEGILLOT_FOLDER_NAME;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "portion_sections.h"
 
 // The index's folder of the special haftarot.
 extern const char* const SPECIAL_FOLDER_NAME;
