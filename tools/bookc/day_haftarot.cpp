@@ -1,35 +1,17 @@
 #include "day_haftarot.h"
 
 #include "haftarah_section.h"
+#include "keyed_rows.h"
 
 bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std::string* error)
 {
     return ForEachTableLine(path, "haftarot", error, [&](const std::string& line, int lineNumber) {
-        const std::vector<std::string> f = SplitTabs(line);
-        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-        if (f.size() != 3) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected 3 tab-separated fields, found "
-                     + std::to_string(f.size());
-            return false;
-        }
+        std::vector<std::string> f;
         DayHaftarah row;
-        row.line = SourcePlace{path, lineNumber, 1};
-        row.key = f[0];
-        if (row.key.empty()) {
-            *error = Where(place(0)) + "a haftarah needs a key";
+        if (!ReadKeyedLine(path, lineNumber, line, 3, "a haftarah", *out, &f, &row, error))
             return false;
-        }
-        for (const DayHaftarah& other : *out) {
-            if (other.key == row.key) {
-                *error = Where(place(0)) + "\"" + row.key + "\" is given twice (first on line "
-                         + std::to_string(other.line.line) + ")";
-                return false;
-            }
-        }
-        row.hebrewName = f[1];
-        row.hebrewNamePlace = place(1);
-        row.haftarahPlace = place(2);
-        if (!ParseParts(f[2], place(2), &row.haftarah, error))
+        row.haftarahPlace = FieldPlace(path, lineNumber, line, 2);
+        if (!ParseParts(f[2], row.haftarahPlace, &row.haftarah, error))
             return false;
         out->push_back(row);
         return true;

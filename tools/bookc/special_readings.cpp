@@ -3,6 +3,7 @@
 #include "bible_books.h"
 #include "content/book_readings.h"
 #include "haftarah_section.h"
+#include "keyed_rows.h"
 
 const char* const SPECIAL_FOLDER_NAME = "הפטרות מיוחדות";
 
@@ -234,29 +235,11 @@ bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placem
 bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std::string* error)
 {
     return ForEachTableLine(path, "readings", error, [&](const std::string& line, int lineNumber) {
-        const std::vector<std::string> f = SplitTabs(line);
-        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-        if (f.size() != 9) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected 9 tab-separated fields, found "
-                     + std::to_string(f.size());
-            return false;
-        }
+        std::vector<std::string> f;
         SpecialRow row;
-        row.line = SourcePlace{path, lineNumber, 1};
-        row.key = f[0];
-        if (row.key.empty()) {
-            *error = Where(place(0)) + "a reading needs a key";
+        if (!ReadKeyedLine(path, lineNumber, line, 9, "a reading", *out, &f, &row, error))
             return false;
-        }
-        for (const SpecialRow& other : *out) {
-            if (other.key == row.key) {
-                *error = Where(place(0)) + "\"" + row.key + "\" is given twice (first on line "
-                         + std::to_string(other.line.line) + ")";
-                return false;
-            }
-        }
-        row.hebrewName = f[1];
-        row.hebrewNamePlace = place(1);
+        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f[2] != "haftarah" && f[2] != "festival") {
             *error = Where(place(2)) + "expected \"haftarah\" or \"festival\", found \"" + f[2] + "\"";
             return false;
