@@ -1,7 +1,8 @@
 // The program's one-byte character codes and their tables. Codes 16..123
-// have table entries; codes 1..15 and 124..144 are the cantillation marks,
-// meteg, paseq, maqaf, sof pasuq and rafe; every other code stands for the
-// UTF-16 unit of the same value.
+// are the letters, points and signs; codes 1..15 and 124..144 are the
+// cantillation marks, meteg, paseq, maqaf, sof pasuq and rafe; CODE_TABLE
+// has a row for each. Every other code stands for the UTF-16 unit of the
+// same value.
 //
 // A letter's cluster, in reading order: the letter's code, its points, then
 // its meteg and marks (the book stores each paragraph reversed, so there the
@@ -13,7 +14,6 @@
 enum {
     FIRST_TABLE_CODE = 16,
     LAST_TABLE_CODE = 123,
-    TABLE_CODE_COUNT = LAST_TABLE_CODE - FIRST_TABLE_CODE + 1,  // 108
     FIRST_POINT_CODE = 21,  // vowel points: drawn without advancing
     LAST_POINT_CODE = 31,
     HOLAM_CODE = 31,

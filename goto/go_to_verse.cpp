@@ -106,7 +106,8 @@ void GiveListHebrewFace(HWND dialog, HWND list)
         return;
     WCHAR face[FACE_NAME_UNITS] = {0};
     UnitCopy(face, FACE_NAME_UNITS, appState.fontSpec.faceName);
-    const bool found = (appState.fontSpec.charBase == CHAR_BASE_UNICODE && FaceDrawsHebrew(dc, face)) || FindHebrewFace(dc, face);
+    const bool found =
+        (appState.fontSpec.charBase == CHAR_BASE_UNICODE && FaceDrawsHebrew(dc, face)) || FindHebrewFace(dc, face);
     ReleaseDC(dialog, dc);
     if (!found)
         return;

@@ -83,6 +83,14 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
             longChapter += "בָּרָא ";
         longChapter += "\n";
     }
+    // 330 more entries of 205 bytes each: the index passes its 16-bit positions.
+    std::string longIndex;
+    for (int entry = 0; entry < 330; entry++) {
+        longIndex += "index\t1\t";
+        for (int letter = 0; letter < 200; letter++)
+            longIndex += "א";
+        longIndex += "\n";
+    }
     struct Case {
         const char* name;
         std::string tsv;
@@ -98,6 +106,8 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
          book + "5:16: U+20AC has no code"},
         {"a section whose stream passes the limit", Verses() + longChapter, Description(),
          book + "4:1: section 3: its stream of"},
+        {"an index that passes the limit", Verses(), Description() + longIndex,
+         book + "342:9: the index passes 65535 bytes"},
         {"a missing section", Verses(), Description(7, ""), book + "12:1: section 7 is missing"},
         {"a section twice", Verses(), Description(7, "section\t3\t7\tפֶּרֶק\n"), book + "8:9: section 3 is described twice"},
         {"a section out of range", Verses(), Description(7, "section\t11\t7\tפֶּרֶק\n"), book + "8:9: a section number"},

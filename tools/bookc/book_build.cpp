@@ -51,7 +51,8 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
     std::vector<Verse> verses;
     if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
         return false;
-    // A text of one named book: its verses are that book's.
+    // A text of one named book: its verses are that book's (no book when
+    // book.txt names none).
     for (Verse& v : verses)
         v.book = book.book;
     NoteChapters(verses);
