@@ -26,6 +26,7 @@ static const MAT2 IDENTITY = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
 static void MeasureUnit(HDC dc, WCHAR unit, long ascent, PlacedUnit* out)
 {
     memset(out, 0, sizeof *out);
+    out->shape = NO_SHAPE;
     SIZE size = {0, 0};
     if (!GetTextExtentExPointW(dc, &unit, 1, 0, nullptr, nullptr, &size))
         return;
@@ -47,9 +48,57 @@ static void MeasureUnit(HDC dc, WCHAR unit, long ascent, PlacedUnit* out)
     out->batchable = size.cx == out->extent && size.cy == out->cellHeight;
 }
 
+
 static bool InkAt(const BYTE* bits, int rowBytes, int col, int row)
 {
     return (bits[(size_t)row * (size_t)rowBytes + (size_t)(col >> 3)] & (0x80 >> (col & 7))) != 0;
+}
+
+// Reads a measured unit's picture: its rows go to placed's spans while they
+// have room. GDI gives a blank glyph (a space) a one-pixel box at the pen's
+// baseline; it has no ink, lest that pixel stand in the marks' way.
+static void MeasureShape(HDC dc, WCHAR unit, PlacedUnit* out, PlacedGlyphs* placed)
+{
+    const int width = out->inkRight - out->inkLeft;
+    const int height = out->inkBottom - out->inkTop;
+    if (!out->batchable || width <= 0 || height <= 0)
+        return;
+    GLYPHMETRICS m;
+    const DWORD size = GetGlyphOutlineW(dc, unit, GGO_BITMAP, &m, 0, nullptr, &IDENTITY);
+    if (size == 0 && width == 1 && height == 1) {
+        out->inkRight = out->inkLeft;
+        return;
+    }
+    const int rowBytes = (width + 31) / 32 * 4;
+    if (size == GDI_ERROR || size > BOWL_PICTURE_LIMIT || (int)m.gmBlackBoxX != width
+        || (int)m.gmBlackBoxY != height || (size_t)rowBytes * (size_t)height > size)
+        return;
+    BYTE* bits = (BYTE*)Allocate(size);
+    if (bits == nullptr)
+        return;
+    const bool read = GetGlyphOutlineW(dc, unit, GGO_BITMAP, &m, size, bits, &IDENTITY) == size;
+    const bool room = placed->spanCount + height <= SHAPE_SPANS;
+    bool any = false;
+    for (int row = 0; read && row < height; row++) {
+        int left = 0;
+        while (left < width && !InkAt(bits, rowBytes, left, row))
+            left++;
+        int right = width;
+        while (right > left && !InkAt(bits, rowBytes, right - 1, row))
+            right--;
+        any = any || left < right;
+        if (room)
+            placed->spans[placed->spanCount + row] = InkSpan{Narrow(left), Narrow(right)};
+    }
+    free(bits);
+    if (read && !any && width == 1 && height == 1) {
+        out->inkRight = out->inkLeft;
+        return;
+    }
+    if (read && any && room) {
+        out->shape = (uint16_t)placed->spanCount;
+        placed->spanCount += height;
+    }
 }
 
 // A final kaf is a roof on a stem at its right: its bowl is what lies under
@@ -129,6 +178,26 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
         if (second != 0)
             MeasureUnit(dc, second, tm.tmAscent, &units[1]);
     }
+    // The points' and marks' shapes first, then the letters' as room allows.
+    placed->spanCount = 0;
+    for (int pass = 0; pass < 2 && metrics; pass++) {
+        for (int code = 1; code < CODE_COUNT; code++) {
+            ShownUnits shown = UnitsShown((unsigned)code, 0, view);
+            if (shown.role == ROLE_NONE)
+                shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
+            if (shown.role == ROLE_NONE || shown.first == 0 || (shown.role == ROLE_BASE) != (pass == 1))
+                continue;
+            WCHAR first = shown.first;
+            WCHAR second = shown.second;
+            if (second != 0 && first == HOLAM_UNIT) {
+                first = second;
+                second = HOLAM_UNIT;
+            }
+            MeasureShape(dc, first, &placed->units[code][0], placed);
+            if (second != 0)
+                MeasureShape(dc, second, &placed->units[code][1], placed);
+        }
+    }
     placed->gap = 1;
     placed->cellHeight = 0;
     if (metrics) {
@@ -140,6 +209,13 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
     placed->measured = true;
     if (previous != nullptr)
         SelectObject(dc, previous);
+}
+
+const InkSpan* ShapeOf(const PlacedGlyphs* placed, const PlacedUnit& unit)
+{
+    if (placed == nullptr || unit.shape == NO_SHAPE || unit.shape + (unit.inkBottom - unit.inkTop) > placed->spanCount)
+        return nullptr;
+    return &placed->spans[unit.shape];
 }
 
 const InkRect* BowlOf(const PlacedGlyphs* placed, WCHAR letter)

@@ -5,6 +5,44 @@ bool InksMeet(const InkRect& a, const InkRect& b, int gap)
     return a.left < b.right + gap && b.left < a.right + gap && a.top < b.bottom + gap && b.top < a.bottom + gap;
 }
 
+// The columns of row y of an ink, on the page; false where the row is blank.
+static bool RowOf(const InkRect& ink, const InkSpan* shape, int y, int* left, int* right)
+{
+    if (shape == nullptr) {
+        *left = ink.left;
+        *right = ink.right;
+        return true;
+    }
+    const InkSpan& span = shape[y - ink.top];
+    *left = ink.left + span.left;
+    *right = ink.left + span.right;
+    return span.left < span.right;
+}
+
+bool ShapesMeet(const InkRect& a, const InkSpan* aShape, const InkRect& b, const InkSpan* bShape, int gap)
+{
+    if (!InksMeet(a, b, gap))
+        return false;
+    if (aShape == nullptr && bShape == nullptr)
+        return true;
+    // Rows of a within the gap of b's, each against b's rows within the gap of it.
+    const int from = a.top > b.top - gap ? a.top : b.top - gap;
+    const int to = a.bottom < b.bottom + gap ? a.bottom : b.bottom + gap;
+    for (int ya = from; ya < to; ya++) {
+        int aLeft, aRight;
+        if (!RowOf(a, aShape, ya, &aLeft, &aRight))
+            continue;
+        const int first = ya - gap > b.top ? ya - gap : b.top;
+        const int last = ya + gap < b.bottom - 1 ? ya + gap : b.bottom - 1;
+        for (int yb = first; yb <= last; yb++) {
+            int bLeft, bRight;
+            if (RowOf(b, bShape, yb, &bLeft, &bRight) && aLeft < bRight + gap && bLeft < aRight + gap)
+                return true;
+        }
+    }
+    return false;
+}
+
 static InkRect At(int left, int top, int width, int height)
 {
     return InkRect{left, top, left + width, top + height};
@@ -13,11 +51,12 @@ static InkRect At(int left, int top, int width, int height)
 // The first obstacle the ink meets, or null; with besideVowel the mark sits
 // in the vowels' row, as close under the letters as the vowels do: a
 // letter's or a sign's ink only has to be a pixel clear of it.
-static const InkRect* Meets(const MarkSetting& s, const InkRect& ink, bool besideVowel = false)
+static const InkRect* Meets(const MarkSetting& s, const InkRect& ink, const InkSpan* shape,
+                            bool besideVowel = false)
 {
     for (int i = 0; i < s.obstacleCount; i++) {
         const InkRect& o = s.obstacles[i];
-        if (InksMeet(ink, o, besideVowel && s.letterLike[i] ? 1 : s.gap))
+        if (ShapesMeet(ink, shape, o, s.shapes[i], besideVowel && s.letterLike[i] ? 1 : s.gap))
             return &o;
     }
     return nullptr;
@@ -42,10 +81,10 @@ static int Reach(const MarkSetting& s, int left, int right, bool below)
 
 // Moves ink outward past whatever it meets: each step clears one obstacle
 // and never comes back, so a few steps suffice.
-static InkRect Clear(const MarkSetting& s, InkRect ink, bool below)
+static InkRect Clear(const MarkSetting& s, InkRect ink, const InkSpan* shape, bool below)
 {
     for (int step = 0; step <= s.obstacleCount; step++) {
-        const InkRect* hit = Meets(s, ink);
+        const InkRect* hit = Meets(s, ink, shape);
         if (hit == nullptr)
             break;
         const int height = ink.bottom - ink.top;
@@ -70,16 +109,18 @@ static InkRect KeepInside(const InkRect& bounds, InkRect ink)
     return At(ink.left, ink.top, width, height);
 }
 
-static bool Fits(const MarkSetting& s, const InkRect& ink)
+static bool Fits(const MarkSetting& s, const InkRect& ink, const InkSpan* shape)
 {
-    return Meets(s, ink, true) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
+    return Meets(s, ink, shape, true) == nullptr && ink.left >= s.bounds.left && ink.right <= s.bounds.right
            && ink.top >= s.bounds.top && ink.bottom <= s.bounds.bottom;
 }
 
 // Beside the vowel, in its row: to its left first, as the eye reads on,
 // else to its right; at each side as near the vowel's middle height as the
-// inks around allow, the mark's ink always sharing rows with the vowel's.
-static bool BesideVowel(const MarkSetting& s, int width, int height, InkRect* out)
+// inks around allow, the mark's ink sharing rows with the vowel's or, where
+// a small size sets the vowel on the letters' last row, starting within
+// the gap under it.
+static bool BesideVowel(const MarkSetting& s, int width, int height, const InkSpan* shape, InkRect* out)
 {
     const InkRect& v = s.vowel;
     const int middle = (v.top + v.bottom - height) / 2;
@@ -87,25 +128,29 @@ static bool BesideVowel(const MarkSetting& s, int width, int height, InkRect* ou
     // or as little lower as the gap under the letters asks.
     const int highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
     const int aligned = (height <= v.bottom - v.top ? v.bottom - height : v.top) + s.gap;
-    const int lowest = aligned > v.bottom - 1 ? aligned : v.bottom - 1;
-    const int lefts[2] = {v.left - s.gap - width, v.right + s.gap};
-    for (int left : lefts) {
-        for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {
-            // middle, one lower, one higher, two lower...
-            const int top = middle + ((step & 1) != 0 ? (step + 1) / 2 : -(step / 2));
-            if (top < highest || top > lowest)
-                continue;
-            const InkRect ink = At(left, top, width, height);
-            if (Fits(s, ink)) {
-                *out = ink;
-                return true;
+    const int lowest = aligned > v.bottom + s.gap - 1 ? aligned : v.bottom + s.gap - 1;
+    // Clear of the vowel's box first; then nearer, where the two inks'
+    // rows leave room, as long as the mark does not go under the vowel.
+    for (int side = 0; side < 2; side++) {
+        for (int in = 0; in < width; in++) {
+            const int left = side == 0 ? v.left - s.gap - width + in : v.right + s.gap - in;
+            for (int step = 0; step <= 2 * (lowest - highest) + 1; step++) {
+                // middle, one lower, one higher, two lower...
+                const int top = middle + ((step & 1) != 0 ? (step + 1) / 2 : -(step / 2));
+                if (top < highest || top > lowest || (in > 0 && top >= v.bottom))
+                    continue;
+                const InkRect ink = At(left, top, width, height);
+                if (Fits(s, ink, shape)) {
+                    *out = ink;
+                    return true;
+                }
             }
         }
     }
     return false;
 }
 
-InkRect PlaceMark(const MarkSetting& s, int width, int height, bool below, MarkAlign align)
+InkRect PlaceMark(const MarkSetting& s, int width, int height, const InkSpan* shape, bool below, MarkAlign align)
 {
     const InkRect& letter = s.letter;
     int centre2 = letter.left + letter.right;  // twice the centre
@@ -117,10 +162,10 @@ InkRect PlaceMark(const MarkSetting& s, int width, int height, bool below, MarkA
 
     if (below && align == MARK_BESIDE && s.hasVowel) {
         InkRect beside;
-        if (BesideVowel(s, width, height, &beside))
+        if (BesideVowel(s, width, height, shape, &beside))
             return beside;
     }
     const int top = below ? Reach(s, left, left + width, true) + s.gap
                           : Reach(s, left, left + width, false) - s.gap - height;
-    return KeepInside(s.bounds, Clear(s, At(left, top, width, height), below));
+    return KeepInside(s.bounds, Clear(s, At(left, top, width, height), shape, below));
 }

@@ -6,12 +6,21 @@
 // before it and the neighbouring letters'.
 #pragma once
 
+#include <stdint.h>
+
 // Ink in pixels; right and bottom exclusive.
 struct InkRect {
     int left;
     int top;
     int right;
     int bottom;
+};
+
+// One row of a glyph's ink: its columns from the first to the last inked,
+// relative to the ink's left; empty when left >= right.
+struct InkSpan {
+    int16_t left;
+    int16_t right;
 };
 
 enum MarkAlign {
@@ -31,11 +40,18 @@ struct MarkSetting {
     int gap;        // the least room kept between two inks
     InkRect bounds;  // the mark's ink stays inside: the line and the pane
     InkRect obstacles[MAX_MARK_OBSTACLES];
+    // Each obstacle's rows, one span a row from its top; null: the whole box.
+    const InkSpan* shapes[MAX_MARK_OBSTACLES];
     bool letterLike[MAX_MARK_OBSTACLES];  // a letter's or a sign's ink, not a point's or a mark's
     int obstacleCount;
 };
 
-// Where the ink of a mark width x height goes.
-InkRect PlaceMark(const MarkSetting& setting, int width, int height, bool below, MarkAlign align);
-// Whether two inks come closer than gap to each other.
+// Where the ink of a mark width x height goes; shape (or null) is its rows.
+InkRect PlaceMark(const MarkSetting& setting, int width, int height, const InkSpan* shape, bool below,
+                  MarkAlign align);
+// Whether two inks' boxes come closer than gap to each other.
 bool InksMeet(const InkRect& a, const InkRect& b, int gap);
+// Whether two inks come closer than gap to each other, row by row where
+// their shapes are known: a diagonal stroke leaves room beside it that its
+// box would take.
+bool ShapesMeet(const InkRect& a, const InkSpan* aShape, const InkRect& b, const InkSpan* bShape, int gap);

@@ -14,7 +14,9 @@ enum {
     // Inks of the letters, points and marks drawn last that a mark keeps
     // clear of: its own cluster's and its neighbours'.
     RECENT_INKS = 24,
-    AHEAD_INKS = 8,
+    AHEAD_INKS = 12,
+    // The most inks one sign ahead and its points leave: a pair, a dagesh, a vowel, a holam.
+    AHEAD_CLUSTER = 4,
     // Batches of marks, one per pen height, drawn when full or at the end.
     MARK_LANES = 4,
 };
@@ -106,6 +108,13 @@ bool PlacePen(const PlacedGlyphs* placed, UnitDraw* draw, const InkRect* bowl, i
     return true;
 }
 
+// The rows of a placed unit's ink, or null.
+const InkSpan* DrawnShape(const PlacedGlyphs* placed, const UnitDraw& draw)
+{
+    const PlacedUnit* unit = KnownUnit(placed, draw);
+    return unit != nullptr ? ShapeOf(placed, *unit) : nullptr;
+}
+
 // The ink a placed unit leaves; false when unknown.
 bool InkOf(const PlacedGlyphs* placed, const UnitDraw& draw, InkRect* ink)
 {
@@ -155,9 +164,11 @@ struct Walk {
     InkRect vowel;
     bool lookedAhead;
     InkRect ahead[AHEAD_INKS];
+    const InkSpan* aheadShape[AHEAD_INKS];
     bool aheadLetter[AHEAD_INKS];
     int aheadCount;
     InkRect recent[RECENT_INKS];  // oldest first
+    const InkSpan* recentShape[RECENT_INKS];
     bool recentLetter[RECENT_INKS];  // a letter's or a sign's, not a point's or a mark's
     int recentCount;
 };
@@ -167,13 +178,15 @@ int WidthOf(const Walk& w, BYTE b)
     return w.table != nullptr ? w.table[b - FIRST_WIDTH_CODE] : 0;
 }
 
-void Remember(Walk* w, const InkRect& ink, bool letter = false)
+void Remember(Walk* w, const InkRect& ink, const InkSpan* shape, bool letter = false)
 {
     if (w->recentCount == RECENT_INKS) {
         memmove(w->recent, w->recent + 1, (RECENT_INKS - 1) * sizeof w->recent[0]);
+        memmove(w->recentShape, w->recentShape + 1, (RECENT_INKS - 1) * sizeof w->recentShape[0]);
         memmove(w->recentLetter, w->recentLetter + 1, (RECENT_INKS - 1) * sizeof w->recentLetter[0]);
         w->recentCount--;
     }
+    w->recentShape[w->recentCount] = shape;
     w->recentLetter[w->recentCount] = letter;
     w->recent[w->recentCount++] = ink;
 }
@@ -208,12 +221,15 @@ void AddAhead(Walk* w, const CodeUnits& units)
             continue;
         const WCHAR unit = units.draws[k].unit;
         w->aheadLetter[w->aheadCount] = !IsPointUnit(unit) && unit != HOLAM_UNIT;
+        w->aheadShape[w->aheadCount] = DrawnShape(w->placed, units.draws[k]);
         w->ahead[w->aheadCount++] = ink;
     }
 }
 
-// The ink of the sign or letter after the cluster (to its left) and of its
-// points, which are drawn later but where the walk will put them.
+// The ink of the signs and letters after the cluster (to its left) and of
+// their points, which are drawn later but where the walk will put them: as
+// many as lie within an em of the cluster, as a mark beside its vowel may
+// reach past a narrow letter to the one after it.
 void LookAhead(Walk* w, int i)
 {
     w->lookedAhead = true;
@@ -222,60 +238,63 @@ void LookAhead(Walk* w, int i)
     Walk ahead = *w;
     RECT r = w->letterBox;
     r.right = r.left;
-    // The first sign with ink: past the spaces, to the next word's letter.
+    const int reach = w->letterBox.left - w->placed->cellHeight;
     int j = i - 1;
-    BYTE b = 0;
-    CodeUnits units;
-    units.n = 0;
-    for (; j >= 0 && w->aheadCount == 0; j--) {
-        b = w->codes[j];
-        const ShownUnits shown = UnitsShown(b, 0, w->view);
-        if (shown.role != ROLE_BASE || SpaceLeftOut(w->codes, j, j + 2, w->view))
-            continue;
-        r.left = r.right - WidthOf(*w, b);
-        units = UnitsInBox(shown, b, r);
-        PlaceUnits(&ahead, &units, false);
-        AddAhead(w, units);
-        r.right = r.left;
-    }
-    if (w->aheadCount == 0)
-        return;
-    const int width = WidthOf(*w, b);
-    r.right = r.left;
-    j++;
-    int last = width;
-    for (j--; j >= 0 && ClassOfCode(b) == CODE_LETTER; j--) {
-        const BYTE p = w->codes[j];
-        const ShownUnits shown = UnitsShown(p, 0, w->view);
-        if (shown.role == ROLE_MARK || shown.role == ROLE_NONE)
-            continue;
-        if (shown.role != ROLE_POINT)
-            break;
-        if (p == HOLAM_CODE) {
-            r.right = r.left + HOLAM_BOX;
-            last = HOLAM_BOX;
-        } else {
-            r.right += last;
+    while (j >= 0 && r.left > reach && w->aheadCount + AHEAD_CLUSTER <= AHEAD_INKS) {
+        // The next sign with ink: past the spaces, to the next word's letter.
+        BYTE b = 0;
+        bool found = false;
+        CodeUnits units;
+        for (; j >= 0 && !found; j--) {
+            b = w->codes[j];
+            const ShownUnits shown = UnitsShown(b, 0, w->view);
+            if (shown.role != ROLE_BASE || SpaceLeftOut(w->codes, j, j + 2, w->view))
+                continue;
+            r.left = r.right - WidthOf(*w, b);
+            units = UnitsInBox(shown, b, r);
+            PlaceUnits(&ahead, &units, false);
+            const int before = w->aheadCount;
+            AddAhead(w, units);
+            found = w->aheadCount > before;
+            r.right = r.left;
         }
-        units = UnitsInBox(shown, p, r);
-        PlaceUnits(&ahead, &units, true);
-        AddAhead(w, units);
-        r.right = r.left;
+        if (!found)
+            return;
+        // Its points, stored before it, in its box.
+        int last = WidthOf(*w, b);
+        for (; j >= 0 && ClassOfCode(b) == CODE_LETTER; j--) {
+            const BYTE p = w->codes[j];
+            const ShownUnits shown = UnitsShown(p, 0, w->view);
+            if (shown.role == ROLE_MARK || shown.role == ROLE_NONE)
+                continue;
+            if (shown.role != ROLE_POINT)
+                break;
+            if (p == HOLAM_CODE) {
+                r.right = r.left + HOLAM_BOX;
+                last = HOLAM_BOX;
+            } else {
+                r.right += last;
+            }
+            units = UnitsInBox(shown, p, r);
+            PlaceUnits(&ahead, &units, true);
+            AddAhead(w, units);
+            r.right = r.left;
+        }
     }
 }
 
 // A final kaf with its vowel in the bowl stands in the way as its roof and
 // its stem, not as the box around both, so that marks may sit under the bowl.
-void RememberLetter(Walk* w, const InkRect& ink)
+void RememberLetter(Walk* w, const InkRect& ink, const InkSpan* shape)
 {
     if (w->bowl == nullptr) {
-        Remember(w, ink, true);
+        Remember(w, ink, shape, true);
         return;
     }
     const int stem = w->letterX + w->bowl->right;
     const int roof = w->letterY + w->bowl->top;
-    Remember(w, InkRect{ink.left, ink.top, ink.right, roof}, true);
-    Remember(w, InkRect{stem, ink.top, ink.right, ink.bottom}, true);
+    Remember(w, InkRect{ink.left, ink.top, ink.right, roof}, nullptr, true);
+    Remember(w, InkRect{stem, ink.top, ink.right, ink.bottom}, nullptr, true);
 }
 
 // Any sign with ink (a bracket, paseq, maqaf) stands in the marks' way;
@@ -291,16 +310,17 @@ void StartCluster(Walk* w, BYTE b, const CodeUnits& units, const RECT& r)
         InkRect ink;
         if (!InkOf(w->placed, units.draws[k], &ink))
             continue;
+        const InkSpan* shape = DrawnShape(w->placed, units.draws[k]);
         if (!letter) {
-            Remember(w, ink, true);
+            Remember(w, ink, shape, true);
             continue;
         }
         if (IsPointUnit(units.draws[k].unit) || units.draws[k].unit == HOLAM_UNIT) {
-            Remember(w, ink);
+            Remember(w, ink, shape);
             continue;
         }
         Unite(&w->letter, ink, &any);
-        RememberLetter(w, ink);
+        RememberLetter(w, ink, shape);
     }
     if (letter && any && w->bowl != nullptr) {
         // Marks below go under the bowl, not under the stem's foot.
@@ -329,7 +349,7 @@ void NotePoint(Walk* w, const CodeUnits& units)
         InkRect ink;
         if (!InkOf(w->placed, units.draws[k], &ink))
             continue;
-        Remember(w, ink);
+        Remember(w, ink, DrawnShape(w->placed, units.draws[k]));
         // A point that starts in the lowest quarter of the letter or under it.
         const int low = w->letter.bottom - (w->letter.bottom - w->letter.top) / 4;
         if (!w->hasVowel && ink.top >= low) {
@@ -358,10 +378,12 @@ void PlaceCodeMark(Walk* w, BYTE b, WCHAR unit, int i)
     s.obstacleCount = 0;
     for (int k = 0; k < w->recentCount; k++) {
         s.letterLike[s.obstacleCount] = w->recentLetter[k];
+        s.shapes[s.obstacleCount] = w->recentShape[k];
         s.obstacles[s.obstacleCount++] = w->recent[k];
     }
     for (int k = 0; k < w->aheadCount; k++) {
         s.letterLike[s.obstacleCount] = w->aheadLetter[k];
+        s.shapes[s.obstacleCount] = w->aheadShape[k];
         s.obstacles[s.obstacleCount++] = w->ahead[k];
     }
 
@@ -374,8 +396,10 @@ void PlaceCodeMark(Walk* w, BYTE b, WCHAR unit, int i)
     case CODE_MARK_PREPOSITIVE: below = IsMarkBelow(b); align = MARK_RIGHT_EDGE; break;
     default: break;  // marks above and rafe
     }
-    const InkRect ink = PlaceMark(s, glyph.inkRight - glyph.inkLeft, glyph.inkBottom - glyph.inkTop, below, align);
-    Remember(w, ink);
+    const InkSpan* shape = ShapeOf(w->placed, glyph);
+    const InkRect ink = PlaceMark(s, glyph.inkRight - glyph.inkLeft, glyph.inkBottom - glyph.inkTop, shape, below,
+                                  align);
+    Remember(w, ink, shape);
     UnitDraw draw = InBox(unit, b, 0, w->letterBox);
     draw.placed = true;
     draw.mark = true;

@@ -18,6 +18,10 @@ struct FontCacheEntry;
 enum {
     CODE_COUNT = 256,
     HOLAM_UNIT = 0x05B9,
+    // Rows of glyph shapes a font keeps: every point and mark and most
+    // letters at the largest sizes; a glyph past them is taken as its box.
+    SHAPE_SPANS = 12288,
+    NO_SHAPE = 0xFFFF,
 };
 
 // One UTF-16 unit as a lone centred DrawTextW draws it.
@@ -30,6 +34,7 @@ struct PlacedUnit {
     int16_t inkRight;
     int16_t inkBottom;
     bool batchable;  // the face has the glyph and its metrics are known
+    uint16_t shape;  // its first row in PlacedGlyphs::spans, or NO_SHAPE
 };
 
 // The units of every code as the view shows them (a pair's point first, a
@@ -43,6 +48,9 @@ struct PlacedGlyphs {
     // The open inside of a final kaf (plain, with dagesh) relative to its
     // pen and the cell's top, where its vowel goes; empty when not found.
     InkRect bowls[2];
+    // The units' ink row by row, one span a row from the ink's top.
+    InkSpan spans[SHAPE_SPANS];
+    int spanCount;
 };
 
 // One unit that code by code drawing draws: at the pen position found for
@@ -86,6 +94,9 @@ FontCacheEntry* WidthTableEntry(TextPane* pane);
 const PlacedGlyphs* PaneGlyphs(TextPane* pane);
 // The glyphs of entry's font in its view, measured when they are not yet.
 const PlacedGlyphs* EntryGlyphs(HDC dc, FontCacheEntry* entry);
+// The rows of a unit's ink (as many as its ink is high), or null where
+// only its box is known.
+const InkSpan* ShapeOf(const PlacedGlyphs* placed, const PlacedUnit& unit);
 // The bowl of a final kaf (plain or with dagesh) in placed's font; null for
 // another letter or a face where none was found.
 const InkRect* BowlOf(const PlacedGlyphs* placed, WCHAR letter);

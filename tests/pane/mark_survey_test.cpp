@@ -322,6 +322,7 @@ const Passage PASSAGES[] = {
 
 TEST(MarkSurvey, AccentsBelowGoBesideTheirVowelAndNoMarkTouchesInk)
 {
+    int allBelow = 0, allStacked = 0;
     for (const WCHAR* face : MARK_FACES) {
         for (int size : {14, 20}) {
             for (int dpi : {96, 192}) {
@@ -350,12 +351,19 @@ TEST(MarkSurvey, AccentsBelowGoBesideTheirVowelAndNoMarkTouchesInk)
                     printf("   first contact: %s\n", total.firstContact.c_str());
                 SCOPED_TRACE(Name(face) + " " + std::to_string(size) + " at " + std::to_string(dpi));
                 EXPECT_EQ(total.closeLines, 0) << "marks within the gap of another line's ink";
+                EXPECT_EQ(total.contacts, 0) << total.firstContact;
+                // Print stacks none; under a narrow letter whose neighbours'
+                // vowels leave no free column in the vowels' row, a few stack.
+                EXPECT_LE(total.stacked * 100, total.below * 5) << "accents below stacked under their vowel";
+                allBelow += total.below;
+                allStacked += total.stacked;
                 EXPECT_GE(height, pointsHeight);
                 // Lines close to the Points view's: once they were 1.35 to 1.7 times as tall.
                 EXPECT_LE(height * 100, pointsHeight * 125);
             }
         }
     }
+    EXPECT_LE(allStacked * 100, allBelow * 3) << allStacked << " of " << allBelow << " accents below stacked in all";
 }
 
 }  // namespace
