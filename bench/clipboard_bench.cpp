@@ -15,7 +15,7 @@
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 
 static BYTE* longest;  // the longest section's stream
 static int longestSection;

@@ -11,7 +11,7 @@
 
 #include "pane/text_pane.h"
 #include "program/app_state.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "settings/settings_store.h"
 #include "shell/reader_main.h"
 #include "shell/split_view.h"

@@ -5,7 +5,7 @@
 
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
-#include "../settings/registry_access.h"
+#include "../program/registry_access.h"
 
 static const WCHAR BOOKMARKS_VALUE[] = TEXT("Bookmarks");
 

@@ -5,7 +5,7 @@
 #include "../content/paragraph_stream.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 #include "rtf_body.h"
 
 enum { CR = 0x0D, LF = 0x0A };

@@ -4,7 +4,7 @@
 
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 #include "char_tables.h"
 
 ConversionBuffer sharedConversionBuffer;

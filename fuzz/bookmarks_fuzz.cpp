@@ -12,7 +12,7 @@
 #include "bookmarks/bookmarks.h"
 #include "index/index_stream.h"
 #include "program/app_state.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -15,7 +15,7 @@
 #include "pane/text_pane.h"
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 #include "fuzz_check.h"
 
 enum {

@@ -4,6 +4,7 @@
 #include "../content/verse_locator.h"
 #include "../content/verse_names.h"
 #include "../fontdlg/hebrew_face.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/prepare_dialog.h"
@@ -270,5 +271,5 @@ void GoToVerse(HWND window)
     ScrollToOffset(appState.topPane, place.offset);
     SyncScrollBars();
     RepaintPanes(window, REPAINT_ALL);
-    SavePlace();
+    SavePlace(PanesPlace());
 }

@@ -1,5 +1,6 @@
 // Measuring the glyphs code by code drawing places: each unit's extent and
-// ink in one font, the gap kept around marks, and a final kaf's bowl.
+// ink in one font and its rows, the gap kept around marks, and a final
+// kaf's bowl.
 #include <stdlib.h>
 #include <string.h>
 
@@ -47,7 +48,6 @@ static void MeasureUnit(HDC dc, WCHAR unit, long ascent, PlacedUnit* out)
     out->inkBottom = Narrow(top + (long)metrics.gmBlackBoxY);
     out->batchable = size.cx == out->extent && size.cy == out->cellHeight;
 }
-
 
 static bool InkAt(const BYTE* bits, int rowBytes, int col, int row)
 {

@@ -120,9 +120,23 @@ static bool Fits(const MarkSetting& s, const InkRect& ink, const InkSpan* shape)
 // inks around allow, the mark's ink sharing rows with the vowel's or, where
 // a small size sets the vowel on the letters' last row, starting within
 // the gap under it.
-static bool BesideVowel(const MarkSetting& s, int width, int height, const InkSpan* shape, InkRect* out)
+static bool BesideVowel(const MarkSetting& all, int width, int height, const InkSpan* shape, InkRect* out)
 {
-    const InkRect& v = s.vowel;
+    const InkRect& v = all.vowel;
+    // Only the inks near the vowel can meet the mark beside it: the others
+    // are left out once rather than tried at every place.
+    MarkSetting s = all;
+    const InkRect near = {v.left - 2 * all.gap - width, v.top - 2 * all.gap - height, v.right + 2 * all.gap + width,
+                          v.bottom + 2 * all.gap + height};
+    s.obstacleCount = 0;
+    for (int i = 0; i < all.obstacleCount; i++) {
+        if (!InksMeet(all.obstacles[i], near, 0))
+            continue;
+        s.obstacles[s.obstacleCount] = all.obstacles[i];
+        s.shapes[s.obstacleCount] = all.shapes[i];
+        s.letterLike[s.obstacleCount] = all.letterLike[i];
+        s.obstacleCount++;
+    }
     const int middle = (v.top + v.bottom - height) / 2;
     // Tops that keep the mark in the vowel's row, or the row in the mark's,
     // or as little lower as the gap under the letters asks.

@@ -18,8 +18,8 @@ struct FontCacheEntry;
 enum {
     CODE_COUNT = 256,
     HOLAM_UNIT = 0x05B9,
-    // Rows of glyph shapes a font keeps: every point and mark and most
-    // letters at the largest sizes; a glyph past them is taken as its box.
+    // Rows of glyph shapes a font keeps: every point's and mark's, then as
+    // many letters' as fit; a glyph past them is taken as its box.
     SHAPE_SPANS = 12288,
     NO_SHAPE = 0xFFFF,
 };

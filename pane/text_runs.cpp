@@ -5,7 +5,7 @@
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
 #include "../program/app_state.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 #include "text_pane.h"
 #include "view_units.h"
 

@@ -3,7 +3,7 @@
 #include "../content/char_tables.h"
 #include "../content/conversion.h"
 #include "../program/app_state.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 
 const char KEYBOARD_LETTERS[KEYBOARD_KEYS + 1] = "abcdefghijlkmonqprsutwvxyz{";
 

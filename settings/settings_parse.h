@@ -1,15 +1,10 @@
 // The pure rules by which stored settings become run-time values; the
-// registry access around them is in registry_access.cpp.
+// registry access around them is in program/registry_access.cpp.
 #pragma once
 
 #include "../platform/platform.h"
 #include "../program/font_spec.h"
-
-// A number from a value's data: REG_DWORD data of four bytes is the number
-// itself; any other data is read as UTF-16 text up to its first zero unit or
-// its end, each unit u adding (u - '0') to ten times the result, in 32-bit
-// arithmetic that wraps. No sign, and no unit is refused: "1a" reads as 59.
-DWORD NumberFromValueData(DWORD type, const BYTE* data, DWORD size);
+#include "../program/registry_access.h"
 
 // A stored face name into faceName: at most FACE_NAME_UNITS - 1 units, up to
 // the first zero unit or the end of the data (size in bytes), always ended.
@@ -19,14 +14,6 @@ void CopyFaceName(WCHAR* faceName, const BYTE* data, DWORD size);
 // most SEARCH_STRING_BYTES - 1 bytes, up to the first zero byte or the end
 // of the data, always ended.
 void CopySearchString(BYTE* searchString, const BYTE* data, DWORD size);
-
-// A number as the registry holds it: missing, a REG_DWORD of four bytes, or
-// data of any other type or size.
-enum { STORED_NONE, STORED_DWORD, STORED_OTHER };
-struct StoredNumber {
-    int kind;
-    DWORD value;  // meaningful for STORED_DWORD only
-};
 
 // The run-time values of the settings that can leave the reader broken.
 // Each gives its default when the value is missing, of another type or

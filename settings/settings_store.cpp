@@ -2,13 +2,10 @@
 
 #include <stdlib.h>
 
-#include "../bookmarks/bookmarks.h"
-#include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/split_state.h"
-#include "../resources/resource_ids.h"
-#include "flags.h"
-#include "registry_access.h"
+#include "../program/flags.h"
+#include "../program/registry_access.h"
 #include "settings_parse.h"
 
 // A stored "FontSize" that was refused is overwritten at exit even though
@@ -66,27 +63,23 @@ void LoadSettings()
     appState.lastPosition = Low16(ReadSettingDword(L"LastPosition", 0));
     appState.Flags = ReadSettingDword(L"Flags", FLAGS_DEFAULT);
     appState.currentSection = SectionFromStored(ReadStoredNumber(PRODUCT_KEY, L"Lesson"));
-    static const int bitmaps[3] = {IDB_TREE_PLUS, IDB_TREE_MINUS, IDB_TREE_PAGE};
-    for (int i = 0; i < 3; i++)
-        appState.treeBitmaps[i] = LoadBitmapW(appState.instance, MAKEINTRESOURCEW(bitmaps[i]));
     splitView.bottomSection = SplitCodeFromStored(ReadStoredNumber(PRODUCT_KEY, L"BottomSection"));
     const StoredNumber schedule = ReadStoredNumber(PRODUCT_KEY, L"IsraelSchedule");
     appState.israelSchedule = ScheduleFromStored(schedule, LocationSchedule());
     appState.scheduleChosen = ScheduleFromStored(schedule, -1) >= 0 ? 1 : 0;
     appState.chosenView = TextViewFromStored(ReadStoredNumber(PRODUCT_KEY, L"TextView"));
     splitView.bottomLastPosition = Low16(ReadSettingDword(L"BottomSectionLastPosition", 0));
-    LoadBookmarks();
     settingsLoaded = true;
 }
 
-static void WritePlace()
+static void WritePlace(const StoredPlace& place)
 {
-    if (appState.topPane != nullptr)
-        WriteSettingDword(L"LastPosition", appState.topPane->topLine);
-    if (appState.currentSection != 0)
-        WriteSettingDword(L"Lesson", appState.currentSection);
-    if (splitView.bottomPane != nullptr)
-        WriteSettingDword(L"BottomSectionLastPosition", splitView.bottomPane->topLine);
+    if (place.top)
+        WriteSettingDword(L"LastPosition", place.topLine);
+    if (place.section != 0)
+        WriteSettingDword(L"Lesson", place.section);
+    if (place.bottom)
+        WriteSettingDword(L"BottomSectionLastPosition", place.bottomLine);
 }
 
 void StoreTextView()
@@ -94,13 +87,13 @@ void StoreTextView()
     WriteSettingDword(L"TextView", (DWORD)appState.chosenView);
 }
 
-void SavePlace()
+void SavePlace(const StoredPlace& place)
 {
     if (settingsLoaded)
-        WritePlace();
+        WritePlace(place);
 }
 
-static void WriteSettings()
+static void WriteSettings(const StoredPlace& place)
 {
     if (appState.searchString[0] != 0)
         WriteSettingByteString(L"SearchString", appState.searchString);
@@ -110,7 +103,7 @@ static void WriteSettings()
         WriteSettingDword(L"FontSize", (DWORD)appState.fontSpec.size);
     if (appState.fontSpec.charBase != 0)
         WriteSettingDword(L"FontAsciiBase", (DWORD)appState.fontSpec.charBase);
-    WritePlace();
+    WritePlace(place);
     WriteSettingDword(L"Flags", appState.Flags);
     WriteSettingDword(L"BottomSection", (DWORD)splitView.bottomSection);
     StoreTextView();
@@ -118,28 +111,11 @@ static void WriteSettings()
         WriteSettingDword(L"IsraelSchedule", (DWORD)appState.israelSchedule);
 }
 
-void SaveSettings()
+bool SaveSettings(const StoredPlace& place)
 {
-    for (HBITMAP& bitmap : appState.treeBitmaps) {
-        if (bitmap != nullptr)
-            DeleteObject(bitmap);
-        bitmap = nullptr;
-    }
     const bool loaded = settingsLoaded;
     settingsLoaded = false;
     if (loaded)
-        WriteSettings();
-    if (appState.topPane != nullptr) {
-        DestroyTextPane(appState.topPane, 1);
-        appState.topPane = nullptr;
-    }
-    if (splitView.bottomPane != nullptr) {
-        DestroyTextPane(splitView.bottomPane, 1);
-        splitView.bottomPane = nullptr;
-    }
-    splitView.focusedPane = nullptr;
-    if (loaded)
-        SaveBookmarks();
-    FreeBookmarks();
-    PostQuitMessage(0);
+        WriteSettings(place);
+    return loaded;
 }

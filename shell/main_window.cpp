@@ -1,9 +1,11 @@
 #include "main_window.h"
 
 #include "../about/about_box.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
+#include "reader_session.h"
 #include "commands.h"
 #include "key_scroll.h"
 #include "menu_bar.h"
@@ -62,7 +64,7 @@ static LRESULT OnDestroy(HWND window)
     DestroyWindow(appState.menuBar);
     appState.menuBar = nullptr;
     SaveWindowPlace(window);
-    SaveSettings();
+    EndSession();
     return 0;
 }
 
@@ -71,7 +73,7 @@ static LRESULT OnActivate(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     // The user turns to something else: keep the place in case the run
     // never reaches its exit.
     if (LOWORD(wParam) == WA_INACTIVE)
-        SavePlace();
+        SavePlace(PanesPlace());
     if (ignoreActivate)
         return DefWindowProcW(window, message, wParam, lParam);
     if (LOWORD(wParam) != WA_INACTIVE)
@@ -131,7 +133,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DESTROY: return OnDestroy(window);
     case WM_SIZE: ResizePanes(window, lParam); return 0;
     case WM_ACTIVATE: return OnActivate(window, message, wParam, lParam);
-    case WM_ENDSESSION: if (wParam) SavePlace(); return 0;
+    case WM_ENDSESSION: if (wParam) SavePlace(PanesPlace()); return 0;
     case WM_PAINT: PaintPanes((HDC)wParam, window, REPAINT_ALL); return 0;
     case WM_SETTINGCHANGE: OnSettingChange(window, wParam, lParam); return 0;
     case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(window, message, wParam, lParam);

@@ -4,7 +4,7 @@
 #include "../program/app_state.h"
 #include "../program/split_state.h"
 #include "../resources/resource_ids.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 
 HMENU MenuPopup(UINT popupCommand)
 {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "../content/section_loader.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../settings/settings_store.h"
@@ -100,7 +101,7 @@ int ShowSection(HWND window, unsigned section)
     RepaintPanes(window, REPAINT_ALL);
     FollowScroll(window, appState.topPane);
     UpdateBookmarkCheck(true);
-    SavePlace();
+    SavePlace(PanesPlace());
     return 0;
 }
 

@@ -2,7 +2,7 @@
 // bottom area with its pane; and keeping the scroll bars in step.
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 #include "split_view.h"
 #include "this_week.h"
 #include "tikkun.h"

@@ -10,15 +10,15 @@
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
+#include "../program/registry_access.h"
+#include "../program/switches.h"
 #include "../resources/resource_ids.h"
-#include "../settings/registry_access.h"
-#include "../settings/settings_store.h"
 #include "main_window.h"
 #include "navigation.h"
+#include "reader_session.h"
 #include "reading_size.h"
 #include "split_view.h"
 #include "text_view.h"
-#include "../program/switches.h"
 #include "window_place.h"
 
 static const WCHAR MAIN_CLASS[] = L"Quillmere";
@@ -126,7 +126,7 @@ static HWND StartInstance(int showCommand)
     InitCommonControls();
     if (taskBarWindow != nullptr)
         ShowWindow(taskBarWindow, SW_HIDE);
-    LoadSettings();
+    StartSession();
     if (outOfMemory)
         return nullptr;
     SetCurrentSection(0, StartsOnThisWeek());
@@ -156,7 +156,7 @@ static HWND StartInstance(int showCommand)
 static void OutOfMemoryShutdown()
 {
     outOfMemory = true;
-    SaveSettings();
+    EndSession();
 }
 
 HWND StartReader(HINSTANCE instance, const WCHAR* commandLine, int showCommand)

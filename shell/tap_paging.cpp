@@ -4,7 +4,7 @@
 
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "../settings/flags.h"
+#include "../program/flags.h"
 #include "split_view.h"
 #include "this_week.h"
 #include "tikkun.h"

@@ -4,6 +4,7 @@
 #include "../calendar/week_notice.h"
 #include "../content/book_readings.h"
 #include "../content/section_loader.h"
+#include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"
@@ -96,7 +97,7 @@ static void ShowAtLine(HWND window, uint16_t line)
     ScrollToOffset(appState.topPane, line);
     SyncScrollBars();
     RepaintPanes(window, REPAINT_ALL);
-    SavePlace();
+    SavePlace(PanesPlace());
 }
 
 void ShowThisWeek(HWND window)

@@ -4,7 +4,7 @@
 
 #include "../program/app_state.h"
 #include "../program/switches.h"
-#include "../settings/registry_access.h"
+#include "../program/registry_access.h"
 #include "../settings/settings_parse.h"
 
 static const WCHAR PLACE_VALUE[] = L"WindowPlace";

@@ -10,7 +10,7 @@
 #include "bookmarks/bookmarks.h"
 #include "index/index_stream.h"
 #include "program/app_state.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 #include "support/clipboard_contents.h"
 #include "support/rtf_text.h"
 #include "support/message_box_log.h"

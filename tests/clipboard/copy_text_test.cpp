@@ -7,7 +7,7 @@
 #include "clipboard/copy_text.h"
 #include "content/section_loader.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 #include "support/case_name.h"
 #include "support/message_box_log.h"
 

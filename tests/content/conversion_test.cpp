@@ -7,7 +7,7 @@
 #include "content/char_tables.h"
 #include "content/conversion.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 #include "support/message_box_log.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/allocation.h"
 #include "reader/reader_fixture.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/reader_main.h"
 #include "support/message_box_log.h"
 

@@ -23,7 +23,7 @@
 #include "reader/reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "search/search_dialog.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/reader_main.h"
 #include "support/dialog_driver.h"
 #include "support/timing.h"

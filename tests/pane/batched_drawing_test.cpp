@@ -9,7 +9,7 @@
 #include "content/section_loader.h"
 #include "pane_fixture.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 
 namespace {
 

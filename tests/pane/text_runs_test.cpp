@@ -5,7 +5,7 @@
 #include "content/char_tables.h"
 #include "pane_fixture.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "pane/tikkun_sync.h"
 #include "pane_fixture.h"
 #include "program/app_state.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 
 namespace {
 

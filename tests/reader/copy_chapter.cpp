@@ -9,7 +9,7 @@
 
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "support/clipboard_contents.h"
 
 int wmain(int argc, wchar_t** argv)

@@ -10,7 +10,8 @@
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
+#include "settings/settings_parse.h"
 #include "shell/navigation.h"
 #include "shell/reader_main.h"
 

@@ -17,7 +17,7 @@
 #include "resources/resource_ids.h"
 #include "search/search_dialog.h"
 #include "search/typed_search.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "settings/settings_parse.h"
 #include "support/dialog_driver.h"
 

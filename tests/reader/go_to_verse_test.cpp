@@ -11,7 +11,7 @@
 #include "goto/go_to_verse.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "support/book_text.h"
 #include "support/dialog_driver.h"
 #include "support/message_box_log.h"

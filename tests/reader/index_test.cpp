@@ -13,7 +13,7 @@
 #include "index_driver.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"
 #include "support/message_box_log.h"

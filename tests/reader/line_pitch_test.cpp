@@ -6,7 +6,7 @@
 
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 
 namespace {
 

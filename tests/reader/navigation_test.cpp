@@ -1,5 +1,5 @@
 #include "reader_fixture.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/menus.h"
 #include "shell/this_week.h"
 

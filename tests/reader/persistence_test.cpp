@@ -5,7 +5,7 @@
 #include "fontdlg/first_size.h"
 #include "fontdlg/hebrew_face.h"
 #include "reader_fixture.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 
 namespace {
 

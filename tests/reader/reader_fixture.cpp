@@ -6,7 +6,7 @@
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/menus.h"
 #include "shell/reader_main.h"
 #include "shell/this_week.h"

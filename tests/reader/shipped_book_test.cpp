@@ -15,7 +15,7 @@
 #include "index_driver.h"
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/reader_main.h"
 #include "shell/search_again.h"
 #include "support/book_text.h"

@@ -3,7 +3,7 @@
 // the fall back to "Points" where the font has no accents.
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/menus.h"
 #include "support/message_box_log.h"
 

@@ -13,7 +13,7 @@
 #include "second_instance.h"
 #include "resources/resource_ids.h"
 #include "search/search_banner.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "settings/settings_store.h"
 #include "shell/reader_main.h"
 #include "shell/this_week.h"

@@ -18,7 +18,7 @@
 #include "search/search_dialog.h"
 #include "search/search_engine.h"
 #include "search/typed_search.h"
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "shell/navigation.h"
 #include "support/dialog_driver.h"
 #include "support/dialog_template.h"

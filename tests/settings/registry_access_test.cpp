@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "settings/registry_access.h"
+#include "program/registry_access.h"
 #include "support/message_box_log.h"
 
 namespace {

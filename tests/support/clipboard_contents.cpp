@@ -15,7 +15,7 @@
 #include "pane/text_pane.h"
 #include "program/app_state.h"
 #include "rtf_text.h"
-#include "settings/flags.h"
+#include "program/flags.h"
 
 UINT RtfClipboardFormat()
 {

@@ -6,7 +6,20 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "settings_parse.h"
+
+// A number as the registry holds it: missing, a REG_DWORD of four bytes, or
+// data of any other type or size.
+enum { STORED_NONE, STORED_DWORD, STORED_OTHER };
+struct StoredNumber {
+    int kind;
+    DWORD value;  // meaningful for STORED_DWORD only
+};
+
+// A number from a value's data: REG_DWORD data of four bytes is the number
+// itself; any other data is read as UTF-16 text up to its first zero unit or
+// its end, each unit u adding (u - '0') to ten times the result, in 32-bit
+// arithmetic that wraps. No sign, and no unit is refused: "1a" reads as 59.
+DWORD NumberFromValueData(DWORD type, const BYTE* data, DWORD size);
 
 extern const WCHAR PRODUCT_KEY[];  // the product's settings
 extern const WCHAR MAKER_KEY[];    // switches shared by the maker's programs; never written

@@ -3,8 +3,21 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../program/checked_alloc.h"
-#include "settings_parse.h"
+#include "checked_alloc.h"
+
+DWORD NumberFromValueData(DWORD type, const BYTE* data, DWORD size)
+{
+    if (type == REG_DWORD && size == 4)
+        return (DWORD)data[0] | (DWORD)data[1] << 8 | (DWORD)data[2] << 16 | (DWORD)data[3] << 24;
+    uint32_t result = 0;
+    for (DWORD i = 0; i + 1 < size; i += 2) {
+        const uint32_t unit = (uint32_t)data[i] | (uint32_t)data[i + 1] << 8;
+        if (unit == 0)
+            break;
+        result = result * 10u + (unit - 0x30u);
+    }
+    return result;
+}
 
 const WCHAR PRODUCT_KEY[] = TEXT("Software\\Harvelin\\Quillmere");
 const WCHAR MAKER_KEY[] = TEXT("software\\Harvelin");
