@@ -98,3 +98,41 @@ int ReadingsOfDay(long day, PortionSchedule schedule, ReadingPlan* out, int capa
             read++;
     return read;
 }
+
+int BookPlanCount()
+{
+    const BookPlans* plans = Plans();
+    return plans != nullptr ? plans->planCount : 0;
+}
+
+bool BookPlanAt(int n, ReadingPlan* out)
+{
+    const BookPlans* plans = Plans();
+    return plans != nullptr && out != nullptr && n >= 1 && n <= plans->planCount && DecodePlan(*plans, n, out);
+}
+
+void CountPlanDays(int* days, int capacity)
+{
+    if (days == nullptr || capacity <= 0)
+        return;
+    memset(days, 0, sizeof(int) * (size_t)capacity);
+    const BookPlans* plans = Plans();
+    if (plans == nullptr)
+        return;
+    const BookPlans& p = *plans;
+    for (int layer = 0; layer < p.layerCount; layer++) {
+        unsigned at = LayerOffset(p, layer);
+        const unsigned entries = PlansWord(p, at + 6);
+        at += PLANS_LAYER_FIXED_BYTES;
+        int day = 0, plan = 0;
+        for (unsigned e = 0; e < entries && at != 0; e++) {
+            unsigned count = 0;
+            at = ReadPlansEntry(p, at, &day, &count);
+            for (unsigned k = 0; k < count && at != 0; k++) {
+                at = ReadPlanNumber(p, at, &plan);
+                if (plan >= 1 && plan < capacity)
+                    days[plan]++;
+            }
+        }
+    }
+}

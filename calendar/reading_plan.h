@@ -29,3 +29,13 @@ struct ReadingPlan {
 // outside the years PORTION_FIRST_YEAR to PORTION_LAST_YEAR and when the
 // book has no plans (the book's plans are loaded on first use and kept).
 int ReadingsOfDay(long day, PortionSchedule schedule, ReadingPlan* out, int capacity);
+
+// Every plan of the book, for a look over all of them: how many there are,
+// and plan n (1..BookPlanCount()) into *out (false out of range, or for a
+// plan that does not fit the record).
+int BookPlanCount();
+bool BookPlanAt(int n, ReadingPlan* out);
+// How often the plans' tables of days give each plan: days[n] for plan n
+// (1..capacity - 1), each day of each type of year and schedule counted
+// once; days[0] stays 0.
+void CountPlanDays(int* days, int capacity);

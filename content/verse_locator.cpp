@@ -148,23 +148,38 @@ bool LocateVerse(VerseRef verse, VersePlace* place)
     return LocateSpans(&span, 1, place);
 }
 
+// The first section of table that holds every verse of the spans; 0 for none.
+static int FirstSectionHolding(const VerseSpans& table, const VerseSpan* spans, int count)
+{
+    for (int k = 0; k < count; k++)
+        if (!ValidSpan(table, spans[k]))
+            return 0;
+    for (int section = 1; section <= table.sections; section++) {
+        bool all = true;
+        for (int k = 0; k < count && all; k++)
+            all = SectionHoldsSpan(table, section, spans[k]);
+        if (all)
+            return section;
+    }
+    return 0;
+}
+
 bool LocateSpans(const VerseSpan* spans, int count, VersePlace* place)
 {
     *place = VersePlace{0, 0};
     VerseSpans table;
     if (spans == nullptr || count < 1 || !LoadVerseSpans(&table))
         return false;
-    for (int k = 0; k < count; k++)
-        if (!ValidSpan(table, spans[k]))
-            return false;
-    for (int section = 1; section <= table.sections; section++) {
-        bool all = true;
-        for (int k = 0; k < count && all; k++)
-            all = SectionHoldsSpan(table, section, spans[k]);
-        if (all)
-            return PlaceIn(table, section, spans[0].first, place);
-    }
-    return false;
+    const int section = FirstSectionHolding(table, spans, count);
+    return section != 0 && PlaceIn(table, section, spans[0].first, place);
+}
+
+int SectionHoldingSpans(const VerseSpan* spans, int count)
+{
+    VerseSpans table;
+    if (spans == nullptr || count < 1 || !LoadVerseSpans(&table))
+        return 0;
+    return FirstSectionHolding(table, spans, count);
 }
 
 int ChapterCount(int book)

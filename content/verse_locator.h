@@ -13,6 +13,8 @@ bool LocateVerse(VerseRef verse, VersePlace* place);
 // The first section that holds every verse of the spans, with the offset of
 // the first span's first verse; false when no one section holds them all.
 bool LocateSpans(const VerseSpan* spans, int count, VersePlace* place);
+// The same section without its line (nothing is decompressed); 0 for none.
+int SectionHoldingSpans(const VerseSpan* spans, int count);
 
 // The first verse that section writes; false for a section that holds none.
 bool SectionFirstVerse(int section, VerseRef* verse);

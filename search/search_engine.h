@@ -60,6 +60,7 @@ struct SearchWalk {
     const BYTE* paneText;       // the focused pane's text, or null
     uint16_t startOffset;       // SearchStartOffset of the focused pane
     SectionLoadFunction load;   // LoadSection, or a test's recording loader
+    unsigned singleFrom;        // sections from this one on show alone above, even ones too; 0 for none
 };
 
 struct SearchHit {
@@ -91,4 +92,7 @@ struct HitFocus {
 // @param bottomOpen      the bottom pane is shown
 // @param focusOnBottom   the bottom pane has the focus (and is open)
 // @param samePane        the hit lies in the focused pane's text
-HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane);
+// @param singleFrom      sections from this one on show alone above (below
+//                        them, whatever goes with them); 0 for none
+HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane,
+                      unsigned singleFrom = 0);

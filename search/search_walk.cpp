@@ -45,7 +45,8 @@ SearchHit FindNextHit(const SearchWalk* walk)
         s = s < count ? s + 1 : 1;
         if (s == walk->startSection)
             break;
-        if ((!walk->bottomOpen && s % 2 == 0) || walk->load == nullptr)
+        const bool paired = walk->singleFrom == 0 || s < walk->singleFrom;
+        if ((!walk->bottomOpen && paired && s % 2 == 0) || walk->load == nullptr)
             continue;
         int error = 0;
         BYTE* text = walk->load((int)s, &error);
@@ -83,7 +84,8 @@ SearchHit FindNextHit(const SearchWalk* walk)
     return result;
 }
 
-HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane)
+HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, bool focusOnBottom, bool samePane,
+                      unsigned singleFrom)
 {
     HitFocus focus = {shownTop, focusOnBottom, false, false};
     // A hit in the focused pane's own text stays where it is.
@@ -92,6 +94,12 @@ HitFocus PlanHitFocus(unsigned shownTop, unsigned hitSection, bool bottomOpen, b
     focus.focusBottom = false;
     if (hitSection == shownTop)
         return focus;
+    // A section that shows alone comes above, with what goes with it below.
+    if (singleFrom != 0 && hitSection >= singleFrom) {
+        focus.currentSection = hitSection;
+        focus.loadBottom = true;
+        return focus;
+    }
     if (bottomOpen && hitSection == shownTop + 1) {
         focus.focusBottom = true;
         return focus;

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "../calendar/section_partner.h"
+#include "../content/section_cycle.h"
 #include "../content/section_loader.h"
 #include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
@@ -105,41 +107,84 @@ int ShowSection(HWND window, unsigned section)
     return 0;
 }
 
+// The lower pane without text: under a section that goes with no other.
+static void EmptyBottomPane(TextPane* pane)
+{
+    LayoutText(pane, nullptr, 1);
+    pane->topLine = 0;
+    pane->lineCount = 0;
+    if (pane->lines != nullptr)
+        pane->lines[0] = LineRecord{};
+}
+
+// What the lower pane shows: the next section (after the pairs' last
+// haftarah the first, as Next goes round), or
+// in the tikkun the same one as the scroll writes it; under a section after
+// the portions' pairs, what goes with it (section 0: nothing).
+static VersePlace BottomPlace()
+{
+    const unsigned current = appState.currentSection;
+    const TextPane* bottom = splitView.bottomPane;
+    if (bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER))
+        return VersePlace{(uint16_t)current, 0};
+    const bool portions = BookOfPortions();
+    VersePlace place = {};
+    if (portions && current > PAIRED_SECTIONS) {
+        SectionPartner((int)current, &place);
+        return place;
+    }
+    const unsigned next = current + 1;
+    return VersePlace{(uint16_t)(portions && next == PAIRED_SECTIONS + 1 ? 1 : next), 0};
+}
+
+unsigned BottomPaneSection()
+{
+    return BottomPlace().section;
+}
+
+unsigned SingleSectionsFrom()
+{
+    return BookOfPortions() ? PAIRED_SECTIONS + 1u : 0u;
+}
+
 int LoadBottomSection(HWND window)
 {
-    // The next section, or in the tikkun the same one as the scroll writes it.
-    const TextPane* bottom = splitView.bottomPane;
-    const bool same = bottom != nullptr && ShowsCurrentSection(bottom->view, PART_LOWER);
-    BYTE* text = LoadPaneText(bottom, appState.currentSection + (same ? 0u : 1u));
+    TextPane* bottom = splitView.bottomPane;
+    const VersePlace place = BottomPlace();
+    if (place.section == 0) {
+        if (bottom != nullptr)
+            EmptyBottomPane(bottom);
+        return 0;
+    }
+    BYTE* text = LoadPaneText(bottom, place.section);
     // Below the book's last section comes its first, as Next goes round.
-    if (text == nullptr && !same && appState.currentSection >= BookSectionCount())
+    if (text == nullptr && appState.currentSection >= BookSectionCount())
         text = LoadPaneText(bottom, 1);
     if (text == nullptr)
         return MessageBoxW(window, L"Resource not found", L"Error", MB_OK | MB_ICONEXCLAMATION);
-    if (splitView.bottomPane == nullptr) {
+    if (bottom == nullptr) {
         free(text);
         return 0;
     }
-    return LaySectionOut(splitView.bottomPane, text);
+    const int refused = LaySectionOut(bottom, text);
+    if (refused == 0 && place.offset != 0)
+        ScrollToOffset(bottom, place.offset);
+    return refused;
 }
 
 int StepSection(HWND window, int step)
 {
     const int count = BookSectionCount();
-    int n = appState.currentSection + step;
-    if (n > count)
-        n = 1;
-    else if (n < 1)
-        n = LastPairSection(count);
-    return ShowSection(window, (unsigned)n);
+    const int paired = BookOfPortions() ? (int)PAIRED_SECTIONS : count;
+    return ShowSection(window, (unsigned)SteppedSection(appState.currentSection, step, count, paired));
 }
 
 int NextSection(HWND window)
 {
-    return StepSection(window, +2);
+    return StepSection(window, +1);
 }
 
 int PreviousSection(HWND window)
 {
-    return StepSection(window, -2);
+    return StepSection(window, -1);
 }

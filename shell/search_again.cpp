@@ -81,9 +81,10 @@ int SearchAgain(HWND window)
     // still has the focus: the search goes on from the top pane.
     // In the tikkun the lower pane writes the upper one's section again.
     const bool bottomOpen = splitView.bottomSection >= 10 && !ScrollTextBelow();
-    const bool onBottom = bottomOpen && splitView.focusedPane != nullptr
+    const unsigned bottomSection = BottomPaneSection();
+    const bool onBottom = bottomOpen && bottomSection != 0 && splitView.focusedPane != nullptr
                           && splitView.focusedPane == splitView.bottomPane;
-    const unsigned startSection = appState.currentSection + (onBottom ? 1u : 0u);
+    const unsigned startSection = onBottom ? bottomSection : appState.currentSection;
     const TextPane* focused = onBottom ? splitView.bottomPane : appState.topPane;
     SearchWalk walk = {};
     walk.pattern = appState.searchString;
@@ -92,6 +93,7 @@ int SearchAgain(HWND window)
     walk.paneText = focused != nullptr ? focused->text : nullptr;
     walk.startOffset = SearchStartOffset(focused);
     walk.load = LoadSection;
+    walk.singleFrom = SingleSectionsFrom();
 
     // Loading and searching the whole book takes a moment on a slow device.
     HCURSOR oldCursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -105,7 +107,7 @@ int SearchAgain(HWND window)
     }
     const uint16_t shownSection = appState.currentSection;
     const uint32_t shownFlags = appState.Flags;
-    const HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane);
+    const HitFocus focus = PlanHitFocus(shownSection, hit.section, bottomOpen, onBottom, hit.samePane, walk.singleFrom);
     TextPane* pane = FocusHitSection(window, focus);
     if (!hit.samePane && pane == nullptr) {
         free(hit.text);

@@ -1,6 +1,6 @@
 // The shipped book in the running reader, built with the resources that
 // quillmere.exe carries: the portions and their haftarot in pairs, then the
-// special haftarot and the Megillot, the wrap round them, the index of the five books, a search across the
+// special haftarot and the Megillot one at a time, the wrap round each, the index of the five books, a search across the
 // whole book and Copy of each pane. Prints the time of F3 to the last
 // haftarah and of the start against a trivial window's.
 #include <stdio.h>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/section_partner.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "index/index_dialog.h"
@@ -16,6 +17,7 @@
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "program/registry_access.h"
+#include "shell/navigation.h"
 #include "shell/reader_main.h"
 #include "shell/search_again.h"
 #include "support/book_text.h"
@@ -51,32 +53,66 @@ bool ShowsPortion(int section, const char* name)
            && Title(splitView.bottomPane) == SourceText(std::string("הפטרת ") + name);
 }
 
-TEST_F(Reader, ShippedBookStartsAtBereshitAndStepsRoundItsPortions)
+// What the lower pane shows under the current section after the pairs:
+// the section and line SectionPartner names, else nothing.
+void ExpectPartnerBelow(int section)
+{
+    VersePlace place = {};
+    if (!SectionPartner(section, &place)) {
+        EXPECT_EQ(splitView.bottomPane->text, nullptr) << "nothing under " << section;
+        return;
+    }
+    EXPECT_TRUE(PaneShows(splitView.bottomPane, place.section)) << place.section << " under " << section;
+    TextPane* bottom = splitView.bottomPane;
+    const int shown = bottom->topLine;
+    if (place.offset == 0) {
+        EXPECT_EQ(shown, 0) << "under " << section;
+        return;
+    }
+    // The line that holds the reading's first verse, where Go To Verse puts it.
+    ScrollToOffset(bottom, place.offset);
+    EXPECT_GT(bottom->topLine, 0);
+    EXPECT_EQ(shown, bottom->topLine) << "the reading's first verse at the top under " << section;
+}
+
+TEST_F(Reader, ShippedBookStepsRoundThePortionsAndRoundTheSectionsAfterThem)
 {
     window = StartTestReader();
     ASSERT_NE(window, nullptr);
     const int count = BookSectionCount();
-    ASSERT_GT(count, 108);
-    ASSERT_EQ(count % 2, 0) << "the sections after the portions pair up too";
+    ASSERT_GT(count, PAIRED_SECTIONS + 2);
     EXPECT_TRUE(ShowsPortion(1, "בראשית"));
-    Command(CMD_NEXT);
-    EXPECT_TRUE(ShowsPortion(3, "נח"));
-    Command(CMD_PREVIOUS);
-    Command(CMD_PREVIOUS);
-    // The last pair: the last two Megillot.
-    EXPECT_EQ(appState.currentSection, count - 1) << "Previous from the first pair shows the last";
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, count));
-    EXPECT_TRUE(Title(appState.topPane) == SourceText("מגילת איכה"));
-    EXPECT_TRUE(Title(splitView.bottomPane) == SourceText("קהלת"));
-    Command(CMD_NEXT);
-    EXPECT_TRUE(ShowsPortion(1, "בראשית")) << "Next from the last pair shows the first";
-    Command(CMD_PREVIOUS);
-    while (appState.currentSection > 107)
-        Command(CMD_PREVIOUS);
-    EXPECT_TRUE(ShowsPortion(107, "וזאת הברכה"));
-    Command(CMD_NEXT);
-    EXPECT_EQ(appState.currentSection, 109) << "the special haftarot follow the last portion";
-    EXPECT_TRUE(Title(appState.topPane) == SourceText("הפטרת שבת ראש חודש"));
+    struct Step {
+        UINT command;
+        int top;
+        const char* portion;  // the pair shown, else null: the section and its partner
+    };
+    const Step steps[] = {
+        {CMD_PREVIOUS, 107, "וזאת הברכה"}, {CMD_NEXT, 1, "בראשית"}, {CMD_NEXT, 3, "נח"},
+        {CMD_PREVIOUS, 1, "בראשית"},       {0, 109, nullptr},        {CMD_PREVIOUS, count, nullptr},
+        {CMD_NEXT, 109, nullptr},           {CMD_NEXT, 110, nullptr},
+    };
+    for (const Step& s : steps) {
+        if (s.command != 0)
+            Command(s.command);
+        else
+            ShowSection(window, (unsigned)s.top);
+        EXPECT_EQ(appState.currentSection, s.top);
+        EXPECT_TRUE(PaneShows(appState.topPane, s.top)) << s.top;
+        if (s.portion != nullptr)
+            EXPECT_TRUE(ShowsPortion(s.top, s.portion)) << s.portion;
+        else
+            ExpectPartnerBelow(s.top);
+    }
+    EXPECT_TRUE(Title(appState.topPane) == SourceText("הפטרת שבת מחר חודש"));
+    // One at a time through every section after the pairs, round to the first of them.
+    for (int section = 111; section <= count + 1; section++) {
+        Command(CMD_NEXT);
+        const int expected = section <= count ? section : PAIRED_SECTIONS + 1;
+        ASSERT_EQ(appState.currentSection, expected);
+        EXPECT_TRUE(PaneShows(appState.topPane, expected));
+        ExpectPartnerBelow(expected);
+    }
 }
 
 TEST_F(Reader, ShippedBookKeepsAStoredLessonWithinItsSections)
@@ -156,9 +192,9 @@ TEST_F(Reader, ShippedIndexOpensOnTheCurrentBooksFolderAndChoosesFromAClosedOne)
 }
 
 // Ecclesiastes, the book's last section, chosen in the index's last folder:
-// it opens above with the first section after it below, as Next goes round,
-// and no "Resource not found" for a section past the last.
-TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithTheFirstSectionBelow)
+// it opens above with the Torah reading of Sukkot's Sabbath below, at its
+// first verse, and no "Resource not found" for a section past the last.
+TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithItsFestivalsReadingBelow)
 {
     // A size at which the last folder's entries show without scrolling.
     StoreDword(PRODUCT_KEY, L"FontSize", 16);
@@ -177,7 +213,8 @@ TEST_F(Reader, ShippedIndexChoosesTheLastMegillahWithTheFirstSectionBelow)
     StopMessageBoxLog();
     EXPECT_EQ(appState.currentSection, count);
     EXPECT_TRUE(Title(appState.topPane) == SourceText("קהלת"));
-    EXPECT_TRUE(PaneShows(splitView.bottomPane, 1));
+    EXPECT_TRUE(Title(splitView.bottomPane) == SourceText("פרשת כי תשא"));
+    ExpectPartnerBelow(count);
 }
 
 TEST_F(Reader, ShippedBookSearchFromTheFirstSectionFindsAWordOfTheLastHaftarah)

@@ -142,19 +142,22 @@ struct WalkCase {
     const char* loads;
     unsigned hitSection;
     bool samePane;
+    unsigned singleFrom;
 };
 
 // The pane's text is MakeStream({"xy", "xaby"}): the word's last code at 9,
 // its paragraph's text at 7..10.
 const WalkCase WALK_CASES[] = {
-    {"closed bottom pane from 9: 1 and 3, never an even one", {3}, 9, false, false, 0, "1 3", 3, false},
-    {"open bottom pane from 1: a hit in 4", {4}, 1, true, false, 0, "2 3 4", 4, false},
-    {"the other pane of the pair", {2}, 1, true, false, 0, "2", 2, false},
-    {"below the start in the pane itself: nothing loaded", {}, 5, true, true, 11, "", 5, true},
+    {"closed bottom pane from 9: 1 and 3, never an even one", {3}, 9, false, false, 0, "1 3", 3, false, 0},
+    {"open bottom pane from 1: a hit in 4", {4}, 1, true, false, 0, "2 3 4", 4, false, 0},
+    {"the other pane of the pair", {2}, 1, true, false, 0, "2", 2, false, 0},
+    {"below the start in the pane itself: nothing loaded", {}, 5, true, true, 11, "", 5, true, 0},
     {"the only hit above the start: found after a full cycle", {}, 5, true, true, 8, "6 7 8 9 10 1 2 3 4", 5,
-     true},
-    {"focus on a closed bottom pane: one cycle, then not found", {}, 2, false, false, 0, "3 5 7 9 1", 0, false},
-    {"nothing anywhere with the bottom open", {}, 7, true, false, 0, "8 9 10 1 2 3 4 5 6", 0, false},
+     true, 0},
+    {"focus on a closed bottom pane: one cycle, then not found", {}, 2, false, false, 0, "3 5 7 9 1", 0, false, 0},
+    {"nothing anywhere with the bottom open", {}, 7, true, false, 0, "8 9 10 1 2 3 4 5 6", 0, false, 0},
+    {"bottom closed, sections from 7 alone: the even ones after it searched too", {10}, 5, false, false, 0, "7 8 9 10",
+     10, false, 7},
 };
 
 TEST(FindNextHit, WalkOrder)
@@ -167,7 +170,8 @@ TEST(FindNextHit, WalkOrder)
         loaded.clear();
         BYTE* paneText = MakeStream({"xy", c.paneHolds ? "xaby" : "xy"});
         const std::vector<BYTE> pattern = Pattern("ab");
-        SearchWalk walk = {pattern.data(), c.startSection, c.bottomOpen, paneText, c.startOffset, RecordingLoader};
+        SearchWalk walk = {pattern.data(), c.startSection, c.bottomOpen, paneText, c.startOffset, RecordingLoader,
+                           c.singleFrom};
         SearchHit hit = FindNextHit(&walk);
         EXPECT_EQ(Sections(loaded), c.loads) << c.name;
         EXPECT_EQ(hit.section, c.hitSection) << c.name;
@@ -261,26 +265,32 @@ struct FocusCase {
     bool samePane;
     unsigned newCurrent;
     bool focusBottom, loadBottom, loadTop;
+    unsigned singleFrom;
 };
 
 const FocusCase FOCUS_CASES[] = {
-    {"a hit in 4 from the pair 1, 2: 3 above, 4 below", 1, 4, true, false, false, 3, true, false, true},
-    {"a hit in 2 from 1: the pair stays", 1, 2, true, false, false, 1, true, false, false},
-    {"a hit in 3 from the bottom pane on 2: 4 is loaded below", 1, 3, true, true, false, 3, false, true, false},
-    {"a hit in 1 from the bottom pane on 2: the top pane", 1, 1, true, true, false, 1, false, false, false},
-    {"a hit in 5 from an even top section 4", 4, 5, true, false, false, 4, true, false, false},
-    {"a hit in 6 from an even top section 2: 5 above, 6 below", 2, 6, true, false, false, 5, true, false, true},
-    {"a hit in 7 from an even top section 2: 7 above, 8 below", 2, 7, true, true, false, 7, false, true, false},
-    {"a hit in the focused bottom pane itself", 1, 2, true, true, true, 1, true, false, false},
-    {"a hit in the top pane of an even pair stays there", 4, 4, true, false, true, 4, false, false, false},
-    {"bottom closed, even top 2: a hit in 3 shows above", 2, 3, false, false, false, 3, false, true, false},
-    {"bottom closed: a hit in 5 from 1", 1, 5, false, false, false, 5, false, true, false},
+    {"a hit in 4 from the pair 1, 2: 3 above, 4 below", 1, 4, true, false, false, 3, true, false, true, 0},
+    {"a hit in 2 from 1: the pair stays", 1, 2, true, false, false, 1, true, false, false, 0},
+    {"a hit in 3 from the bottom pane on 2: 4 is loaded below", 1, 3, true, true, false, 3, false, true, false, 0},
+    {"a hit in 1 from the bottom pane on 2: the top pane", 1, 1, true, true, false, 1, false, false, false, 0},
+    {"a hit in 5 from an even top section 4", 4, 5, true, false, false, 4, true, false, false, 0},
+    {"a hit in 6 from an even top section 2: 5 above, 6 below", 2, 6, true, false, false, 5, true, false, true, 0},
+    {"a hit in 7 from an even top section 2: 7 above, 8 below", 2, 7, true, true, false, 7, false, true, false, 0},
+    {"a hit in the focused bottom pane itself", 1, 2, true, true, true, 1, true, false, false, 0},
+    {"a hit in the top pane of an even pair stays there", 4, 4, true, false, true, 4, false, false, false, 0},
+    {"bottom closed, even top 2: a hit in 3 shows above", 2, 3, false, false, false, 3, false, true, false, 0},
+    {"bottom closed: a hit in 5 from 1", 1, 5, false, false, false, 5, false, true, false, 0},
+    // Sections from 7 on show alone above.
+    {"a hit in 8, shown alone: above, with what goes with it below", 7, 8, true, false, false, 8, false, true, false, 7},
+    {"a hit in 8 from the pair 5, 6", 5, 8, true, false, false, 8, false, true, false, 7},
+    {"a hit in 7 from the last pair's haftarah above", 6, 7, true, false, false, 7, false, true, false, 7},
+    {"a hit in 4 from 8: the pair 3, 4", 8, 4, true, false, false, 3, true, false, true, 7},
 };
 
 TEST(PlanHitFocus, TheCurrentSectionAboveAndTheOneAfterItBelow)
 {
     for (const FocusCase& c : FOCUS_CASES) {
-        const HitFocus f = PlanHitFocus(c.shownTop, c.hit, c.bottomOpen, c.onBottom, c.samePane);
+        const HitFocus f = PlanHitFocus(c.shownTop, c.hit, c.bottomOpen, c.onBottom, c.samePane, c.singleFrom);
         EXPECT_EQ(f.currentSection, c.newCurrent) << c.name;
         EXPECT_EQ(f.focusBottom, c.focusBottom) << c.name;
         EXPECT_EQ(f.loadBottom, c.loadBottom) << c.name;
