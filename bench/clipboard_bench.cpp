@@ -10,6 +10,7 @@
 
 #include "clipboard/copy_text.h"
 #include "clipboard/rtf_body.h"
+#include "content/char_tables.h"
 #include "content/conversion.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
@@ -42,7 +43,7 @@ static bool LoadLongest()
         }
     }
     // As Copy with a Unicode font and Reverse off converts it.
-    appState.fontSpec.charBase = 1488;
+    appState.fontSpec.charBase = CHAR_BASE_UNICODE;
     appState.Flags = FLAG_REVERSE;
     return true;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bookmarks/bookmarks.h"
+#include "content/char_tables.h"
 #include "content/section_loader.h"
 #include "index/index_list.h"
 #include "pane/text_pane.h"
@@ -28,7 +29,7 @@ static void UseReaderFont()
     appState = AppState();
     UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
     appState.fontSpec.size = FONT_SIZE;
-    appState.fontSpec.charBase = 1488;
+    appState.fontSpec.charBase = CHAR_BASE_UNICODE;
     static const BYTE glyph[18] = {0xFF, 0x80, 0x80, 0x80};
     for (HBITMAP& bitmap : appState.treeBitmaps)
         bitmap = CreateBitmap(9, 9, 1, 1, glyph);

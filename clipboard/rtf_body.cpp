@@ -4,19 +4,7 @@
 #include "../program/checked_alloc.h"
 #include "rtf_look.h"
 
-enum : WCHAR { LAST_HEBREW_LETTER = 0x05EA };
-
 static const char PARAGRAPH_END[] = "\\par\\par\r\n";
-
-const WCHAR* FindDecomposition(WCHAR unit)
-{
-    if (unit <= LAST_HEBREW_LETTER)
-        return nullptr;
-    for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++)
-        if (DECOMPOSITION_TABLE[row][0] == unit)
-            return DECOMPOSITION_TABLE[row];
-    return nullptr;
-}
 
 // Writes (out not null) or only counts the body: one routine for both
 // passes, so the measure can never fall short of what is written.

@@ -4,10 +4,6 @@
 
 #include "../platform/platform.h"
 
-// The DECOMPOSITION_TABLE row of a presentation form, or null; units up to
-// U+05EA are never looked up.
-const WCHAR* FindDecomposition(WCHAR unit);
-
 // Bytes of the body of units (zero-terminated text form), its terminator
 // not counted. With the stream the text form was written from, each
 // paragraph keeps its look (alignment, bold, size); without, all are plain.

@@ -48,6 +48,7 @@ enum {
     // for a step of -64 to 63 (step + 64), else two holding the number with
     // the first's top bit set. A day reads what the last layer that holds for its year and
     // schedule and has an entry for it says.
+    PLANS_MAX_BYTES = 0xFFFF,  // what the u16 offsets reach
     PLANS_HEADER_BYTES = 4,
     PLAN_FIXED_BYTES = 4,
     PLAN_PART_FIXED_BYTES = 3,

@@ -15,6 +15,7 @@ enum {
     // reading; then the texts, each in the book's codes in reading order
     // (first letter first) with a terminating zero. A text field holds its
     // byte offset from the resource's start, 0 for none.
+    READINGS_MAX_BYTES = 0xFFFF,  // what the text fields' offsets reach
     READINGS_HEADER_WORDS = 2,
     PORTION_RECORD_WORDS = 4,
     SPECIAL_RECORD_WORDS = 13,

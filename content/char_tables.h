@@ -1,7 +1,8 @@
 // The program's one-byte character codes and their tables. Codes 16..123
-// have table entries; codes 1..15 and 124..144 are the cantillation marks,
-// meteg, paseq, maqaf, sof pasuq and rafe; every other code stands for the
-// UTF-16 unit of the same value.
+// are the letters, points and signs; codes 1..15 and 124..144 are the
+// cantillation marks, meteg, paseq, maqaf, sof pasuq and rafe; CODE_TABLE
+// has a row for each. Every other code stands for the UTF-16 unit of the
+// same value.
 //
 // A letter's cluster, in reading order: the letter's code, its points, then
 // its meteg and marks (the book stores each paragraph reversed, so there the
@@ -13,7 +14,6 @@
 enum {
     FIRST_TABLE_CODE = 16,
     LAST_TABLE_CODE = 123,
-    TABLE_CODE_COUNT = LAST_TABLE_CODE - FIRST_TABLE_CODE + 1,  // 108
     FIRST_POINT_CODE = 21,  // vowel points: drawn without advancing
     LAST_POINT_CODE = 31,
     HOLAM_CODE = 31,
@@ -23,16 +23,13 @@ enum {
     ALEF_CODE = 97,
 };
 
-// The marks' codes. PalmDoc stores 9..15 and 124..127 as single literals, so
-// the commonest marks have those; the rest cost an escape byte each.
+// The marks' codes that the program names. PalmDoc stores 9..15 and
+// 124..127 as single literals, so the commonest marks have those; the rest
+// cost an escape byte each. CODE_TABLE holds every mark.
 enum {
     REVIA_CODE = 1,
     TEVIR_CODE = 2,
-    GERESH_CODE = 3,
-    DARGA_CODE = 4,
     TELISHA_QETANA_CODE = 5,
-    GERSHAYIM_CODE = 6,
-    ZAQEF_GADOL_CODE = 7,
     PASEQ_CODE = 8,
     MAQAF_CODE = 9,
     TIPEHA_CODE = 10,
@@ -49,21 +46,11 @@ enum {
     TELISHA_GEDOLA_CODE = 129,
     ZINOR_CODE = 130,
     SEGOLTA_CODE = 131,
-    PAZER_CODE = 132,
-    UPPER_DOT_CODE = 133,
-    ZARQA_CODE = 134,
-    MERKHA_KEFULA_CODE = 135,
-    YERAH_BEN_YOMO_CODE = 136,
-    QARNEY_PARA_CODE = 137,
-    SHALSHELET_CODE = 138,
-    GERESH_MUQDAM_CODE = 139,
-    ATNAH_HAFUKH_CODE = 140,
-    OLE_CODE = 141,
-    ILUY_CODE = 142,
     DEHI_CODE = 143,
     RAFE_CODE = 144,  // a point, drawn above
     FIRST_HIGH_MARK_CODE = 124,
     LAST_MARK_CODE = 144,
+    CODE_TABLE_ROWS = LAST_MARK_CODE + 1,  // rows of CODE_TABLE
 };
 
 enum CodeClass {
@@ -103,20 +90,25 @@ enum {
     CHAR_BASE_LATIN = 97,      // alef at 'a'
 };
 
-struct GlyphEntry {
-    WCHAR first;
-    WCHAR second;  // 0: the code yields first alone
+// One row per code 0..LAST_MARK_CODE: everything the program knows of it.
+struct CodeEntry {
+    WCHAR unicode;   // its Unicode unit; for a pair code, the point
+    WCHAR second;    // a pair code's letter after the point, else 0
+    BYTE eightBit;   // its byte in the 8-bit bases, 0 for none
+    BYTE codeClass;  // a CodeClass
+    BYTE below;      // a mark drawn below its letter
+    BYTE combining;  // the canonical combining class of unicode
+    const char* name;
 };
-
-// Indexed by code - FIRST_TABLE_CODE.
-extern const GlyphEntry GLYPH_TABLE[TABLE_CODE_COUNT];
-// Indexed by code - FIRST_TABLE_CODE; 0 means no 8-bit form.
-extern const BYTE EIGHT_BIT_TABLE[TABLE_CODE_COUNT];
+extern const CodeEntry CODE_TABLE[CODE_TABLE_ROWS];
 
 // Rows of a Hebrew presentation form and its full canonical decomposition
 // (two or three units, the rest 0); a row whose form is 0 ends the table.
 enum { DECOMPOSITION_ROWS = 27 };
 extern const WCHAR DECOMPOSITION_TABLE[DECOMPOSITION_ROWS + 1][4];
+// The DECOMPOSITION_TABLE row of a presentation form, or null for any
+// other unit (below U+FB2A, such as the letters, at once).
+const WCHAR* FindDecomposition(WCHAR unit);
 // The plain letter of a Hebrew presentation form; 0 for any other unit.
 WCHAR LetterOfForm(WCHAR unit);
 

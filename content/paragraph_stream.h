@@ -27,6 +27,18 @@ enum : BYTE {
     HANG_SHIFT = 6,
 };
 
+// The paragraphs of the book that the reader finds by their attribute.
+enum : BYTE {
+    // A section's first: larger, bold and blue, centred.
+    TITLE_ATTRIBUTE = ATTR_BLANK_AFTER | ALIGN_CENTRE | ATTR_REVERSED | ATTR_BLUE,
+    // Under the title, what the section holds ("Genesis 1:1 - 6:8").
+    RANGE_ATTRIBUTE = ATTR_BLANK_AFTER | ALIGN_CENTRE | ATTR_REVERSED | STYLE_PLAIN,
+    // The letter of an open or closed section break.
+    SECTION_MARK_ATTRIBUTE = ALIGN_CENTRE | ATTR_REVERSED | ATTR_BOLD | STYLE_PLAIN,
+    // A verse, its number hanging at the right.
+    VERSE_ATTRIBUTE = ATTR_BLANK_AFTER | ALIGN_RIGHT | ATTR_REVERSED | STYLE_PLAIN,
+};
+
 // Offsets into a stream are 16 bits wherever they are stored.
 enum { MAX_STREAM_BYTES = 0xFFFF };
 

@@ -1,5 +1,6 @@
 #include "first_size.h"
 
+#include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
 #include "font_choice.h"
@@ -7,7 +8,7 @@
 static WCHAR BetAtBase(int charBase)
 {
     // The 8-bit bases keep the letters from alef at the base on.
-    return charBase == 224 || charBase == 97 ? (WCHAR)(charBase + 1) : (WCHAR)0x05D1;
+    return charBase == CHAR_BASE_WINDOWS || charBase == CHAR_BASE_LATIN ? (WCHAR)(charBase + 1) : (WCHAR)0x05D1;
 }
 
 int LetterInkHeight(HDC dc, const FontSpec* spec, int size, int dpi)

@@ -1,5 +1,6 @@
 #include "font_choice.h"
 
+#include "../content/char_tables.h"
 #include "../settings/settings_parse.h"
 
 const int FONT_SIZES[FONT_SIZE_COUNT + 1] = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 32, 52, 72, 0};
@@ -47,11 +48,11 @@ static bool IsHebrewLetter(WCHAR unit)
 int MakePreviewPhrase(WCHAR* units, int base, bool withMarks)
 {
     int n = 0;
-    if (base == 1488) {
+    if (base == CHAR_BASE_UNICODE) {
         for (const WCHAR* p = PREVIEW_PHRASE; *p != 0; p++)
             if (withMarks || !IsCantillation(*p))
                 units[n++] = *p;
-    } else if (base == 224 || base == 97) {
+    } else if (base == CHAR_BASE_WINDOWS || base == CHAR_BASE_LATIN) {
         for (int i = (int)(sizeof PREVIEW_PHRASE / sizeof PREVIEW_PHRASE[0]) - 2; i >= 0; i--) {
             const WCHAR unit = PREVIEW_PHRASE[i];
             if (IsHebrewLetter(unit))
@@ -67,9 +68,9 @@ int MakePreviewPhrase(WCHAR* units, int base, bool withMarks)
 int RadioForBase(int base)
 {
     switch (base) {
-    case 97: return FONT_BASE_97;
-    case 224: return FONT_BASE_224;
-    case 1488: return FONT_BASE_1488;
+    case CHAR_BASE_LATIN: return FONT_BASE_97;
+    case CHAR_BASE_WINDOWS: return FONT_BASE_224;
+    case CHAR_BASE_UNICODE: return FONT_BASE_1488;
     default: return 0;
     }
 }
@@ -77,9 +78,9 @@ int RadioForBase(int base)
 int BaseForRadio(int id)
 {
     switch (id) {
-    case FONT_BASE_97: return 97;
-    case FONT_BASE_224: return 224;
-    case FONT_BASE_1488: return 1488;
+    case FONT_BASE_97: return CHAR_BASE_LATIN;
+    case FONT_BASE_224: return CHAR_BASE_WINDOWS;
+    case FONT_BASE_1488: return CHAR_BASE_UNICODE;
     default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "font_dialog.h"
 
+#include "../content/char_tables.h"
 #include "../program/app_state.h"
 #include "../program/prepare_dialog.h"
 #include "../program/switches.h"
@@ -22,7 +23,7 @@ static size_t CannotDrawText(WCHAR* text, const WCHAR* face, int base)
 {
     size_t n = UnitCopy(text, LF_FACESIZE, face[0] != 0 ? face : L"This face");
     n += UnitCopy(text + n, 48, L" cannot draw the book's letters at the base ");
-    n += UnitCopy(text + n, 8, base == 224 ? L"224" : base == 97 ? L"97" : L"5D0");
+    n += UnitCopy(text + n, 8, base == CHAR_BASE_WINDOWS ? L"224" : base == CHAR_BASE_LATIN ? L"97" : L"5D0");
     return n;
 }
 
@@ -132,7 +133,7 @@ void InitFontDialog(HWND dialog, FontSpec* fontSpec)
     fontDialogState.previewLogFont.lfCharSet = DEFAULT_CHARSET;
     fontDialogState.target = fontSpec;
     if (fontSpec->charBase == 0)
-        fontSpec->charBase = 1488;
+        fontSpec->charBase = CHAR_BASE_UNICODE;
     const int radio = RadioForBase(fontSpec->charBase);
     if (radio != 0)
         CheckDlgButton(dialog, radio, BST_CHECKED);
@@ -190,17 +191,17 @@ static void FollowHebrewFace(HWND dialog)
     CheckDlgButton(dialog, FONT_BASE_224, BST_UNCHECKED);
     CheckDlgButton(dialog, FONT_BASE_97, BST_UNCHECKED);
     CheckDlgButton(dialog, FONT_BASE_1488, BST_CHECKED);
-    fontDialogState.workingBase = 1488;
+    fontDialogState.workingBase = CHAR_BASE_UNICODE;
 }
 
 static int MarkedBase(HWND dialog, int current)
 {
     if (IsDlgButtonChecked(dialog, FONT_BASE_224) == BST_CHECKED)
-        return 224;
+        return CHAR_BASE_WINDOWS;
     if (IsDlgButtonChecked(dialog, FONT_BASE_97) == BST_CHECKED)
-        return 97;
+        return CHAR_BASE_LATIN;
     if (IsDlgButtonChecked(dialog, FONT_BASE_1488) == BST_CHECKED)
-        return 1488;
+        return CHAR_BASE_UNICODE;
     return current;
 }
 
@@ -264,8 +265,8 @@ static void PlaceControls(HWND dialog, LPARAM clientSize)
 static void MarkBase(HWND dialog, int base)
 {
     CheckDlgButton(dialog, FONT_BASE_97, base == 97 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, FONT_BASE_224, base == 224 ? BST_CHECKED : BST_UNCHECKED);
-    CheckDlgButton(dialog, FONT_BASE_1488, base == 1488 ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, FONT_BASE_224, base == CHAR_BASE_WINDOWS ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, FONT_BASE_1488, base == CHAR_BASE_UNICODE ? BST_CHECKED : BST_UNCHECKED);
 }
 
 // A base the chosen face cannot draw would turn the whole book into other

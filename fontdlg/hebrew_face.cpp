@@ -94,9 +94,9 @@ bool FaceDrawsMarks(HDC dc, const WCHAR* face)
 
 bool FaceDrawsBase(HDC dc, const WCHAR* face, int base)
 {
-    if (base == 1488)
+    if (base == CHAR_BASE_UNICODE)
         return FaceDrawsHebrew(dc, face);
-    if (base != 224 && base != 97)
+    if (base != CHAR_BASE_WINDOWS && base != CHAR_BASE_LATIN)
         return false;
     // An 8-bit face has its Hebrew letters at the base's 27 places. A face
     // with the Unicode letters keeps Latin ones there: the book would show
@@ -111,7 +111,7 @@ bool FaceDrawsBase(HDC dc, const WCHAR* face, int base)
 
 bool FontSpecUsable(HDC dc, const FontSpec* spec)
 {
-    if (spec->charBase == 1488)
+    if (spec->charBase == CHAR_BASE_UNICODE)
         return FaceDrawsHebrew(dc, spec->faceName);
     return FaceInstalled(dc, spec->faceName);
 }

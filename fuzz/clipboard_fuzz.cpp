@@ -17,6 +17,7 @@
 #include "clipboard/copy_pane.h"
 #include "clipboard/rtf_body.h"
 #include "clipboard/rtf_document.h"
+#include "content/char_tables.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < CLIPBOARD_PARAMETER_BYTES)
         return 0;
-    static const int bases[] = {1488, 224, 97, 1488};
+    static const int bases[] = {CHAR_BASE_UNICODE, CHAR_BASE_WINDOWS, CHAR_BASE_LATIN, CHAR_BASE_UNICODE};
     const uint8_t mode = data[0];
     appState = AppState();
     appState.mainWindow = (HWND)(uintptr_t)1;
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::string text = Data(CF_UNICODETEXT);
     Check(text.size() >= 2 && text[text.size() - 1] == 0 && text[text.size() - 2] == 0, "text not terminated");
-    if (appState.fontSpec.charBase == 1488) {
+    if (appState.fontSpec.charBase == CHAR_BASE_UNICODE) {
         const std::string document = Data(rtf);
         Check(document.size() >= 4 && document.compare(document.size() - 4, 4, std::string("}\r\n\0", 4)) == 0,
               "document does not end with its trailer");

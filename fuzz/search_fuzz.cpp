@@ -31,13 +31,7 @@ void Check(bool ok, const char* what)
 // Marks fold to nothing, maqaf and sof pasuq to the signs they are typed as.
 BYTE Fold(BYTE c)
 {
-    if (c == MAQAF_CODE)
-        return '-';
-    if (c == SOF_PASUQ_CODE)
-        return ':';
-    if (MarkUnicode(c) != 0)
-        return 0;
-    return c >= 16 && c <= 123 ? EIGHT_BIT_TABLE[c - 16] : c;
+    return c < CODE_TABLE_ROWS ? CODE_TABLE[c].eightBit : c;
 }
 
 // One paragraph seen without its points: the folded codes and where each is.

@@ -1,5 +1,6 @@
 #include "go_to_verse.h"
 
+#include "../content/char_tables.h"
 #include "../content/verse_locator.h"
 #include "../content/verse_names.h"
 #include "../fontdlg/hebrew_face.h"
@@ -106,7 +107,8 @@ void GiveListHebrewFace(HWND dialog, HWND list)
         return;
     WCHAR face[FACE_NAME_UNITS] = {0};
     UnitCopy(face, FACE_NAME_UNITS, appState.fontSpec.faceName);
-    const bool found = (appState.fontSpec.charBase == 1488 && FaceDrawsHebrew(dc, face)) || FindHebrewFace(dc, face);
+    const bool found =
+        (appState.fontSpec.charBase == CHAR_BASE_UNICODE && FaceDrawsHebrew(dc, face)) || FindHebrewFace(dc, face);
     ReleaseDC(dialog, dc);
     if (!found)
         return;

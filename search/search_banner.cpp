@@ -16,12 +16,12 @@ bool FindBannerText(const BYTE* text, BannerText* title, BannerText* subtitle)
     Paragraph p;
     if (!NextParagraph(&walk, &p))
         return false;
-    if (p.attribute == TITLE_ATTR) {
+    if (p.attribute == TITLE_ATTRIBUTE) {
         *title = BannerText{p.textLength, text + p.textOffset};
         if (!NextParagraph(&walk, &p))
             return true;
     }
-    if (p.attribute == SUBTITLE_ATTR)
+    if (p.attribute == RANGE_ATTRIBUTE)
         *subtitle = BannerText{p.textLength, text + p.textOffset};
     return title->first != nullptr || subtitle->first != nullptr;
 }

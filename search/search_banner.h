@@ -8,11 +8,6 @@
 
 struct TextPane;
 
-enum : BYTE {
-    TITLE_ATTR = 0xDC,     // a first paragraph with this attribute is the title
-    SUBTITLE_ATTR = 0xD1,  // the paragraph after it (or the first) with this one, the subtitle
-};
-
 constexpr COLORREF BANNER_RED = 0x0000FF;
 constexpr COLORREF BANNER_WHITE = 0xFFFFFF;
 constexpr COLORREF BANNER_BLUE = 0xFF0000;

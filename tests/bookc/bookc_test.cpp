@@ -9,13 +9,14 @@
 #include "content/book_readings.h"
 #include "content/char_tables.h"
 #include "tools/bookc/book_about.h"
-#include "tools/bookc/book_writer.h"
+#include "tools/bookc/book_description.h"
 #include "tools/bookc/day_haftarot.h"
 #include "tools/bookc/hebrew_mapping.h"
 #include "tools/bookc/megillot.h"
 #include "tools/bookc/portion_book.h"
 #include "tools/bookc/reading_plans.h"
 #include "tools/bookc/special_readings.h"
+#include "tools/bookc/ten_section_book.h"
 
 namespace {
 
@@ -82,6 +83,14 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
             longChapter += "בָּרָא ";
         longChapter += "\n";
     }
+    // 330 more entries of 205 bytes each: the index passes its 16-bit positions.
+    std::string longIndex;
+    for (int entry = 0; entry < 330; entry++) {
+        longIndex += "index\t1\t";
+        for (int letter = 0; letter < 200; letter++)
+            longIndex += "א";
+        longIndex += "\n";
+    }
     struct Case {
         const char* name;
         std::string tsv;
@@ -97,6 +106,8 @@ TEST(BookCompiler, NamesFileLineAndColumnOfWhatItCannotTake)
          book + "5:16: U+20AC has no code"},
         {"a section whose stream passes the limit", Verses() + longChapter, Description(),
          book + "4:1: section 3: its stream of"},
+        {"an index that passes the limit", Verses(), Description() + longIndex,
+         book + "342:9: the index passes 65535 bytes"},
         {"a missing section", Verses(), Description(7, ""), book + "12:1: section 7 is missing"},
         {"a section twice", Verses(), Description(7, "section\t3\t7\tפֶּרֶק\n"), book + "8:9: section 3 is described twice"},
         {"a section out of range", Verses(), Description(7, "section\t11\t7\tפֶּרֶק\n"), book + "8:9: a section number"},
@@ -239,7 +250,7 @@ PortionSources SmallPortionBook()
     return s;
 }
 
-std::string CompilePortions(const PortionSources& s, PortionBook* book)
+std::string CompilePortions(const PortionSources& s, BuiltBook* book)
 {
     std::vector<Portion> portions;
     std::vector<Verse> torah, prophets;
@@ -283,7 +294,7 @@ PortionSources Replace(PortionSources s, std::string PortionSources::*file, cons
 
 TEST(BookCompiler, BuildsPortionsAndTheirHaftarotAndCountsWhatItSubstitutes)
 {
-    PortionBook book;
+    BuiltBook book;
     ASSERT_EQ(CompilePortions(SmallPortionBook(), &book), "");
     ASSERT_EQ(book.sections.size(), 4u);
     // Maqaf and sof pasuq in each of the sixteen verses; the Torah's only.
@@ -342,7 +353,7 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatThePortionsGetWrong)
         {"an unknown book", unknownBook, PlaceOf("portions.tsv", unknownBook.portions, "Isaiah") + "unknown book"},
     };
     for (const Case& c : cases) {
-        PortionBook book;
+        BuiltBook book;
         const std::string error = CompilePortions(c.sources, &book);
         EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.name << "\n  got: " << error;
     }
@@ -380,7 +391,7 @@ PortionSources WithSpecials()
 
 TEST(BookCompiler, PlacesEachSpecialReadingsHaftarahOnceAndListsTheNewOnes)
 {
-    PortionBook book;
+    BuiltBook book;
     ASSERT_EQ(CompilePortions(WithSpecials(), &book), "");
     ASSERT_EQ(book.sections.size(), 5u) << "one section for the haftarah no portion has";
     // Its title names what the two readings share.
@@ -442,7 +453,7 @@ bool HasTitle(const std::vector<uint8_t>& section, const std::string& title)
 
 TEST(BookCompiler, AddsTheReadingDaysHaftarotToTheSpecialFolderAndTheMegillotInAFolderOfTheirOwn)
 {
-    PortionBook book;
+    BuiltBook book;
     ASSERT_EQ(CompilePortions(WithDays(), &book), "");
     ASSERT_EQ(book.sections.size(), 4u + 1 + 1 + 5);
     const char* const titles[] = {"הפטרת ערב", "מגילת אסתר", "שיר השירים", "מגילת רות", "מגילת איכה", "קהלת"};
@@ -513,7 +524,7 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheDaysHaftarotAndTheMegillotGetWron
          "U+20AC has no code"},
     };
     for (const Case& c : cases) {
-        PortionBook book;
+        BuiltBook book;
         const std::string error = CompilePortions(c.sources, &book);
         const std::string& text = std::string(c.file) == "haftarot.tsv" ? c.sources.haftarot : c.sources.megillot;
         const std::string expected = PlaceOf(c.file, text, c.at) + c.error;
@@ -551,7 +562,7 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheSpecialReadingsGetWrong)
         {"a name without a code", with("שבת חג", "שבת €חג"), "€", "U+20AC has no code"},
     };
     for (const Case& c : cases) {
-        PortionBook book;
+        BuiltBook book;
         const std::string error = CompilePortions(c.sources, &book);
         const std::string expected = PlaceOf("special.tsv", c.sources.special, c.at) + c.error;
         EXPECT_EQ(error.substr(0, expected.size()), expected) << c.name << "\n  got: " << error;
@@ -563,7 +574,7 @@ TEST(BookCompiler, NamesTheTablesPlaceOfWhatTheSpecialReadingsGetWrong)
 std::string CompilePlans(const std::string& plansText, std::vector<std::string>* unheld)
 {
     const PortionSources sources = SmallPortionBook();
-    PortionBook book;
+    BuiltBook book;
     std::string error = CompilePortions(sources, &book);
     std::vector<Verse> torah, prophets;
     ReadingPlans plans;

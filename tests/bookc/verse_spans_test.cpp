@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/verse_locator.h"
-#include "tools/bookc/book_writer.h"
+#include "tools/bookc/paragraph_writer.h"
 #include "tools/bookc/verse_spans.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "clipboard/rtf_body.h"
 #include "clipboard/rtf_document.h"
+#include "content/char_tables.h"
 #include "support/case_name.h"
 
 namespace {

@@ -154,7 +154,7 @@ TEST_F(FontCache, EightBitBasesMeasureTheEightBitForms)
     const uint16_t* widths = f.Widths(0x01);
     HFONT previous = SelectStyleFont(f.pane, 0x01);
     for (BYTE code : {97, 16, 65, 120}) {
-        const WCHAR unit = EIGHT_BIT_TABLE[code - FIRST_TABLE_CODE];
+        const WCHAR unit = CODE_TABLE[code].eightBit;
         SIZE size = {0, 0};
         GetTextExtentExPointW(f.surface.dc, &unit, 1, 0, nullptr, nullptr, &size);
         EXPECT_EQ(widths[code - FIRST_WIDTH_CODE], size.cx) << (int)code;

@@ -43,11 +43,11 @@ struct BannerCase {
 };
 
 const BannerCase BANNER_CASES[] = {
-    {"a title alone: one row", TITLE_ATTR, PLAIN, 1},
-    {"a title and a subtitle: two rows", TITLE_ATTR, SUBTITLE_ATTR, 2},
-    {"a subtitle alone: one row", SUBTITLE_ATTR, PLAIN, 1},
+    {"a title alone: one row", TITLE_ATTRIBUTE, PLAIN, 1},
+    {"a title and a subtitle: two rows", TITLE_ATTRIBUTE, RANGE_ATTRIBUTE, 2},
+    {"a subtitle alone: one row", RANGE_ATTRIBUTE, PLAIN, 1},
     {"neither: no banner", PLAIN, PLAIN, 0},
-    {"a subtitle that does not come first or second is none", PLAIN, TITLE_ATTR, 0},
+    {"a subtitle that does not come first or second is none", PLAIN, TITLE_ATTRIBUTE, 0},
 };
 
 TEST(SearchBanner, SitsCentredAtThePaneBottomWithItsRows)
@@ -76,7 +76,7 @@ TEST(SearchBanner, SitsCentredAtThePaneBottomWithItsRows)
 TEST(SearchBanner, FrameIsRedWhiteBlueAroundYellowWithARedTitle)
 {
     PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
-    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
+    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTRIBUTE, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
     const COLORREF oldText = SetTextColor(f.surface.dc, RGB(1, 2, 3));
     const int oldMode = SetBkMode(f.surface.dc, TRANSPARENT);
     // The font the DC holds, seen by swapping the stock font in and out.
@@ -114,7 +114,7 @@ TEST(SearchBanner, TitleWiderThanThePaneIsCutAndTheBoxTakesTheWidth)
 {
     PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
     std::string wide(120, 'a');
-    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes(wide.c_str())).Text(PLAIN, 0, Codes("gh"))), 0);
+    ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTRIBUTE, 0, Codes(wide.c_str())).Text(PLAIN, 0, Codes("gh"))), 0);
     DrawSearchBanner(f.pane);
     const InkBox box = BannerBox(f);
     ASSERT_TRUE(box.found);
@@ -137,7 +137,7 @@ TEST(SearchBanner, TextFollowsTheReadingSizeAndDpi)
         PaneFixture f(480, 400, RECT{10, 10, 470, 390}, TEST_FACE, c.size);
         appState.dpi = c.dpi;
         SetPaneFont(f.pane, &appState.fontSpec);  // the fonts made again for the DPI
-        ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTR, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
+        ASSERT_EQ(f.Lay(StreamBuilder().Text(TITLE_ATTRIBUTE, 0, Codes("abcdef")).Text(PLAIN, 0, Codes("gh"))), 0);
         const std::vector<LineRecord> lines = Lines(f.pane);
         ASSERT_EQ(lines.size(), 2u);
         const int verseLine = lines[1].height;
@@ -172,7 +172,7 @@ TEST(ScrollToHit, HitNearTheTextsEndStandsAboveTheBanner)
 {
     PaneFixture f(240, 260, PANE_BOX, TEST_FACE, -18);
     StreamBuilder stream;
-    stream.Text(TITLE_ATTR, 0, Codes("abcdef"));
+    stream.Text(TITLE_ATTRIBUTE, 0, Codes("abcdef"));
     for (int i = 0; i < 30; i++)
         stream.Text(PLAIN, 0, Codes("gh ij"));
     const uint16_t last = (uint16_t)(stream.Size() + 2);  // the last paragraph's first code

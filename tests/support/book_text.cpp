@@ -57,8 +57,8 @@ static bool HasDageshForm(char32_t letter)
         const WCHAR* d = DECOMPOSITION_TABLE[row];
         if (d[1] != letter || (d[2] != 0x05BC && d[3] != 0x05BC))
             continue;
-        for (int i = 0; i < TABLE_CODE_COUNT; i++)
-            if (GLYPH_TABLE[i].first == d[0] && GLYPH_TABLE[i].second == 0)
+        for (int code = FIRST_TABLE_CODE; code <= LAST_TABLE_CODE; code++)
+            if (CODE_TABLE[code].unicode == d[0] && CODE_TABLE[code].second == 0)
                 return true;
     }
     return false;
@@ -101,15 +101,11 @@ std::u32string ParagraphText(const BYTE* text, int length)
         if (code.size() == 2)
             std::swap(code[0], code[1]);
         for (char32_t c : code) {
-            bool decomposed = false;
-            for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++)
-                if (DECOMPOSITION_TABLE[row][0] == c) {
-                    for (int k = 1; k < 4 && DECOMPOSITION_TABLE[row][k] != 0; k++)
-                        cps.push_back(DECOMPOSITION_TABLE[row][k]);
-                    decomposed = true;
-                }
-            if (!decomposed)
+            const WCHAR* row = c <= 0xFFFF ? FindDecomposition((WCHAR)c) : nullptr;
+            if (row == nullptr)
                 cps.push_back(c);
+            for (int k = 1; row != nullptr && k < 4 && row[k] != 0; k++)
+                cps.push_back(row[k]);
         }
     }
     return Canonical(cps);

@@ -28,22 +28,6 @@ bool CheckAboutText(const std::string& text, const SourcePlace& place, std::stri
     return true;
 }
 
-std::string TenSectionAbout(const BookDescription& book)
-{
-    if (!book.about.empty())
-        return book.about;
-    int first = 0, last = 0;
-    for (const BookSection& section : book.sections) {
-        if (first == 0 || section.chapter < first)
-            first = section.chapter;
-        if (section.chapter > last)
-            last = section.chapter;
-    }
-    if (first == last)
-        return "Chapter " + std::to_string(first) + ", pointed";
-    return "Chapters " + std::to_string(first) + " to " + std::to_string(last) + ", pointed";
-}
-
 std::string PortionBookAbout(size_t portions, bool megillot)
 {
     const std::string rest = megillot ? ", the five Megillot, pointed" : ", pointed";

@@ -1,7 +1,7 @@
 // The line about the book that the About box shows, written by the
 // compiler as a resource of its own (BOOK_ABOUT_RESOURCE) from the book's
 // source: book.txt's "description" line, or a line made from what the book
-// holds.
+// holds (a ten-section book's in ten_section_book.h).
 #pragma once
 
 #include <stdint.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "book_writer.h"
+#include "source_lines.h"
 
 enum { ABOUT_TEXT_CHARACTERS = 200 };  // at most, in a "description" line
 
@@ -17,9 +17,6 @@ enum { ABOUT_TEXT_CHARACTERS = 200 };  // at most, in a "description" line
 // characters, none of them a control character; false with *error at place
 // (the column of the character at fault) when not.
 bool CheckAboutText(const std::string& text, const SourcePlace& place, std::string* error);
-// A ten-section book's line: its "description", or the chapters its
-// sections hold ("Chapters 1 to 10, pointed").
-std::string TenSectionAbout(const BookDescription& book);
 // A book of portions: how many portions, each with its haftarah, and the
 // Megillot when it holds them.
 std::string PortionBookAbout(size_t portions, bool megillot = false);

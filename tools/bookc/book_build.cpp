@@ -1,11 +1,13 @@
 #include "book_build.h"
 
 #include "book_about.h"
+#include "book_description.h"
 #include "day_haftarot.h"
 #include "megillot.h"
 #include "portion_book.h"
 #include "reading_plans.h"
 #include "special_readings.h"
+#include "ten_section_book.h"
 #include "verse_spans.h"
 
 // The sections and index from either form of source.
@@ -13,6 +15,7 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
 {
     out->index.clear();
     out->readings.clear();
+    out->held.clear();
     out->plans.clear();
     out->planRangesUnheld.clear();
     out->stats = StreamStats{};
@@ -21,19 +24,17 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
         std::vector<Verse> torah, prophets, megillot;
         std::vector<SpecialRow> specials;
         std::vector<DayHaftarah> haftarot;
-        PortionBook book;
         if (!ReadPortions(sources.portions, &portions, error) || !ReadBookVerses(sources.torah, &torah, error)
             || !ReadBookVerses(sources.prophets, &prophets, error)
             || (!sources.special.empty() && !ReadSpecialRows(sources.special, &specials, error))
             || (!sources.haftarot.empty() && !ReadDayHaftarot(sources.haftarot, &haftarot, error))
-            || (!sources.megillot.empty() && !ReadMegillot(sources.megillot, &megillot, error))
-            || !BuildPortionBook(portions, torah, prophets, &book, error, &specials, &haftarot,
-                                 sources.megillot.empty() ? nullptr : &megillot))
+            || (!sources.megillot.empty() && !ReadMegillot(sources.megillot, &megillot, error)))
             return false;
-        out->sections = book.sections;
-        out->index = book.index;
-        out->readings = book.readings;
-        out->stats = book.stats;
+        for (const std::vector<Verse>* text : {&torah, &prophets, &megillot})
+            NoteChapters(*text);
+        if (!BuildPortionBook(portions, torah, prophets, out, error, &specials, &haftarot,
+                              sources.megillot.empty() ? nullptr : &megillot))
+            return false;
         out->about = PortionBookAbout(portions.size(), !megillot.empty());
         if (sources.plans.empty())
             return true;
@@ -41,7 +42,7 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
         const VerseIndex torahIndex = IndexVerses(torah), prophetsIndex = IndexVerses(prophets),
                          megillotIndex = IndexVerses(megillot);
         const PlanCheckSources check = {&torahIndex, &prophetsIndex, megillot.empty() ? nullptr : &megillotIndex,
-                                        &book.held};
+                                        &out->held};
         return ReadReadingPlans(sources.plans, &plans, error)
                && CheckPlanRanges(plans, check, &out->planRangesUnheld, error)
                && WritePlansData(plans, &out->plans, error);
@@ -50,12 +51,11 @@ static bool BuildStreams(const BookSources& sources, BuiltBook* out, std::string
     std::vector<Verse> verses;
     if (!ReadBookDescription(sources.description, &book, error) || !ReadVerses(sources.tsv, &verses, error))
         return false;
-    // A text of one named book: its verses are that book's.
-    if (!book.book.empty()) {
-        for (Verse& v : verses)
-            v.book = book.book;
-        NoteChapters(verses);
-    }
+    // A text of one named book: its verses are that book's (no book when
+    // book.txt names none).
+    for (Verse& v : verses)
+        v.book = book.book;
+    NoteChapters(verses);
     out->sections.assign(book.sections.size(), {});
     for (const BookSection& section : book.sections) {
         StreamStats one;

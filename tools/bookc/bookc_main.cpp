@@ -119,27 +119,22 @@ int main(int argc, char** argv)
 {
     BookSources sources;
     std::string outDir;
+    static const struct {
+        const char* option;
+        std::string BookSources::*file;
+    } SOURCE_OPTIONS[] = {
+        {"--tsv", &BookSources::tsv},           {"--description", &BookSources::description},
+        {"--portions", &BookSources::portions}, {"--torah", &BookSources::torah},
+        {"--prophets", &BookSources::prophets}, {"--special", &BookSources::special},
+        {"--haftarot", &BookSources::haftarot}, {"--megillot", &BookSources::megillot},
+        {"--plans", &BookSources::plans},
+    };
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (strcmp(argv[i], "--tsv") == 0)
-            sources.tsv = argv[i + 1];
-        else if (strcmp(argv[i], "--description") == 0)
-            sources.description = argv[i + 1];
-        else if (strcmp(argv[i], "--portions") == 0)
-            sources.portions = argv[i + 1];
-        else if (strcmp(argv[i], "--torah") == 0)
-            sources.torah = argv[i + 1];
-        else if (strcmp(argv[i], "--prophets") == 0)
-            sources.prophets = argv[i + 1];
-        else if (strcmp(argv[i], "--special") == 0)
-            sources.special = argv[i + 1];
-        else if (strcmp(argv[i], "--haftarot") == 0)
-            sources.haftarot = argv[i + 1];
-        else if (strcmp(argv[i], "--megillot") == 0)
-            sources.megillot = argv[i + 1];
-        else if (strcmp(argv[i], "--plans") == 0)
-            sources.plans = argv[i + 1];
-        else if (strcmp(argv[i], "--out") == 0)
+        if (strcmp(argv[i], "--out") == 0)
             outDir = argv[i + 1];
+        for (const auto& source : SOURCE_OPTIONS)
+            if (strcmp(argv[i], source.option) == 0)
+                sources.*source.file = argv[i + 1];
     }
     const bool tenSections = !sources.tsv.empty() && !sources.description.empty();
     const bool portionForm = !sources.portions.empty() && !sources.torah.empty() && !sources.prophets.empty();

@@ -1,33 +1,17 @@
 #include "day_haftarot.h"
 
+#include "haftarah_section.h"
+#include "keyed_rows.h"
+
 bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std::string* error)
 {
     return ForEachTableLine(path, "haftarot", error, [&](const std::string& line, int lineNumber) {
-        const std::vector<std::string> f = SplitTabs(line);
-        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-        if (f.size() != 3) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected 3 tab-separated fields, found "
-                     + std::to_string(f.size());
-            return false;
-        }
+        std::vector<std::string> f;
         DayHaftarah row;
-        row.line = SourcePlace{path, lineNumber, 1};
-        row.key = f[0];
-        if (row.key.empty()) {
-            *error = Where(place(0)) + "a haftarah needs a key";
+        if (!ReadKeyedLine(path, lineNumber, line, 3, "a haftarah", *out, &f, &row, error))
             return false;
-        }
-        for (const DayHaftarah& other : *out) {
-            if (other.key == row.key) {
-                *error = Where(place(0)) + "\"" + row.key + "\" is given twice (first on line "
-                         + std::to_string(other.line.line) + ")";
-                return false;
-            }
-        }
-        row.hebrewName = f[1];
-        row.hebrewNamePlace = place(1);
-        row.haftarahPlace = place(2);
-        if (!ParseParts(f[2], place(2), &row.haftarah, error))
+        row.haftarahPlace = FieldPlace(path, lineNumber, line, 2);
+        if (!ParseParts(f[2], row.haftarahPlace, &row.haftarah, error))
             return false;
         out->push_back(row);
         return true;
@@ -35,7 +19,7 @@ bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std
 }
 
 bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Verse>& prophets,
-                    const VerseIndex& prophetsIndex, PortionBook* book, std::vector<IndexEntry>* folder,
+                    const VerseIndex& prophetsIndex, BuiltBook* book, std::vector<FolderEntry>* folder,
                     std::string* error)
 {
     for (const DayHaftarah& row : rows) {
@@ -61,7 +45,7 @@ bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Vers
         const int section = (int)book->sections.size() + 1;
         book->sections.push_back(stream);
         NoteHeld(book, section, row.haftarah);
-        folder->push_back(IndexEntry{section, row.hebrewName, row.hebrewNamePlace});
+        folder->push_back(FolderEntry{section, row.hebrewName, row.hebrewNamePlace});
     }
     return true;
 }

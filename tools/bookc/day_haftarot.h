@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "built_book.h"
+#include "verse_range.h"
 
 struct DayHaftarah {
     std::string key;         // the table's English key, unique
@@ -29,5 +30,5 @@ bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std
 // lack, or a haftarah that a section of the book already holds: such a row
 // adds nothing.
 bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Verse>& prophets,
-                    const VerseIndex& prophetsIndex, PortionBook* book, std::vector<IndexEntry>* folder,
+                    const VerseIndex& prophetsIndex, BuiltBook* book, std::vector<FolderEntry>* folder,
                     std::string* error);

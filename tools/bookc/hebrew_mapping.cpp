@@ -43,18 +43,18 @@ static bool IsHebrewLetter(uint32_t cp)
     return cp >= 0x05D0 && cp <= 0x05EA;
 }
 
+// A point or accent that belongs to the letter before it.
 static bool IsHebrewMark(uint32_t cp)
 {
-    return (cp >= 0x0591 && cp <= 0x05AF) || (cp >= 0x05B0 && cp <= 0x05BD) || cp == 0x05BF || cp == 0x05C1 || cp == 0x05C2 || cp == 0x05C4
-        || cp == 0x05C5 || cp == 0x05C7;
+    return cp <= 0xFFFF && CombiningClass((WCHAR)cp) != 0;
 }
 
-// The code whose glyph is exactly (first, second); -1 when none.
+// The table code whose units are exactly (first, second); -1 when none.
 static int CodeForUnits(uint32_t first, uint32_t second)
 {
-    for (int i = 0; i < TABLE_CODE_COUNT; i++)
-        if (GLYPH_TABLE[i].first == first && GLYPH_TABLE[i].second == second)
-            return FIRST_TABLE_CODE + i;
+    for (int code = FIRST_TABLE_CODE; code <= LAST_TABLE_CODE; code++)
+        if (CODE_TABLE[code].unicode == first && CODE_TABLE[code].second == second)
+            return code;
     return -1;
 }
 
@@ -67,33 +67,17 @@ static int MarkCodeFor(uint32_t cp)
     return -1;
 }
 
-static const struct {
-    uint32_t unicode;
-    const char* name;
-} MARK_NAMES[] = {
-    {0x0591, "etnahta"}, {0x0592, "segolta"}, {0x0593, "shalshelet"}, {0x0594, "zaqef qatan"},
-    {0x0595, "zaqef gadol"}, {0x0596, "tipeha"}, {0x0597, "revia"}, {0x0598, "zarqa"}, {0x0599, "pashta"},
-    {0x059A, "yetiv"}, {0x059B, "tevir"}, {0x059C, "geresh"}, {0x059D, "geresh muqdam"}, {0x059E, "gershayim"},
-    {0x059F, "qarney para"}, {0x05A0, "telisha gedola"}, {0x05A1, "pazer"}, {0x05A2, "atnah hafukh"},
-    {0x05A3, "munah"}, {0x05A4, "mahapakh"}, {0x05A5, "merkha"}, {0x05A6, "merkha kefula"}, {0x05A7, "darga"},
-    {0x05A8, "qadma"}, {0x05A9, "telisha qetana"}, {0x05AA, "yerah ben yomo"}, {0x05AB, "ole"}, {0x05AC, "iluy"},
-    {0x05AD, "dehi"}, {0x05AE, "zinor"}, {0x05BD, "meteg"}, {0x05BE, "maqaf"}, {0x05BF, "rafe"},
-    {0x05C0, "paseq"}, {0x05C3, "sof pasuq"}, {0x05C4, "upper dot"},
-};
-
 const char* MarkName(uint32_t unicode)
 {
-    for (const auto& m : MARK_NAMES)
-        if (m.unicode == unicode)
-            return m.name;
-    return nullptr;
+    const int code = MarkCodeFor(unicode);
+    return code >= 0 ? CODE_TABLE[code].name : nullptr;
 }
 
 // Where a point or mark goes among its letter's: points in combining class
 // order, then meteg, then the accents in combining class order.
 static int ClusterRank(uint32_t cp)
 {
-    if (cp == 0x05BD)
+    if (cp == MarkUnicode(METEG_CODE))
         return 100;
     if (cp >= 0x05B0 && cp <= 0x05C7)
         return CombiningClass((WCHAR)cp);
@@ -131,8 +115,9 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
 
     // The presentation form that takes in the most of the marks.
     uint32_t unit = letter;
+    const WCHAR* best = nullptr;
     int bestTaken = 0;
-    for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++) {
+    for (int row = 0; row < DECOMPOSITION_ROWS; row++) {
         const WCHAR* d = DECOMPOSITION_TABLE[row];
         if (d[1] != letter || CodeForUnits(d[0], 0) < 0)
             continue;
@@ -145,14 +130,13 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
         }
         if (fits && taken > bestTaken) {
             bestTaken = taken;
-            unit = d[0];
+            best = d;
         }
     }
-    if (unit != letter) {
-        for (int row = 0; DECOMPOSITION_TABLE[row][0] != 0; row++)
-            if (DECOMPOSITION_TABLE[row][0] == unit)
-                for (int k = 2; k < 4 && DECOMPOSITION_TABLE[row][k] != 0; k++)
-                    Remove(&marks, DECOMPOSITION_TABLE[row][k]);
+    if (best != nullptr) {
+        unit = best[0];
+        for (int k = 2; k < 4 && best[k] != 0; k++)
+            Remove(&marks, best[k]);
     }
 
     // A point that pairs with the letter in one code (final kaf with qamats or
@@ -168,7 +152,7 @@ static void MapCluster(uint32_t letter, std::vector<uint32_t> marks, MappingResu
     result->codes.push_back((uint8_t)code);
 
     if (holamHaser)
-        marks.push_back(0x05B9);
+        marks.push_back(CODE_TABLE[HOLAM_CODE].unicode);
     std::stable_sort(marks.begin(), marks.end(),
                      [](uint32_t a, uint32_t b) { return ClusterRank(a) < ClusterRank(b); });
     for (uint32_t mark : marks) {
@@ -204,7 +188,7 @@ MappingResult MapHebrew(const std::string& utf8)
                 marks.push_back(cps[j++]);
             MapCluster(cp, marks, &result);
             i = j;
-        } else if (cp == 0x05BE || cp == 0x05C3 || cp == 0x05C0) {
+        } else if (cp == MarkUnicode(MAQAF_CODE) || cp == MarkUnicode(SOF_PASUQ_CODE) || cp == MarkUnicode(PASEQ_CODE)) {
             // Maqaf, sof pasuq, and paseq (after its word and a space).
             result.codes.push_back((uint8_t)MarkCodeFor(cp));
             result.tally.marks[cp]++;

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "bible_books.h"
+
 const char* const MEGILLOT_FOLDER_NAME = "מגילות";
 
 namespace {
@@ -23,9 +25,9 @@ SourcePlace LineOf(const Verse& v)
 }
 
 // The verse as the table would name it, at its line.
-VerseRef RefOf(const Verse& v)
+TableVerse RefOf(const Verse& v)
 {
-    return VerseRef{v.book, v.chapter, atoi(v.verse.c_str()), LineOf(v)};
+    return TableVerse{v.book, v.chapter, atoi(v.verse.c_str()), LineOf(v)};
 }
 
 // [*from, *to) the run of verses of the book that text[at] begins.
@@ -60,7 +62,7 @@ bool ReadMegillot(const std::string& path, std::vector<Verse>* out, std::string*
         BookRun(*out, at, &from, &to);
         bool numbered = false;
         for (size_t i = from; i < to && !numbered; i++)
-            numbered = !IsMark((*out)[i]);
+            numbered = !IsSectionBreak((*out)[i]);
         if (!numbered) {
             *error = Where(LineOf(first)) + m.code + " has no verses";
             return false;
@@ -74,7 +76,7 @@ bool ReadMegillot(const std::string& path, std::vector<Verse>* out, std::string*
     return true;
 }
 
-bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<IndexEntry>* folder,
+bool AddMegillot(const std::vector<Verse>& text, BuiltBook* book, std::vector<FolderEntry>* folder,
                  std::string* error)
 {
     size_t at = 0;
@@ -83,9 +85,9 @@ bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<
         BookRun(text, at, &from, &to);
         at = to;
         size_t firstVerse = from, lastVerse = to - 1;
-        while (IsMark(text[firstVerse]))
+        while (IsSectionBreak(text[firstVerse]))
             firstVerse++;
-        while (IsMark(text[lastVerse]))
+        while (IsSectionBreak(text[lastVerse]))
             lastVerse--;
         const VerseRange range = {RefOf(text[firstVerse]), RefOf(text[lastVerse])};
         const SourcePlace place = LineOf(text[from]);
@@ -97,7 +99,7 @@ bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<
         int chapter = 0;
         for (size_t i = from; i < to; i++) {
             const Verse& v = text[i];
-            if (!IsMark(v) && v.chapter != chapter) {
+            if (!IsSectionBreak(v) && v.chapter != chapter) {
                 chapter = v.chapter;
                 if (!AppendChapterHeading(&stream, chapter, v.textPlace, &book->stats, error))
                     return false;
@@ -109,7 +111,7 @@ bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<
             return false;
         book->sections.push_back(stream);
         NoteHeld(book, section, {range});
-        folder->push_back(IndexEntry{section, HebrewBookName(MEGILLOT[n].code), place});
+        folder->push_back(FolderEntry{section, HebrewBookName(MEGILLOT[n].code), place});
     }
     return true;
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "built_book.h"
+#include "verse_table.h"
 
 extern const char* const MEGILLOT_FOLDER_NAME;
 
@@ -20,5 +21,5 @@ bool ReadMegillot(const std::string& path, std::vector<Verse>* out, std::string*
 // each chapter, its verses and section marks), their spans to book->held
 // and an entry for each to *folder; false with *error for a section whose
 // stream passes 65535 bytes or a character without a code.
-bool AddMegillot(const std::vector<Verse>& text, PortionBook* book, std::vector<IndexEntry>* folder,
+bool AddMegillot(const std::vector<Verse>& text, BuiltBook* book, std::vector<FolderEntry>* folder,
                  std::string* error);

@@ -3,28 +3,11 @@
 #include <map>
 #include <set>
 
+#include "bible_books.h"
 #include "content/book_plans.h"
 #include "hebrew_mapping.h"
 
 namespace {
-
-// The books' codes in the order of BibleBook (content/verse_ref.h, whose
-// VerseRef is not the compiler's), numbered from 1.
-const char* const BOOK_CODES[] = {
-    "Gen",  "Exod", "Lev",  "Num",  "Deut", "Josh", "Judg", "1Sam", "2Sam", "1Kgs", "2Kgs",
-    "Isa",  "Jer",  "Ezek", "Hos",  "Joel", "Amos", "Obad", "Jonah", "Mic", "Nah",  "Hab",
-    "Zeph", "Hag",  "Zech", "Mal",  "Esth", "Song", "Ruth", "Lam",  "Eccl",
-};
-enum { NO_BOOK = 0, LAST_TORAH_BOOK = 5, LAST_PROPHETS_BOOK = 26, BOOKS = 31 };
-static_assert(sizeof BOOK_CODES / sizeof BOOK_CODES[0] == BOOKS, "a code for every book");
-
-int BookNumber(const std::string& code)
-{
-    for (int n = 0; n < BOOKS; n++)
-        if (code == BOOK_CODES[n])
-            return n + 1;
-    return NO_BOOK;
-}
 
 // "Book C:V-C:V" at place.
 bool ParseSpan(const std::string& text, const SourcePlace& place, VerseRange* out, std::string* error)
@@ -331,8 +314,8 @@ bool WritePlansData(const ReadingPlans& plans, std::vector<uint8_t>* out, std::s
         }
     }
     const size_t namesBase = base + records.size();
-    if (namesBase + names.size() > 0xFFFF) {
-        *error = "the reading plans pass 65535 bytes";
+    if (namesBase + names.size() > PLANS_MAX_BYTES) {
+        *error = "the reading plans pass " + std::to_string((int)PLANS_MAX_BYTES) + " bytes";
         return false;
     }
     for (size_t at : nameAt) {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "built_book.h"
+#include "verse_range.h"
 
 struct PlanSourcePart {
     int kind;  // a PlanPartKind

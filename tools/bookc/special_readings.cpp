@@ -1,17 +1,15 @@
 #include "special_readings.h"
 
+#include "bible_books.h"
 #include "content/book_readings.h"
+#include "haftarah_section.h"
+#include "keyed_rows.h"
 
 const char* const SPECIAL_FOLDER_NAME = "הפטרות מיוחדות";
 
 namespace {
 
-bool IsTorahBook(const std::string& code)
-{
-    return code == "Gen" || code == "Exod" || code == "Lev" || code == "Num" || code == "Deut";
-}
-
-bool SameVerse(const VerseRef& a, const VerseRef& b)
+bool SameVerse(const TableVerse& a, const TableVerse& b)
 {
     return a.book == b.book && a.chapter == b.chapter && a.verse == b.verse;
 }
@@ -113,8 +111,8 @@ bool AddText(TextPool* pool, const std::string& text, const SourcePlace& place, 
     const size_t at = pool->base + pool->bytes.size();
     pool->bytes.insert(pool->bytes.end(), codes.begin(), codes.end());
     pool->bytes.push_back(0);
-    if (pool->base + pool->bytes.size() > 0xFFFF) {
-        *error = Where(place) + "the table of readings passes 65535 bytes";
+    if (pool->base + pool->bytes.size() > READINGS_MAX_BYTES) {
+        *error = Where(place) + "the table of readings passes " + std::to_string((int)READINGS_MAX_BYTES) + " bytes";
         return false;
     }
     *offset = (uint16_t)at;
@@ -186,8 +184,8 @@ bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placem
     TextPool pool;
     pool.base = 2 * (READINGS_HEADER_WORDS + portions.size() * PORTION_RECORD_WORDS
                      + rows.size() * SPECIAL_RECORD_WORDS);
-    if (pool.base > 0xFFFF) {
-        *error = "the table of readings passes 65535 bytes";
+    if (pool.base > READINGS_MAX_BYTES) {
+        *error = "the table of readings passes " + std::to_string((int)READINGS_MAX_BYTES) + " bytes";
         return false;
     }
     out->clear();
@@ -237,29 +235,11 @@ bool WriteReadings(const std::vector<SpecialRow>& rows, const std::vector<Placem
 bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std::string* error)
 {
     return ForEachTableLine(path, "readings", error, [&](const std::string& line, int lineNumber) {
-        const std::vector<std::string> f = SplitTabs(line);
-        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-        if (f.size() != 9) {
-            *error = Where(SourcePlace{path, lineNumber, 1}) + "expected 9 tab-separated fields, found "
-                     + std::to_string(f.size());
-            return false;
-        }
+        std::vector<std::string> f;
         SpecialRow row;
-        row.line = SourcePlace{path, lineNumber, 1};
-        row.key = f[0];
-        if (row.key.empty()) {
-            *error = Where(place(0)) + "a reading needs a key";
+        if (!ReadKeyedLine(path, lineNumber, line, 9, "a reading", *out, &f, &row, error))
             return false;
-        }
-        for (const SpecialRow& other : *out) {
-            if (other.key == row.key) {
-                *error = Where(place(0)) + "\"" + row.key + "\" is given twice (first on line "
-                         + std::to_string(other.line.line) + ")";
-                return false;
-            }
-        }
-        row.hebrewName = f[1];
-        row.hebrewNamePlace = place(1);
+        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f[2] != "haftarah" && f[2] != "festival") {
             *error = Where(place(2)) + "expected \"haftarah\" or \"festival\", found \"" + f[2] + "\"";
             return false;
@@ -303,8 +283,8 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
 
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
                         const std::vector<Verse>& torah, const std::vector<Verse>& prophets,
-                        const VerseIndex& prophetsIndex, const BookPlaces& places, PortionBook* book,
-                        std::vector<IndexEntry>* folder, std::string* error)
+                        const VerseIndex& prophetsIndex, const BookPlaces& places, BuiltBook* book,
+                        std::vector<FolderEntry>* folder, std::string* error)
 {
     const VerseIndex torahIndex = IndexVerses(torah);
     std::vector<Placement> placed(rows.size(), Placement{0, 0, 0, 0, 0});
@@ -359,7 +339,7 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
             return false;
         book->sections.push_back(stream);
         NoteHeld(book, section, first.haftarah);
-        folder->push_back(IndexEntry{section, name, first.hebrewNamePlace});
+        folder->push_back(FolderEntry{section, name, first.hebrewNamePlace});
         groupSection.push_back((uint16_t)section);
         groupLine.push_back(line);
     }

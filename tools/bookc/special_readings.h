@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "portion_book.h"
+#include "portion_sections.h"
 
 // The index's folder of the special haftarot.
 extern const char* const SPECIAL_FOLDER_NAME;
@@ -23,7 +23,7 @@ struct SpecialRow {
     SourcePlace haftarahPlace;
     std::vector<VerseRange> sephardi;  // empty when the same
     VerseRange torah;                  // a festival's
-    VerseRef readings[READINGS_AFTER_FIRST];
+    TableVerse readings[READINGS_AFTER_FIRST];
     // The maftir, or one per day of the festival ("|"), each of parts (";").
     std::vector<std::vector<VerseRange>> maftir;
     std::vector<VerseRange> seventh;   // what replaces the seventh reading
@@ -42,5 +42,5 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
 // lies inside one portion; false with *error at the table's place.
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,
                         const std::vector<Verse>& torah, const std::vector<Verse>& prophets,
-                        const VerseIndex& prophetsIndex, const BookPlaces& places, PortionBook* book,
-                        std::vector<IndexEntry>* folder, std::string* error);
+                        const VerseIndex& prophetsIndex, const BookPlaces& places, BuiltBook* book,
+                        std::vector<FolderEntry>* folder, std::string* error);

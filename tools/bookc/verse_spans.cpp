@@ -5,19 +5,13 @@
 #include <map>
 #include <utility>
 
+#include "bible_books.h"
 #include "content/paragraph_stream.h"
 #include "content/verse_locator.h"
 
 namespace {
 
-enum { BOOKS = BIBLE_BOOK_COUNT - 1, LARGEST = 255 };
-
-// The texts' codes of the books in BibleBook order.
-const char* const BOOK_CODES[BOOKS] = {
-    "Gen",  "Exod", "Lev", "Num",  "Deut", "Josh", "Judg", "1Sam", "2Sam", "1Kgs", "2Kgs",
-    "Isa",  "Jer",  "Ezek", "Hos", "Joel", "Amos", "Obad", "Jonah", "Mic", "Nah",  "Hab",
-    "Zeph", "Hag",  "Zech", "Mal", "Esth", "Song", "Ruth", "Lam",  "Eccl",
-};
+enum { BOOKS = SOURCE_BOOK_COUNT, LARGEST = 255 };
 
 struct Written {
     int book;  // 0 for a book the locator does not number
@@ -31,19 +25,6 @@ struct Notes {
     std::map<std::vector<uint8_t>, std::vector<Written>> closed;  // by the stream's bytes
 };
 Notes notes;
-
-int BookNumber(const std::string& code)
-{
-    for (int b = 0; b < BOOKS; b++)
-        if (code == BOOK_CODES[b])
-            return b + 1;
-    return 0;
-}
-
-bool Numbered(const Verse& v)
-{
-    return v.verse != "pe" && v.verse != "samekh";
-}
 
 void Put16(std::vector<uint8_t>* out, unsigned value)
 {
@@ -95,7 +76,7 @@ bool AddPieces(int section, const std::vector<uint8_t>& stream, const std::vecto
         if (!FindVerseLine(stream.data(), (uint16_t)current->offset, w.verse - current->first, VERSE_ATTRIBUTE,
                            &line)
             || line != FirstLineOf(stream, w.offset)) {
-            *error = "section " + std::to_string(section) + ": " + BOOK_CODES[w.book - 1] + " "
+            *error = "section " + std::to_string(section) + ": " + BookCode(w.book) + " "
                      + std::to_string(w.chapter) + ":" + std::to_string(w.verse)
                      + " is not found again where it was written";
             return false;
@@ -106,11 +87,6 @@ bool AddPieces(int section, const std::vector<uint8_t>& stream, const std::vecto
 
 }  // namespace
 
-bool LocatableBook(const std::string& code)
-{
-    return BookNumber(code) != 0;
-}
-
 void ForgetWrittenVerses()
 {
     notes = Notes{};
@@ -120,7 +96,7 @@ void NoteChapters(const std::vector<Verse>& text)
 {
     for (const Verse& v : text) {
         const int book = BookNumber(v.book), verse = atoi(v.verse.c_str());
-        if (book == 0 || !Numbered(v) || v.chapter > LARGEST || verse > LARGEST)
+        if (book == NO_BOOK || IsSectionBreak(v) || v.chapter > LARGEST || verse > LARGEST)
             continue;
         int& last = notes.lastVerse[std::make_pair(book, v.chapter)];
         if (verse > last)
@@ -130,13 +106,13 @@ void NoteChapters(const std::vector<Verse>& text)
 
 void NoteVerseWritten(const std::vector<uint8_t>* stream, const Verse& v, size_t paragraphOffset)
 {
-    if (!Numbered(v))
+    if (IsSectionBreak(v))
         return;
     const int verse = atoi(v.verse.c_str());
     int book = BookNumber(v.book);
-    // A verse no VerseRef can name stays unlocated.
+    // A verse no VerseRef (content/verse_ref.h) can name stays unlocated.
     if (v.chapter > LARGEST || verse > LARGEST)
-        book = 0;
+        book = NO_BOOK;
     notes.open[stream].push_back(Written{book, v.chapter, verse, paragraphOffset});
 }
 

@@ -10,10 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "book_writer.h"
-
-// Whether verses of the book of this code ("Gen") can be found.
-bool LocatableBook(const std::string& code);
+#include "verse_table.h"
 
 // Forgets what earlier builds noted; a build calls it first.
 void ForgetWrittenVerses();
