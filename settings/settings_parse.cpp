@@ -1,5 +1,6 @@
 #include "settings_parse.h"
 
+#include "../content/char_tables.h"
 #include "../content/section_loader.h"
 #include "../program/app_state.h"
 
@@ -45,9 +46,10 @@ int32_t FontSizeFromStored(StoredNumber stored)
 
 int32_t CharBaseFromStored(StoredNumber stored)
 {
-    if (stored.kind == STORED_DWORD && (stored.value == 1488 || stored.value == 224 || stored.value == 97))
+    if (stored.kind == STORED_DWORD
+        && (stored.value == CHAR_BASE_UNICODE || stored.value == CHAR_BASE_WINDOWS || stored.value == CHAR_BASE_LATIN))
         return (int32_t)stored.value;
-    return 1488;
+    return CHAR_BASE_UNICODE;
 }
 
 bool IsSplitCode(int code)

@@ -3,6 +3,7 @@
 #include "reader_main.h"
 
 #include "../calendar/portion_schedule.h"
+#include "../content/char_tables.h"
 #include "../content/section_loader.h"
 #include "../fontdlg/first_size.h"
 #include "../fontdlg/font_dialog.h"
@@ -89,7 +90,7 @@ static void ChooseFaceAtStart(HWND window)
     const bool haveFound = FindHebrewFace(dc, found);
     if (haveFound) {
         UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
-        spec.charBase = 1488;
+        spec.charBase = CHAR_BASE_UNICODE;
     }
     WCHAR offered[FACE_NAME_UNITS] = {0};
     UnitCopy(offered, FACE_NAME_UNITS, spec.faceName);
@@ -98,7 +99,7 @@ static void ChooseFaceAtStart(HWND window)
     RunFontDialog(window, &spec);
     if (haveFound && !FontSpecUsable(dc, &spec)) {
         UnitCopy(spec.faceName, FACE_NAME_UNITS, found);
-        spec.charBase = 1488;
+        spec.charBase = CHAR_BASE_UNICODE;
     }
     if (!sizeStored && spec.size == offeredSize && UnitCompare(spec.faceName, offered) != 0)
         spec.size = FirstReadingSize(dc, &spec, appState.dpi);

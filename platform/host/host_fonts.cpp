@@ -11,8 +11,12 @@
 
 // Heights beyond this many pixels are taken as this many.
 enum { MAX_PIXEL_HEIGHT = 2048, DEFAULT_CELL_HEIGHT = 16 };
-// Advances of the units below this are remembered per font: ASCII and Hebrew.
+// Advances and images of the units below this are remembered per font:
+// ASCII and Hebrew.
 enum { CACHED_UNITS = 0x600 };
+// Images of the presentation forms too: the letters with dagesh and the
+// like that a pointed text draws.
+enum { FORMS_FIRST = 0xFB00, FORMS_END = 0xFB50, IMAGE_SLOTS = CACHED_UNITS + FORMS_END - FORMS_FIRST };
 
 // One FT_Face per face file and index, shared by every font made from it;
 // each font has its own FT_Size on it.
@@ -24,12 +28,27 @@ struct HostFace {
     char path[HOST_FONT_PATH_MAX];
 };
 
+// A copy of a rendered glyph's image, its rows top down.
+struct RenderedGlyph {
+    int width;
+    int height;
+    int pitch;  // bytes a row, never negative
+    int left;
+    int top;
+    bool mono;
+    uint8_t rows[1];  // pitch * height bytes
+};
+
 struct HostFont {
     HostFace* face;
     FT_Size size;
     FT_Pos embolden;  // extra stroke width in 26.6, a whole number of pixels; 0: none
     HostFontMetrics metrics;
     int16_t advances[CACHED_UNITS];  // -1: not measured yet
+    // Rendered images, made once: rendering from the outline costs far more
+    // than drawing the pixels, and a page draws the same few letters again
+    // and again. Null: not rendered yet.
+    RenderedGlyph* images[IMAGE_SLOTS];
 };
 
 static FT_Library library;
@@ -247,6 +266,8 @@ void HostDestroyFont(HostFont* font)
         return;
     if (font->size != nullptr)
         FT_Done_Size(font->size);
+    for (RenderedGlyph* image : font->images)
+        free(image);
     ReleaseFace(font->face);
     free(font);
 }
@@ -323,7 +344,37 @@ int HostAdvance(HostFont* font, WCHAR unit)
     return advance;
 }
 
-bool HostGlyphImageOf(HostFont* font, WCHAR unit, HostGlyphImage* image)
+static void ImageOfRendered(const RenderedGlyph* r, HostGlyphImage* image)
+{
+    image->width = r->width;
+    image->height = r->height;
+    image->pitch = r->pitch;
+    image->rows = r->rows;
+    image->mono = r->mono;
+    image->left = r->left;
+    image->top = r->top;
+}
+
+// A copy of image that outlives the glyph slot; null without the memory.
+static RenderedGlyph* KeepImage(const HostGlyphImage& image)
+{
+    const int pitch = image.pitch < 0 ? -image.pitch : image.pitch;
+    const size_t bytes = (size_t)pitch * (size_t)image.height;
+    RenderedGlyph* r = (RenderedGlyph*)malloc(sizeof(RenderedGlyph) + bytes);
+    if (r == nullptr)
+        return nullptr;
+    r->width = image.width;
+    r->height = image.height;
+    r->pitch = pitch;
+    r->left = image.left;
+    r->top = image.top;
+    r->mono = image.mono;
+    for (int row = 0; row < image.height && pitch > 0; row++)
+        memcpy(r->rows + (size_t)row * (size_t)pitch, image.rows + (ptrdiff_t)row * image.pitch, (size_t)pitch);
+    return r;
+}
+
+static bool RenderGlyph(HostFont* font, WCHAR unit, HostGlyphImage* image)
 {
     FT_GlyphSlot slot = LoadGlyph(font, unit);
     if (slot == nullptr)
@@ -346,4 +397,32 @@ bool HostGlyphImageOf(HostFont* font, WCHAR unit, HostGlyphImage* image)
     image->left = slot->bitmap_left;
     image->top = slot->bitmap_top;
     return b.buffer != nullptr || b.rows == 0 || b.width == 0;
+}
+
+// Where unit's image is kept in a font; -1: not kept.
+static int ImageSlot(WCHAR unit)
+{
+    if (unit < CACHED_UNITS)
+        return unit;
+    if (unit >= FORMS_FIRST && unit < FORMS_END)
+        return CACHED_UNITS + (unit - FORMS_FIRST);
+    return -1;
+}
+
+bool HostGlyphImageOf(HostFont* font, WCHAR unit, HostGlyphImage* image)
+{
+    const int slot = ImageSlot(unit);
+    if (slot >= 0 && font->images[slot] != nullptr) {
+        ImageOfRendered(font->images[slot], image);
+        return true;
+    }
+    if (!RenderGlyph(font, unit, image))
+        return false;
+    if (slot >= 0 && (image->rows != nullptr || image->height == 0 || image->pitch == 0)) {
+        // Without the memory the slot's image serves this once.
+        font->images[slot] = KeepImage(*image);
+        if (font->images[slot] != nullptr)
+            ImageOfRendered(font->images[slot], image);
+    }
+    return true;
 }

@@ -46,7 +46,9 @@ int HostAdvance(HostFont* font, WCHAR unit);
 
 // An 8-bit coverage image of one unit's glyph, placed relative to the pen on
 // the baseline: its top-left pixel is at (pen x + left, baseline - top).
-// Valid until the next glyph is loaded from any font.
+// Valid until the next glyph is loaded from any font; an image of a unit
+// below U+0600 or of a presentation form U+FB00-FB4F lasts as long as its
+// font.
 struct HostGlyphImage {
     const uint8_t* rows;  // first (top) row
     int pitch;            // bytes from one row to the next down

@@ -289,3 +289,56 @@ TEST(HostSurfaces, SizesOutOfRangeMakeNoSurface)
     }
     EXPECT_EQ(HostSurfacePixels(nullptr, nullptr, nullptr), nullptr);
 }
+
+// The pixels of unit drawn at (4, 4) in face at height on a fresh surface.
+static std::vector<uint32_t> DrawnUnit(WCHAR unit, const char* face, LONG height, LONG weight, InkBox* ink)
+{
+    TestSurface s = CreateTestSurface(120, 90);
+    HFONT font = MakeFont(face, height, weight);
+    std::vector<uint32_t> pixels;
+    if (s.dc != nullptr && font != nullptr) {
+        HGDIOBJ previous = SelectObject(s.dc, font);
+        SetBkMode(s.dc, TRANSPARENT);
+        ExtTextOutW(s.dc, 4, 4, 0, nullptr, &unit, 1, nullptr);
+        pixels.assign(s.bits, s.bits + (size_t)s.width * (size_t)s.height);
+        *ink = FindInk(s, RECT{0, 0, s.width, s.height});
+        SelectObject(s.dc, previous);
+    }
+    DeleteObject(font);
+    DestroyTestSurface(&s);
+    return pixels;
+}
+
+// Glyph images are kept per font once rendered: a font never draws another
+// size's, weight's or face's image of a letter (an alef, a bet with dagesh
+// in its presentation form), and draws the same pixels again whatever was
+// drawn in between.
+TEST(HostDrawing, EachFontDrawsItsOwnImageOfALetter)
+{
+    struct Font {
+        const char* face;
+        LONG height;
+        LONG weight;
+    };
+    const Font fonts[] = {{"Ezra SIL", 20, FW_NORMAL},
+                          {"Ezra SIL", 40, FW_NORMAL},
+                          {"Ezra SIL", 20, FW_BOLD},
+                          {"Frank Ruehl CLM", 20, FW_NORMAL}};
+    for (WCHAR unit : {(WCHAR)0x05D0, (WCHAR)0xFB31}) {
+        std::vector<uint32_t> first[4];
+        InkBox ink[4];
+        for (int i = 0; i < 4; i++) {
+            first[i] = DrawnUnit(unit, fonts[i].face, fonts[i].height, fonts[i].weight, &ink[i]);
+            ASSERT_FALSE(first[i].empty()) << i;
+            ASSERT_GT(ink[i].bottom, ink[i].top) << i;
+        }
+        EXPECT_GE((ink[1].bottom - ink[1].top) * 10, (ink[0].bottom - ink[0].top) * 18) << unit;
+        EXPECT_GT(ink[2].right - ink[2].left, ink[0].right - ink[0].left) << unit;
+        EXPECT_TRUE(first[3] != first[0]) << unit;
+        for (int i = 3; i >= 0; i--) {
+            InkBox again = {};
+            EXPECT_TRUE(DrawnUnit(unit, fonts[i].face, fonts[i].height, fonts[i].weight, &again) == first[i])
+                << unit << " " << i;
+        }
+    }
+}
