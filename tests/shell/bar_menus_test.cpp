@@ -18,7 +18,10 @@ class BarMenusTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        window = CreateTestWindow(60, 60, 480, 360);
+        // The "Go" popup is taller than the room above a bar at the screen's
+        // middle: a window whose bar is at its bottom stands low on the
+        // screen, so that the popup opens above the bar without covering it.
+        window = CreateTestWindow(60, GetParam() ? 360 : 60, 480, 360);
         ASSERT_NE(window, nullptr);
         memset(&appState, 0, sizeof appState);
         appState.instance = GetModuleHandleW(nullptr);
