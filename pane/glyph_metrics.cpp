@@ -151,6 +151,24 @@ static int GapOf(const TEXTMETRICW& tm)
     return gap > 1 ? gap : 1;
 }
 
+// The units a code draws as measured: every mark whatever the view, a
+// holam after the letter it rides on. ROLE_NONE for a code that draws none.
+static UnitRole MeasuredUnits(int code, int view, WCHAR* first, WCHAR* second)
+{
+    ShownUnits shown = UnitsShown((unsigned)code, 0, view);
+    if (shown.role == ROLE_NONE)
+        shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
+    if (shown.first == 0)
+        return ROLE_NONE;
+    *first = shown.first;
+    *second = shown.second;
+    if (*second != 0 && *first == HOLAM_UNIT) {
+        *first = *second;
+        *second = HOLAM_UNIT;
+    }
+    return shown.role;
+}
+
 static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
 {
     HGDIOBJ previous = SelectObject(dc, entry->font);
@@ -161,18 +179,9 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
     memset(placed->units, 0, sizeof placed->units);
     memset(placed->bowls, 0, sizeof placed->bowls);
     for (int code = 1; code < CODE_COUNT && metrics; code++) {
-        ShownUnits shown = UnitsShown((unsigned)code, 0, view);
-        // Every mark is measured, whatever the view.
-        if (shown.role == ROLE_NONE)
-            shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
-        if (shown.role == ROLE_NONE || shown.first == 0)
+        WCHAR first, second;
+        if (MeasuredUnits(code, view, &first, &second) == ROLE_NONE)
             continue;
-        WCHAR first = shown.first;
-        WCHAR second = shown.second;
-        if (second != 0 && first == HOLAM_UNIT) {
-            first = second;
-            second = HOLAM_UNIT;
-        }
         PlacedUnit* units = placed->units[code];
         MeasureUnit(dc, first, tm.tmAscent, &units[0]);
         if (second != 0)
@@ -182,17 +191,10 @@ static void MeasurePlacedGlyphs(HDC dc, FontCacheEntry* entry)
     placed->spanCount = 0;
     for (int pass = 0; pass < 2 && metrics; pass++) {
         for (int code = 1; code < CODE_COUNT; code++) {
-            ShownUnits shown = UnitsShown((unsigned)code, 0, view);
-            if (shown.role == ROLE_NONE)
-                shown = UnitsShown((unsigned)code, 0, VIEW_CANTILLATION);
-            if (shown.role == ROLE_NONE || shown.first == 0 || (shown.role == ROLE_BASE) != (pass == 1))
+            WCHAR first, second;
+            const UnitRole role = MeasuredUnits(code, view, &first, &second);
+            if (role == ROLE_NONE || (role == ROLE_BASE) != (pass == 1))
                 continue;
-            WCHAR first = shown.first;
-            WCHAR second = shown.second;
-            if (second != 0 && first == HOLAM_UNIT) {
-                first = second;
-                second = HOLAM_UNIT;
-            }
             MeasureShape(dc, first, &placed->units[code][0], placed);
             if (second != 0)
                 MeasureShape(dc, second, &placed->units[code][1], placed);
