@@ -5,17 +5,13 @@
 
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../pane/line_growth.h"
+#include "../pane/long_runs.h"
+#include "../pane/style_fonts.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "index_list.h"
-
-enum {
-    // The platform is first offered this many codes of a line; the offer
-    // doubles only while all of it fits, so a long entry costs about the
-    // length of its lines, not its whole length on every line.
-    FIRST_MEASURE_OFFER = 256,
-};
 
 IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, int initialCapacity)
 {
@@ -51,47 +47,18 @@ HFONT SelectIndexStyle(IndexList* list, unsigned style)
     if (list == nullptr)
         return nullptr;
     const BYTE key = (BYTE)(style & ATTR_STYLE_MASK);
-    FontCacheEntry* entry = list->fontCache;
-    while (entry != nullptr && entry->style != key)
-        entry = entry->next;
-    if (entry == nullptr) {
-        entry = (FontCacheEntry*)CheckedAlloc(sizeof(FontCacheEntry));
-        if (entry != nullptr) {
-            memset(entry, 0, sizeof *entry);
-            entry->style = key;
-            entry->next = list->fontCache;
-            list->fontCache = entry;
-        }
-    }
+    FontCacheEntry* entry = StyleFontEntry(&list->fontCache, key);
+    if (entry == nullptr)
+        ReportOutOfMemory();
     // A font that could not be made is tried again in the same entry, so the
     // cache never holds more than one entry per style.
     if (entry != nullptr && entry->font == nullptr)
         entry->font = MakeStyleFont(&list->fontSpec, key);
     if ((style & INDEX_WITH_COLOUR) != 0)
-        SetTextColor(list->dc, (key & ATTR_BLUE) == ATTR_BLUE ? TEXT_BLUE : TEXT_BLACK);
+        SetTextColor(list->dc, StyleTextColour(key));
     if (entry == nullptr || entry->font == nullptr)
         return nullptr;
     return (HFONT)SelectObject(list->dc, entry->font);
-}
-
-int GrowIndexLines(IndexList* list, int index)
-{
-    const int capacity = list->lineCapacity;
-    int grown = capacity + INDEX_LINE_STEP;
-    if (grown > INDEX_MAX_LINES)
-        grown = INDEX_MAX_LINES;
-    IndexLine* lines = grown > capacity ? (IndexLine*)CheckedAlloc(((size_t)grown + 1) * sizeof(IndexLine)) : nullptr;
-    if (lines == nullptr) {
-        if (list->lines != nullptr && index >= 0 && index <= capacity)
-            memset(&list->lines[index], 0, sizeof(IndexLine));
-        return LINES_NO_MEMORY;
-    }
-    if (list->lines != nullptr)
-        memcpy(lines, list->lines, (size_t)capacity * sizeof(IndexLine));
-    free(list->lines);
-    list->lines = lines;
-    list->lineCapacity = (uint16_t)grown;
-    return 0;
 }
 
 void ComputeIndexMaxTopLine(IndexList* list)
@@ -110,22 +77,6 @@ void ComputeIndexMaxTopLine(IndexList* list)
         }
     }
     list->maxTopLine = (uint16_t)(list->visibleCount - fitting);
-}
-
-// How many leading codes of total fit in room, and their width.
-static int MeasureFit(HDC dc, const BYTE* codes, int room, int total, int* width)
-{
-    int offer = total < FIRST_MEASURE_OFFER ? total : FIRST_MEASURE_OFFER;
-    for (;;) {
-        int w = room;
-        int n = offer;
-        MeasureRun(dc, codes, &w, &n, INDEX_VIEW);
-        if (n < offer || offer >= total) {
-            *width = w;
-            return n;
-        }
-        offer = offer > total / 2 ? total : offer * 2;
-    }
 }
 
 static int ReadLineHeight(HDC dc)
@@ -184,11 +135,15 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
             return 0;
         if (layout->line >= INDEX_MAX_LINES)
             return 1;
-        if (layout->line >= list->lineCapacity && GrowIndexLines(list, layout->line) != 0)
+        if (layout->line >= list->lineCapacity
+            && GrowLineArray(&list->lines, &list->lineCapacity, INDEX_LINE_STEP, INDEX_MAX_LINES, layout->line) != 0) {
+            ReportOutOfMemory();
             return LAYOUT_NO_MEMORY;
+        }
         const int avail = list->width - indent;
-        int extent = 0;
-        int fit = MeasureFit(list->dc, copy + p, avail, remaining, &extent);
+        int extent = avail;
+        int fit = remaining;
+        MeasureLongRun(list->dc, copy + p, &extent, &fit, INDEX_VIEW);
         if (fit < remaining && copy[p + fit] != SPACE_CODE) {
             // The break falls inside a word: go back to the space before it.
             for (int k = fit - 1; k >= 1; k--) {
@@ -307,15 +262,7 @@ void DestroyIndexList(IndexList* list, int releaseRecord)
     list->lineCount = 0;
     list->lineCapacity = 0;
     list->visibleCount = 0;
-    FontCacheEntry* entry = list->fontCache;
-    while (entry != nullptr) {
-        FontCacheEntry* next = entry->next;
-        if (entry->font != nullptr)
-            DeleteObject(entry->font);
-        free(entry);
-        entry = next;
-    }
-    list->fontCache = nullptr;
+    FreeStyleFonts(&list->fontCache);
     if (releaseRecord)
         free(list);
 }

@@ -7,15 +7,12 @@
 #include "../content/paragraph_stream.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
+#include "long_runs.h"
 #include "placed_glyphs.h"
 #include "text_pane.h"
 #include "view_units.h"
 
 enum {
-    // The platform is first offered this many codes of a line; the offer
-    // doubles only while all of it fits, so a long paragraph costs about the
-    // length of its lines, not its whole length on every line.
-    FIRST_MEASURE_OFFER = 256,
     RULE_LENGTH_LIMIT = 160,  // length bytes above this are a share of the width
 };
 
@@ -133,19 +130,7 @@ static void Measure(LayoutState* state, bool withTable, const BYTE* body, int* r
         MeasureRunWithTable(state->pane->widthTable, body, room, count, state->pane->view);
         return;
     }
-    const int total = *count;
-    int offer = total < FIRST_MEASURE_OFFER ? total : FIRST_MEASURE_OFFER;
-    for (;;) {
-        int w = *room;
-        int n = offer;
-        MeasureRun(state->pane->dc, body, &w, &n, state->pane->view);
-        if (n < offer || offer >= total) {
-            *room = w;
-            *count = n;
-            return;
-        }
-        offer = offer > total / 2 ? total : offer * 2;
-    }
+    MeasureLongRun(state->pane->dc, body, room, count, state->pane->view);
 }
 
 int FocusMarkWidth()

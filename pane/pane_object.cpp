@@ -1,8 +1,9 @@
 // Making, resizing, re-fonting and destroying a pane, and growing its lines.
 #include <stdlib.h>
-#include <string.h>
 
 #include "../platform/allocation.h"
+#include "line_growth.h"
+#include "style_fonts.h"
 #include "text_pane.h"
 
 TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int capacity)
@@ -79,15 +80,7 @@ void DestroyTextPane(TextPane* pane, int freeRecord)
     pane->lineCount = 0;
     pane->totalLines = 0;
     pane->maxTopLine = 0;
-    SetPaneFont(pane, nullptr);
-    // Nothing reads the entries once their fonts are gone.
-    FontCacheEntry* entry = pane->fontCache;
-    while (entry != nullptr) {
-        FontCacheEntry* next = entry->next;
-        free(entry);
-        entry = next;
-    }
-    pane->fontCache = nullptr;
+    FreeStyleFonts(&pane->fontCache);
     pane->widthTable = nullptr;
     if (freeRecord)
         free(pane);
@@ -97,20 +90,5 @@ int GrowLines(TextPane* pane, int index)
 {
     if (pane == nullptr)
         return -1;
-    const int capacity = pane->lineCapacity;
-    int grown = capacity + LINE_GROWTH;
-    if (grown > MAX_LINE_CAPACITY)
-        grown = MAX_LINE_CAPACITY;
-    LineRecord* lines = grown > capacity ? (LineRecord*)Allocate(((size_t)grown + 1) * sizeof(LineRecord)) : nullptr;
-    if (lines == nullptr) {
-        if (pane->lines != nullptr && index >= 0 && index <= capacity)
-            memset(&pane->lines[index], 0, sizeof(LineRecord));
-        return LINES_NO_MEMORY;
-    }
-    if (pane->lines != nullptr && capacity > 0)
-        memcpy(lines, pane->lines, (size_t)capacity * sizeof(LineRecord));
-    free(pane->lines);
-    pane->lines = lines;
-    pane->lineCapacity = (uint16_t)grown;
-    return 0;
+    return GrowLineArray(&pane->lines, &pane->lineCapacity, LINE_GROWTH, MAX_LINE_CAPACITY, index);
 }
