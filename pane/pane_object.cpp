@@ -92,25 +92,3 @@ void DestroyTextPane(TextPane* pane, int freeRecord)
     if (freeRecord)
         free(pane);
 }
-
-int GrowLines(TextPane* pane, int index)
-{
-    if (pane == nullptr)
-        return -1;
-    const int capacity = pane->lineCapacity;
-    int grown = capacity + LINE_GROWTH;
-    if (grown > MAX_LINE_CAPACITY)
-        grown = MAX_LINE_CAPACITY;
-    LineRecord* lines = grown > capacity ? (LineRecord*)Allocate(((size_t)grown + 1) * sizeof(LineRecord)) : nullptr;
-    if (lines == nullptr) {
-        if (pane->lines != nullptr && index >= 0 && index <= capacity)
-            memset(&pane->lines[index], 0, sizeof(LineRecord));
-        return LINES_NO_MEMORY;
-    }
-    if (pane->lines != nullptr && capacity > 0)
-        memcpy(lines, pane->lines, (size_t)capacity * sizeof(LineRecord));
-    free(pane->lines);
-    pane->lines = lines;
-    pane->lineCapacity = (uint16_t)grown;
-    return 0;
-}
