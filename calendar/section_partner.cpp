@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "../content/book_readings.h"
+#include "../content/portion_pairs.h"
 #include "../content/section_loader.h"
 #include "../content/verse_locator.h"
 #include "../platform/allocation.h"
@@ -91,7 +92,7 @@ int ReplacedPortion(const ReadingPlan& plan, bool sephardi)
     }
     if (!whole && !joined)
         return 0;
-    const int portion = (section + 1) / 2;
+    const int portion = PortionOfSection(section);
     const SabbathReading week = {portion, joined ? portion + 1 : 0, SPECIAL_NONE, 0, 0};
     return sephardi ? SephardiHaftarahPortion(week) : HaftarahPortion(week);
 }
@@ -120,7 +121,7 @@ int VotesOf(const ReadingPlan& plan, int days, Vote* votes)
             const int portion = ReplacedPortion(plan, part.kind == PART_SEPHARDI);
             if (portion < 1)
                 continue;
-            place.section = (uint16_t)(2 * portion - 1);
+            place.section = (uint16_t)PortionSection(portion);
         } else {
             // The day's Torah reading, at its first verse.
             const PlanPart* torah = nullptr;

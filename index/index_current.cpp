@@ -8,57 +8,13 @@ static bool Listed(const IndexList* list, int line)
     return (list->lines[line].flags & INDEX_VISIBLE) != 0;
 }
 
-static int LineCount(const IndexList* list)
-{
-    int n = 0;
-    while (n < list->lineCount && list->lines[n].flags != 0)
-        n++;
-    return n;
-}
-
-int IndexEntryFirstLine(const IndexList* list, int entry)
-{
-    if (list == nullptr || list->lines == nullptr || entry < 0)
-        return -1;
-    const int count = LineCount(list);
-    int seen = -1;
-    for (int k = 0; k < count; k++) {
-        if (k == 0 || !SameIndexEntry(list, k - 1, k))
-            seen++;
-        if (seen == entry)
-            return k;
-    }
-    return -1;
-}
-
-int IndexEntryLastLine(const IndexList* list, int first)
-{
-    if (list == nullptr || list->lines == nullptr || first < 0)
-        return -1;
-    const int count = LineCount(list);
-    int last = first;
-    while (last + 1 < count && SameIndexEntry(list, last, last + 1))
-        last++;
-    return last;
-}
-
-int IndexEntryOfLine(const IndexList* list, int line)
-{
-    if (list == nullptr || list->lines == nullptr || line < 0 || line >= LineCount(list))
-        return -1;
-    int entry = 0;
-    for (int k = 1; k <= line; k++)
-        entry += SameIndexEntry(list, k - 1, k) ? 0 : 1;
-    return entry;
-}
-
 int IndexLineAt(const IndexList* list, int y)
 {
     if (list == nullptr || list->lines == nullptr || y < list->y)
         return -1;
     long long bottom = list->y;
     int room = list->height;
-    const int count = LineCount(list);
+    const int count = IndexLineCount(list);
     for (int k = IndexStartLine(list); k < count; k++) {
         const IndexLine& line = list->lines[k];
         if (line.height > room)
@@ -77,7 +33,7 @@ int MakeSectionCurrent(IndexList* list, unsigned section)
 {
     if (list == nullptr || list->lines == nullptr || section == 0)
         return 0;
-    const int count = LineCount(list);
+    const int count = IndexLineCount(list);
     for (int k = 0; k < count; k++) {
         const uint16_t key = list->lines[k].key;
         if (Listed(list, k) && IndexKeyIsSection(key) && (key & INDEX_KEY_NUMBER) == section) {
@@ -92,7 +48,7 @@ int MakeFirstActionCurrent(IndexList* list)
 {
     if (list == nullptr || list->lines == nullptr)
         return 0;
-    const int count = LineCount(list);
+    const int count = IndexLineCount(list);
     for (int k = 0; k < count; k++) {
         if (Listed(list, k) && IndexKeyIsAction(list->lines[k].key)) {
             list->currentEntry = IndexEntryOfLine(list, k);
@@ -106,7 +62,7 @@ int StepIndexEntry(IndexList* list, int step)
 {
     if (list == nullptr || list->lines == nullptr)
         return 0;
-    const int count = LineCount(list);
+    const int count = IndexLineCount(list);
     const int first = IndexEntryFirstLine(list, list->currentEntry);
     int k;
     if (first < 0) {

@@ -5,6 +5,8 @@
 
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
+#include "../pane/line_growth.h"
+#include "../pane/style_fonts.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
@@ -51,47 +53,18 @@ HFONT SelectIndexStyle(IndexList* list, unsigned style)
     if (list == nullptr)
         return nullptr;
     const BYTE key = (BYTE)(style & ATTR_STYLE_MASK);
-    FontCacheEntry* entry = list->fontCache;
-    while (entry != nullptr && entry->style != key)
-        entry = entry->next;
-    if (entry == nullptr) {
-        entry = (FontCacheEntry*)CheckedAlloc(sizeof(FontCacheEntry));
-        if (entry != nullptr) {
-            memset(entry, 0, sizeof *entry);
-            entry->style = key;
-            entry->next = list->fontCache;
-            list->fontCache = entry;
-        }
-    }
+    FontCacheEntry* entry = StyleFontEntry(&list->fontCache, key);
+    if (entry == nullptr)
+        ReportOutOfMemory();
     // A font that could not be made is tried again in the same entry, so the
     // cache never holds more than one entry per style.
     if (entry != nullptr && entry->font == nullptr)
         entry->font = MakeStyleFont(&list->fontSpec, key);
     if ((style & INDEX_WITH_COLOUR) != 0)
-        SetTextColor(list->dc, (key & ATTR_BLUE) == ATTR_BLUE ? TEXT_BLUE : TEXT_BLACK);
+        SetTextColor(list->dc, StyleTextColour(key));
     if (entry == nullptr || entry->font == nullptr)
         return nullptr;
     return (HFONT)SelectObject(list->dc, entry->font);
-}
-
-int GrowIndexLines(IndexList* list, int index)
-{
-    const int capacity = list->lineCapacity;
-    int grown = capacity + INDEX_LINE_STEP;
-    if (grown > INDEX_MAX_LINES)
-        grown = INDEX_MAX_LINES;
-    IndexLine* lines = grown > capacity ? (IndexLine*)CheckedAlloc(((size_t)grown + 1) * sizeof(IndexLine)) : nullptr;
-    if (lines == nullptr) {
-        if (list->lines != nullptr && index >= 0 && index <= capacity)
-            memset(&list->lines[index], 0, sizeof(IndexLine));
-        return LINES_NO_MEMORY;
-    }
-    if (list->lines != nullptr)
-        memcpy(lines, list->lines, (size_t)capacity * sizeof(IndexLine));
-    free(list->lines);
-    list->lines = lines;
-    list->lineCapacity = (uint16_t)grown;
-    return 0;
 }
 
 void ComputeIndexMaxTopLine(IndexList* list)
@@ -184,8 +157,11 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
             return 0;
         if (layout->line >= INDEX_MAX_LINES)
             return 1;
-        if (layout->line >= list->lineCapacity && GrowIndexLines(list, layout->line) != 0)
+        if (layout->line >= list->lineCapacity
+            && GrowLineArray(&list->lines, &list->lineCapacity, INDEX_LINE_STEP, INDEX_MAX_LINES, layout->line) != 0) {
+            ReportOutOfMemory();
             return LAYOUT_NO_MEMORY;
+        }
         const int avail = list->width - indent;
         int extent = 0;
         int fit = MeasureFit(list->dc, copy + p, avail, remaining, &extent);
@@ -307,15 +283,7 @@ void DestroyIndexList(IndexList* list, int releaseRecord)
     list->lineCount = 0;
     list->lineCapacity = 0;
     list->visibleCount = 0;
-    FontCacheEntry* entry = list->fontCache;
-    while (entry != nullptr) {
-        FontCacheEntry* next = entry->next;
-        if (entry->font != nullptr)
-            DeleteObject(entry->font);
-        free(entry);
-        entry = next;
-    }
-    list->fontCache = nullptr;
+    FreeStyleFonts(&list->fontCache);
     if (releaseRecord)
         free(list);
 }

@@ -93,8 +93,6 @@ void DestroyIndexList(IndexList* list, int releaseRecord);
 // Selects the style's font (made on first use) and, with INDEX_WITH_COLOUR,
 // sets its colour: blue for ATTR_BLUE, else black. Returns the font it replaced.
 HFONT SelectIndexStyle(IndexList* list, unsigned style);
-// Adds INDEX_LINE_STEP slots. 0, or -2 with the slot at index zeroed.
-int GrowIndexLines(IndexList* list, int index);
 // The largest topLine whose page is still full; after a change of what is listed.
 void ComputeIndexMaxTopLine(IndexList* list);
 
@@ -106,15 +104,28 @@ void ComputeIndexMaxTopLine(IndexList* list);
 int PaintIndexList(IndexList* list, int clearFirst);
 // 1 when topLine stays (no paint), else PaintIndexList's result; -1 no list.
 int ScrollIndexList(IndexList* list, int delta);
-// The first line drawn for topLine: the line after the topLine-th listed one.
-int IndexStartLine(const IndexList* list);
+// The tree glyph of line's entry (a closed or open folder, or a page) right
+// of its text, centred on a line whose top is at y.
 void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y);
+
+// --- Entries and listed lines (index_entries.cpp) ---
+
 // list x + width - line x - line width: the line's right margin.
 int IndexLineIndent(const IndexList* list, const IndexLine* line);
 // Lines a and b (indices) belong to one entry: the same key, the same
 // indent, and no entry's end in the stream between their spans. A bookmark
 // of a section and the book's own entry for it share a key.
 bool SameIndexEntry(const IndexList* list, int a, int b);
+// The lines before the closing record.
+int IndexLineCount(const IndexList* list);
+// The first line drawn for topLine: the line after the topLine-th listed one.
+int IndexStartLine(const IndexList* list);
+// The first line of an entry, or -1 when there is no such entry.
+int IndexEntryFirstLine(const IndexList* list, int entry);
+// The last line of the entry whose first line is first, or -1 for none.
+int IndexEntryLastLine(const IndexList* list, int first);
+// The entry a line belongs to, or -1.
+int IndexEntryOfLine(const IndexList* list, int line);
 
 // --- Taps, folders and saved state (index_taps.cpp) ---
 
@@ -142,12 +153,6 @@ int RestoreIndexState(IndexList* list, const IndexStateRecord* records);
 
 // --- The current entry (index_current.cpp) ---
 
-// The first line of an entry, or -1 when there is no such entry.
-int IndexEntryFirstLine(const IndexList* list, int entry);
-// The last line of the entry whose first line is first, or -1 for none.
-int IndexEntryLastLine(const IndexList* list, int first);
-// The entry a line belongs to, or -1.
-int IndexEntryOfLine(const IndexList* list, int line);
 // The listed line drawn at y from topLine (x is not looked at), or -1.
 int IndexLineAt(const IndexList* list, int y);
 // Makes the first listed entry of a section current; 0 when none is listed.

@@ -9,42 +9,6 @@
 #include "../program/app_state.h"
 #include "index_list.h"
 
-int IndexLineIndent(const IndexList* list, const IndexLine* line)
-{
-    // x is stored in 16 bits; a line wider than its room lies left of 0.
-    return list->x + list->width - (int16_t)line->x - line->width;
-}
-
-bool SameIndexEntry(const IndexList* list, int a, int b)
-{
-    const IndexLine& la = list->lines[a];
-    const IndexLine& lb = list->lines[b];
-    if (la.key != lb.key || IndexLineIndent(list, &la) != IndexLineIndent(list, &lb))
-        return false;
-    // An entry's lines are spans of its one text; between two entries lies
-    // at least the first one's terminating 0.
-    const IndexLine& low = la.offset <= lb.offset ? la : lb;
-    const IndexLine& high = la.offset <= lb.offset ? lb : la;
-    const uint32_t end = high.offset < list->streamSize ? high.offset : list->streamSize;
-    for (uint32_t at = (uint32_t)low.offset + low.length; at < end; at++)
-        if (list->stream[at] == 0)
-            return false;
-    return true;
-}
-
-int IndexStartLine(const IndexList* list)
-{
-    if (list->topLine == 0)
-        return 0;
-    int passed = 0;
-    int k = 0;
-    for (; k < list->lineCount && list->lines[k].flags != 0; k++) {
-        if ((list->lines[k].flags & INDEX_VISIBLE) != 0 && ++passed == list->topLine)
-            return k + 1;
-    }
-    return k;
-}
-
 void DrawIndexGlyph(IndexList* list, const IndexLine* line, int y)
 {
     int which = 2;  // a page

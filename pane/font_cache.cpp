@@ -7,8 +7,8 @@
 #include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
 #include "../content/scroll_text.h"
-#include "../platform/allocation.h"
 #include "../program/app_state.h"
+#include "style_fonts.h"
 #include "text_pane.h"
 #include "view_units.h"
 
@@ -69,28 +69,17 @@ HFONT SelectStyleFont(TextPane* pane, unsigned bits)
     if (pane == nullptr)
         return nullptr;
     const BYTE style = (BYTE)(bits & ATTR_STYLE_MASK);
-    FontCacheEntry* entry = pane->fontCache;
-    while (entry != nullptr && entry->style != style)
-        entry = entry->next;
+    FontCacheEntry* entry = StyleFontEntry(&pane->fontCache, style);
     bool fresh = false;
-    if (entry == nullptr) {
-        entry = (FontCacheEntry*)AllocateZeroed(1, sizeof(FontCacheEntry));
-        if (entry != nullptr) {
-            entry->style = style;
-            entry->next = pane->fontCache;
-            pane->fontCache = entry;
-            CreateStyleFont(pane, entry, style);
-            fresh = true;
-        }
-    } else if (entry->font == nullptr) {
-        // The style's font was deleted or could not be made: make it again
-        // in the same entry, so that the cache never grows past one entry
-        // per style.
+    if (entry != nullptr && entry->font == nullptr) {
+        // A new entry, or the style's font was deleted or could not be
+        // made: made again in the same entry, so that the cache never grows
+        // past one entry per style.
         CreateStyleFont(pane, entry, style);
         fresh = true;
     }
     if ((bits & SET_TEXT_COLOUR) != 0)
-        SetTextColor(pane->dc, (style & ATTR_BLUE) == ATTR_BLUE ? TEXT_BLUE : TEXT_BLACK);
+        SetTextColor(pane->dc, StyleTextColour(style));
     // Without a font the caller draws with whatever the DC holds.
     if (entry == nullptr || entry->font == nullptr)
         return nullptr;

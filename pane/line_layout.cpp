@@ -7,6 +7,7 @@
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "layout_state.h"
+#include "line_growth.h"
 
 enum {
     RULE_LENGTH_LIMIT = 160,  // length bytes above this are a share of the width
@@ -25,22 +26,7 @@ int GrowLines(TextPane* pane, int index)
 {
     if (pane == nullptr)
         return -1;
-    const int capacity = pane->lineCapacity;
-    int grown = capacity + LINE_GROWTH;
-    if (grown > MAX_LINE_CAPACITY)
-        grown = MAX_LINE_CAPACITY;
-    LineRecord* lines = grown > capacity ? (LineRecord*)Allocate(((size_t)grown + 1) * sizeof(LineRecord)) : nullptr;
-    if (lines == nullptr) {
-        if (pane->lines != nullptr && index >= 0 && index <= capacity)
-            memset(&pane->lines[index], 0, sizeof(LineRecord));
-        return LINES_NO_MEMORY;
-    }
-    if (pane->lines != nullptr && capacity > 0)
-        memcpy(lines, pane->lines, (size_t)capacity * sizeof(LineRecord));
-    free(pane->lines);
-    pane->lines = lines;
-    pane->lineCapacity = (uint16_t)grown;
-    return 0;
+    return GrowLineArray(&pane->lines, &pane->lineCapacity, LINE_GROWTH, MAX_LINE_CAPACITY, index);
 }
 
 LineRecord* NextRecord(LayoutState* state)

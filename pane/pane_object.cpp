@@ -1,8 +1,8 @@
-// Making, resizing, re-fonting and destroying a pane, and growing its lines.
+// Making, resizing, re-fonting and destroying a pane.
 #include <stdlib.h>
-#include <string.h>
 
 #include "../platform/allocation.h"
+#include "style_fonts.h"
 #include "text_pane.h"
 
 TextPane* CreateTextPane(HDC dc, const RECT* rect, const FontSpec* spec, int capacity)
@@ -79,15 +79,7 @@ void DestroyTextPane(TextPane* pane, int freeRecord)
     pane->lineCount = 0;
     pane->totalLines = 0;
     pane->maxTopLine = 0;
-    SetPaneFont(pane, nullptr);
-    // Nothing reads the entries once their fonts are gone.
-    FontCacheEntry* entry = pane->fontCache;
-    while (entry != nullptr) {
-        FontCacheEntry* next = entry->next;
-        free(entry);
-        entry = next;
-    }
-    pane->fontCache = nullptr;
+    FreeStyleFonts(&pane->fontCache);
     pane->widthTable = nullptr;
     if (freeRecord)
         free(pane);

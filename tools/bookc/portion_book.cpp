@@ -1,6 +1,7 @@
 #include "portion_book.h"
 
 #include "bible_books.h"
+#include "content/portion_pairs.h"
 #include "content/section_loader.h"
 #include "day_haftarot.h"
 #include "index_writer.h"
@@ -27,7 +28,7 @@ static bool BuildIndex(const std::vector<Portion>& portions, const std::vector<I
                                   p.range.first.place, stats, error))
                 return false;
         }
-        if (!AppendIndexEntry(out, INDEX_KEY_SECTION | (unsigned)(2 * p.number - 1), ENTRY_IN_FOLDER, 2, p.hebrewName,
+        if (!AppendIndexEntry(out, INDEX_KEY_SECTION | (unsigned)PortionSection(p.number), ENTRY_IN_FOLDER, 2, p.hebrewName,
                               p.hebrewNamePlace, stats, error))
             return false;
     }

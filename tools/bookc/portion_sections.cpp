@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include "content/portion_pairs.h"
 #include "haftarah_section.h"
 
 const char* const READING_MARK_NAMES[8] = {"ראשון", "שני", "שלישי", "רביעי", "חמישי", "שישי", "שביעי", "מפטיר"};
@@ -30,7 +31,7 @@ static bool BuildPortion(const Portion& p, const std::vector<Verse>& torah, size
                 return false;
         if (!AppendVerse(out, v, stats, error))
             return false;
-        places->torahSection[i] = 2 * p.number - 1;
+        places->torahSection[i] = PortionSection(p.number);
         places->torahLine[i] = (uint16_t)(out->size() - 2);
     }
     return CloseSectionStream(out, p.line, PortionName(p), error);

@@ -2,6 +2,7 @@
 
 #include "bible_books.h"
 #include "content/book_readings.h"
+#include "content/portion_pairs.h"
 #include "haftarah_section.h"
 #include "keyed_rows.h"
 
@@ -299,7 +300,7 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
         const size_t n = row.haftarah.size();
         const int whole = PortionWithHaftarah(portions, row.haftarah, 0, n);
         if (whole >= 0) {
-            placed[i].haftarahSection = (uint16_t)(2 * portions[(size_t)whole].number);
+            placed[i].haftarahSection = (uint16_t)PortionHaftarahSection(portions[(size_t)whole].number);
             placed[i].haftarahLine = places.haftarahLine[(size_t)whole];
             continue;
         }
@@ -309,9 +310,9 @@ bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<P
             const int a = PortionWithHaftarah(portions, row.haftarah, 0, k);
             const int b = PortionWithHaftarah(portions, row.haftarah, k, n);
             if (a >= 0 && b >= 0) {
-                placed[i].haftarahSection = (uint16_t)(2 * portions[(size_t)a].number);
+                placed[i].haftarahSection = (uint16_t)PortionHaftarahSection(portions[(size_t)a].number);
                 placed[i].haftarahLine = places.haftarahLine[(size_t)a];
-                placed[i].haftarahThen = (uint16_t)(2 * portions[(size_t)b].number);
+                placed[i].haftarahThen = (uint16_t)PortionHaftarahSection(portions[(size_t)b].number);
                 split = true;
             }
         }
