@@ -6,18 +6,12 @@
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/line_growth.h"
+#include "../pane/long_runs.h"
 #include "../pane/style_fonts.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "index_list.h"
-
-enum {
-    // The platform is first offered this many codes of a line; the offer
-    // doubles only while all of it fits, so a long entry costs about the
-    // length of its lines, not its whole length on every line.
-    FIRST_MEASURE_OFFER = 256,
-};
 
 IndexList* CreateIndexList(HDC dc, const RECT* box, const FontSpec* fontSpec, int initialCapacity)
 {
@@ -85,22 +79,6 @@ void ComputeIndexMaxTopLine(IndexList* list)
     list->maxTopLine = (uint16_t)(list->visibleCount - fitting);
 }
 
-// How many leading codes of total fit in room, and their width.
-static int MeasureFit(HDC dc, const BYTE* codes, int room, int total, int* width)
-{
-    int offer = total < FIRST_MEASURE_OFFER ? total : FIRST_MEASURE_OFFER;
-    for (;;) {
-        int w = room;
-        int n = offer;
-        MeasureRun(dc, codes, &w, &n, INDEX_VIEW);
-        if (n < offer || offer >= total) {
-            *width = w;
-            return n;
-        }
-        offer = offer > total / 2 ? total : offer * 2;
-    }
-}
-
 static int ReadLineHeight(HDC dc)
 {
     TEXTMETRICW metrics;
@@ -163,8 +141,9 @@ static int LayEntry(IndexLayout* layout, const IndexEntry& entry)
             return LAYOUT_NO_MEMORY;
         }
         const int avail = list->width - indent;
-        int extent = 0;
-        int fit = MeasureFit(list->dc, copy + p, avail, remaining, &extent);
+        int extent = avail;
+        int fit = remaining;
+        MeasureLongRun(list->dc, copy + p, &extent, &fit, INDEX_VIEW);
         if (fit < remaining && copy[p + fit] != SPACE_CODE) {
             // The break falls inside a word: go back to the space before it.
             for (int k = fit - 1; k >= 1; k--) {

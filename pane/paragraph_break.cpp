@@ -4,14 +4,8 @@
 
 #include "../content/char_tables.h"
 #include "layout_state.h"
+#include "long_runs.h"
 #include "view_units.h"
-
-enum {
-    // The platform is first offered this many codes of a line; the offer
-    // doubles only while all of it fits, so a long paragraph costs about the
-    // length of its lines, not its whole length on every line.
-    FIRST_MEASURE_OFFER = 256,
-};
 
 // Codes drawn with their letter: points and marks.
 static bool RidesOnLetter(unsigned code)
@@ -25,19 +19,7 @@ static void Measure(LayoutState* state, bool withTable, const BYTE* body, int* r
         MeasureRunWithTable(state->pane->widthTable, body, room, count, state->pane->view);
         return;
     }
-    const int total = *count;
-    int offer = total < FIRST_MEASURE_OFFER ? total : FIRST_MEASURE_OFFER;
-    for (;;) {
-        int w = *room;
-        int n = offer;
-        MeasureRun(state->pane->dc, body, &w, &n, state->pane->view);
-        if (n < offer || offer >= total) {
-            *room = w;
-            *count = n;
-            return;
-        }
-        offer = offer > total / 2 ? total : offer * 2;
-    }
+    MeasureLongRun(state->pane->dc, body, room, count, state->pane->view);
 }
 
 static bool OnlySpacesFrom(const BYTE* at)
