@@ -29,12 +29,9 @@ static bool LoadLongest()
         BYTE* text = LoadSection(s, nullptr);
         if (text == nullptr)
             return false;
-        ParagraphWalk walk = StartParagraphWalk(text);
-        Paragraph p;
-        while (NextParagraph(&walk, &p)) {
-        }
-        if (walk.next > best) {
-            best = walk.next;
+        const size_t length = ParagraphRecordsLength(text);
+        if (length > best) {
+            best = length;
             free(longest);
             longest = text;
             longestSection = s;

@@ -35,11 +35,7 @@ static bool LoadBook()
         BYTE* text = LoadSection(s, nullptr);
         if (text == nullptr)
             return false;
-        ParagraphWalk walk = StartParagraphWalk(text);
-        Paragraph p;
-        size_t end = 0;
-        while (NextParagraph(&walk, &p))
-            end = walk.next;
+        const size_t end = ParagraphRecordsLength(text);
         sections[s].assign(text, text + end);
         bookRecords.insert(bookRecords.end(), text, text + end);
         sections[s].insert(sections[s].end(), 1 + STREAM_GUARD_BYTES, 0);

@@ -20,3 +20,13 @@ bool NextParagraph(ParagraphWalk* walk, Paragraph* paragraph)
     walk->next = end + 1;
     return true;
 }
+
+size_t ParagraphRecordsLength(const BYTE* stream)
+{
+    ParagraphWalk walk = StartParagraphWalk(stream);
+    Paragraph p;
+    size_t end = 0;
+    while (NextParagraph(&walk, &p))
+        end = walk.next;
+    return end;
+}

@@ -76,3 +76,6 @@ inline ParagraphWalk StartParagraphWalk(const BYTE* stream)
 // the end marker, and also at a record that would not fit in 16-bit offsets,
 // which ends the stream there.
 bool NextParagraph(ParagraphWalk* walk, Paragraph* paragraph);
+
+// Bytes of the stream's whole records, up to its end marker.
+size_t ParagraphRecordsLength(const BYTE* stream);

@@ -58,11 +58,7 @@ void CheckStream(const std::vector<uint8_t>& stream)
     Check(!stream.empty() && stream.size() <= MAX_STREAM_BYTES, "a section's stream size");
     std::vector<uint8_t> guarded(stream);
     guarded.insert(guarded.end(), STREAM_GUARD_BYTES, 0);
-    ParagraphWalk walk = StartParagraphWalk(guarded.data());
-    Paragraph p;
-    size_t end = 0;
-    while (NextParagraph(&walk, &p))
-        end = (size_t)p.textOffset + p.textLength + 1;
+    const size_t end = ParagraphRecordsLength(guarded.data());
     Check(end + 1 <= stream.size() && stream[end] == 0, "a section's stream does not end at its marker");
 
     const std::vector<uint8_t> compressed = PalmDocCompress(stream.data(), stream.size());

@@ -16,7 +16,7 @@
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
 #include "program/flags.h"
-#include "fuzz_check.h"
+#include "fuzz_state.h"
 
 enum {
     INDEX_PARAMETER_BYTES = 8,
@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int fontSize = -16 + (int8_t)data[4] / 2;
     const uint8_t choice = data[5];
     const uint16_t seed = (uint16_t)Read16(data + 6);
-    static const int32_t bases[4] = {CHAR_BASE_UNICODE, CHAR_BASE_WINDOWS, CHAR_BASE_LATIN, CHAR_BASE_UNICODE};
 
     const size_t streamBytes = size - INDEX_PARAMETER_BYTES;
     BYTE* stream = (BYTE*)malloc(streamBytes > 0 ? streamBytes : 1);
@@ -58,17 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (streamBytes > 0)
         memcpy(stream, data + INDEX_PARAMETER_BYTES, streamBytes);
 
-    appState = AppState();
-    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Miriam Mono CLM"));
-    appState.fontSpec.size = fontSize;
-    appState.fontSpec.charBase = bases[choice & 3];
-    appState.Flags = (choice & 4) != 0 ? (uint32_t)FLAG_REVERSE : 0u;
+    FuzzFontState(TEXT("Miriam Mono CLM"), fontSize, choice);
     static const BYTE glyph[18] = {0xFF, 0x80, 0x80, 0x80};
     for (HBITMAP& bitmap : appState.treeBitmaps)
         bitmap = (choice & 8) != 0 ? nullptr : CreateBitmap(9, 9, 1, 1, glyph);
 
-    HDC dc = HostCreateSurface(SURFACE_SIDE, SURFACE_SIDE);
-    Check(dc != nullptr, "no surface");
+    HDC dc = FuzzSurface(SURFACE_SIDE);
     const int x = (choice >> 4) - 8;
     const RECT box = {x, x, x + width, x + height};
     IndexList* list = CreateIndexList(dc, &box, &appState.fontSpec, (choice & 16) != 0 ? 0 : 100);

@@ -16,7 +16,7 @@
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
 #include "program/flags.h"
-#include "fuzz_check.h"
+#include "fuzz_state.h"
 
 enum {
     LAYOUT_PARAMETER_BYTES = 12,
@@ -62,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint16_t topLine = (uint16_t)Read16(data + 6);
     const uint16_t highlightStart = (uint16_t)Read16(data + 8);
     const uint16_t highlightEnd = (uint16_t)Read16(data + 10);
-    static const int32_t bases[4] = {CHAR_BASE_UNICODE, CHAR_BASE_WINDOWS, CHAR_BASE_LATIN, CHAR_BASE_UNICODE};
 
     size_t streamBytes = size - LAYOUT_PARAMETER_BYTES;
     if (streamBytes > MAX_STREAM_BYTES)
@@ -72,14 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memcpy(stream, data + LAYOUT_PARAMETER_BYTES, streamBytes);
     memset(stream + streamBytes, 0, STREAM_GUARD_BYTES);
 
-    appState = AppState();
-    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
-    appState.fontSpec.size = fontSize;
-    appState.fontSpec.charBase = bases[choice & 3];
-    appState.Flags = (choice & 4) != 0 ? (uint32_t)FLAG_REVERSE : 0u;
+    FuzzFontState(TEXT("Frank Ruehl CLM"), fontSize, choice);
 
-    HDC dc = HostCreateSurface(SURFACE_SIDE, SURFACE_SIDE);
-    Check(dc != nullptr, "no surface");
+    HDC dc = FuzzSurface(SURFACE_SIDE);
     const int x = (choice >> 4) - 8;
     const RECT box = {x, x, x + width, x + height};
     TextPane* pane = CreateTextPane(dc, &box, &appState.fontSpec, (choice & 8) != 0 ? 0 : 100);

@@ -34,16 +34,6 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     return handle;
 }
 
-void* HostSelectBitmap(HostDc* dc, HBITMAP handle, HostObject* bitmap)
-{
-    void* previous = dc->bitmap != nullptr ? (void*)dc->bitmap : GetStockObject(HOST_STOCK_BITMAP);
-    dc->bitmap = handle;
-    dc->pixels = bitmap->bitmap.pixels;
-    dc->width = bitmap->bitmap.width;
-    dc->height = bitmap->bitmap.height;
-    return previous;
-}
-
 HDC CreateCompatibleDC(HDC)
 {
     HostObject* o = (HostObject*)calloc(1, sizeof(HostObject));
@@ -69,10 +59,7 @@ BOOL DeleteDC(HDC dc)
     HostObject* o = HostLookup(dc, HOST_OBJECT_DC);
     if (o == nullptr || !o->dc.compatible)
         return FALSE;
-    const void* selected[4] = {o->dc.bitmap, o->dc.font, o->dc.pen, o->dc.brush};
-    HostRemoveObject(dc);
-    for (const void* handle : selected)
-        HostReleaseSelection(handle);
+    HostRemoveDc(dc);
     return TRUE;
 }
 

@@ -8,50 +8,34 @@ static HostDc* DcOf(HDC dc)
     return o != nullptr ? &o->dc : nullptr;
 }
 
-COLORREF GetTextColor(HDC dc)
+// One getter and one setter for every field, so that each API below is a line.
+template <typename T>
+static T DcField(HDC dc, T HostDc::*field, T failure)
 {
     HostDc* d = DcOf(dc);
-    return d != nullptr ? d->textColour : CLR_INVALID;
+    return d != nullptr ? d->*field : failure;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF colour)
+template <typename T>
+static T SwapDcField(HDC dc, T HostDc::*field, T value, T failure)
 {
     HostDc* d = DcOf(dc);
     if (d == nullptr)
-        return CLR_INVALID;
-    const COLORREF previous = d->textColour;
-    d->textColour = colour;
+        return failure;
+    const T previous = d->*field;
+    d->*field = value;
     return previous;
 }
 
-COLORREF GetBkColor(HDC dc)
-{
-    HostDc* d = DcOf(dc);
-    return d != nullptr ? d->backColour : CLR_INVALID;
-}
-
-COLORREF SetBkColor(HDC dc, COLORREF colour)
-{
-    HostDc* d = DcOf(dc);
-    if (d == nullptr)
-        return CLR_INVALID;
-    const COLORREF previous = d->backColour;
-    d->backColour = colour;
-    return previous;
-}
-
-int GetBkMode(HDC dc)
-{
-    HostDc* d = DcOf(dc);
-    return d != nullptr ? d->backMode : 0;
-}
+COLORREF GetTextColor(HDC dc) { return DcField(dc, &HostDc::textColour, CLR_INVALID); }
+COLORREF SetTextColor(HDC dc, COLORREF colour) { return SwapDcField(dc, &HostDc::textColour, colour, CLR_INVALID); }
+COLORREF GetBkColor(HDC dc) { return DcField(dc, &HostDc::backColour, CLR_INVALID); }
+COLORREF SetBkColor(HDC dc, COLORREF colour) { return SwapDcField(dc, &HostDc::backColour, colour, CLR_INVALID); }
+int GetBkMode(HDC dc) { return DcField(dc, &HostDc::backMode, 0); }
 
 int SetBkMode(HDC dc, int mode)
 {
-    HostDc* d = DcOf(dc);
-    if (d == nullptr || (mode != TRANSPARENT && mode != OPAQUE))
+    if (mode != TRANSPARENT && mode != OPAQUE)
         return 0;
-    const int previous = d->backMode;
-    d->backMode = mode;
-    return previous;
+    return SwapDcField(dc, &HostDc::backMode, mode, 0);
 }

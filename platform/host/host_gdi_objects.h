@@ -78,11 +78,11 @@ void* HostAddObject(HostObject* object);
 void HostRemoveObject(const void* handle);
 // A DC lets go of a selected object; a pending deletion then happens.
 void HostReleaseSelection(const void* handle);
+// Retires a DC and lets go of everything selected into it.
+void HostRemoveDc(HDC dc);
 
 // The stock slot of the 1 x 1 bitmap that a new compatible DC holds.
 enum { HOST_STOCK_BITMAP = 17 };
-// Selects a bitmap into a compatible DC and returns the one it replaces.
-void* HostSelectBitmap(HostDc* dc, HBITMAP handle, HostObject* bitmap);
 
 // COLORREF (0x00BBGGRR) to a DIB pixel (0x00RRGGBB) and back.
 inline uint32_t HostPixelOf(COLORREF c)

@@ -47,10 +47,7 @@ void HostDestroySurface(HDC dc)
         return;
     free(o->dc.pixels);
     o->dc.pixels = nullptr;
-    const void* selected[3] = {o->dc.font, o->dc.pen, o->dc.brush};
-    HostRemoveObject(dc);
-    for (const void* handle : selected)
-        HostReleaseSelection(handle);
+    HostRemoveDc(dc);
 }
 
 static HostDc* SurfaceOf(HDC dc)

@@ -1,63 +1,22 @@
-// The bar window: its class, its record, the tool bar inside it, the
-// messages it forwards to the tool bar and the tooltips it answers.
+// The bar window: its class, the tool bar inside it, the messages it
+// forwards to the tool bar and the tooltips it answers.
 #include <string.h>
 
 #include "../allocation.h"
-#include "../dpi_scale.h"
 #include "pocket_bar.h"
-#include "window_dpi.h"
 
 static const WCHAR BAR_CLASS[] = L"QuillmerePocketBar";
 
 enum {
     TOOL_BAR_ID = 1,
     CLOSE_BOX_ID = 2,
-    BAR_MARGIN = 2,   // pixels above and below the buttons
-    BAR_EDGE = 2,     // the etched line toward the client area
     IMAGE_SIZE = 16,  // the tool images the bars are made for
 };
-
-static ATOM barClass;
-
-PocketBar* FindPocketBar(HWND bar)
-{
-    if (bar == nullptr || barClass == 0 || GetClassWord(bar, GCW_ATOM) != barClass)
-        return nullptr;
-    return (PocketBar*)GetWindowLongPtrW(bar, 0);
-}
-
-// The bar's own pixel sizes are at 96 DPI; they follow the parent's DPI.
-static int BarScaled(const PocketBar* bar, int size)
-{
-    return ScaleForDpi(size, WindowDpi(bar->parent));
-}
-
-static int ButtonHeight(const PocketBar* bar)
-{
-    return HIWORD(SendMessageW(bar->toolBar, TB_GETBUTTONSIZE, 0, 0));
-}
-
-int PocketBarHeight(const PocketBar* bar)
-{
-    return ButtonHeight(bar) + BarScaled(bar, 2 * BAR_MARGIN + BAR_EDGE);
-}
-
-void PlacePocketBar(PocketBar* bar)
-{
-    RECT client;
-    if (!GetClientRect(bar->parent, &client))
-        return;
-    const int height = PocketBarHeight(bar);
-    int top = bar->atBottom ? client.bottom - height : 0;
-    if (top < 0)
-        top = 0;
-    SetWindowPos(bar->window, nullptr, 0, top, client.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
-}
 
 // The tool bar fills the bar between the margins, left of the close box.
 static void LayOutBar(PocketBar* bar, int width)
 {
-    const int buttonHeight = ButtonHeight(bar);
+    const int buttonHeight = BarButtonHeight(bar);
     const int margin = BarScaled(bar, BAR_MARGIN);
     const int top = margin + (bar->atBottom ? BarScaled(bar, BAR_EDGE) : 0);
     int toolWidth = width;
@@ -128,14 +87,6 @@ BOOL AddBarMenuButton(PocketBar* bar, int position, int command, int submenu, co
     bar->menus[bar->menuCount].submenu = submenu;
     bar->menuCount++;
     return TRUE;
-}
-
-int BarMenuOfCommand(const PocketBar* bar, int command)
-{
-    for (int i = 0; i < bar->menuCount; i++)
-        if (bar->menus[i].command == command)
-            return i;
-    return -1;
 }
 
 static void ForgetTips(PocketBar* bar)
@@ -323,7 +274,7 @@ static LRESULT CALLBACK BarProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 static BOOL RegisterBarClass()
 {
-    if (barClass != 0)
+    if (PocketBarClass() != 0)
         return TRUE;
     WNDCLASSW type;
     memset(&type, 0, sizeof type);
@@ -333,8 +284,9 @@ static BOOL RegisterBarClass()
     type.hCursor = LoadCursorW(nullptr, (LPCWSTR)IDC_ARROW);
     type.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
     type.lpszClassName = BAR_CLASS;
-    barClass = RegisterClassW(&type);
-    return barClass != 0;
+    const ATOM registered = RegisterClassW(&type);
+    SetPocketBarClass(registered);
+    return registered != 0;
 }
 
 BOOL AddCloseBox(PocketBar* bar)

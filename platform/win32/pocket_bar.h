@@ -10,6 +10,8 @@ enum {
     BAR_MAX_TIPS = 64,   // tooltip texts kept by one bar
     BAR_TEXT_UNITS = 64, // a drop-down button's text, with its terminator
     BAR_MAX_ADDED = 32,  // tool buttons added by one message (more: as given)
+    BAR_MARGIN = 2,      // pixels above and below the buttons, at 96 DPI
+    BAR_EDGE = 2,        // the etched line toward the client area, at 96 DPI
 };
 
 struct BarMenuButton {
@@ -44,6 +46,15 @@ BOOL AddBarMenuButton(PocketBar* bar, int position, int command, int submenu, co
 
 // The command bar's close box at the right end: WM_CLOSE to the parent.
 BOOL AddCloseBox(PocketBar* bar);
+
+// The window class of the bars, once registered (0 before).
+ATOM PocketBarClass();
+void SetPocketBarClass(ATOM type);
+
+// The bar's own pixel sizes are at 96 DPI; they follow the parent's DPI.
+int BarScaled(const PocketBar* bar, int size);
+// The height of the tool bar's buttons.
+int BarButtonHeight(const PocketBar* bar);
 
 // Moves the bar to its edge of the parent's client area at its own height.
 void PlacePocketBar(PocketBar* bar);
