@@ -11,6 +11,7 @@
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../program/checked_alloc.h"
 #include "../program/registry_access.h"
 #include "../program/switches.h"
@@ -20,8 +21,6 @@
 #include "next_reading.h"
 #include "plan_part.h"
 #include "reader_session.h"
-#include "reading_size.h"
-#include "split_view.h"
 #include "text_view.h"
 #include "window_place.h"
 

@@ -11,6 +11,8 @@
 
 #include "content/char_tables.h"
 #include "content/section_loader.h"
+#include "pane/placed_run.h"
+#include "pane/run_walk.h"
 #include "pane/view_units.h"
 #include "pane_fixture.h"
 #include "program/app_state.h"
