@@ -4,6 +4,7 @@
 
 #include "../calendar/portion_schedule.h"
 #include "../content/char_tables.h"
+#include "../content/portion_pairs.h"
 #include "../content/section_loader.h"
 #include "../fontdlg/first_size.h"
 #include "../fontdlg/font_dialog.h"
@@ -117,7 +118,7 @@ static bool StartsOnThisWeek()
 {
     if (appState.todayRequested)
         return true;
-    return appState.currentSection == 0 && BookSectionCount() >= 2 * PORTION_COUNT;
+    return appState.currentSection == 0 && BookSectionCount() >= PortionHaftarahSection(PORTION_COUNT);
 }
 
 static HWND StartInstance(int showCommand)
