@@ -13,7 +13,9 @@
 #include "program/app_state.h"
 #include "program/registry_access.h"
 #include "settings/settings_store.h"
+#include "shell/pane_paint.h"
 #include "shell/reader_main.h"
+#include "shell/scroll_bars.h"
 #include "shell/split_view.h"
 
 namespace {

@@ -11,8 +11,6 @@
 #include "portion_schedule.h"
 #include "reading_plan.h"
 
-static_assert(PAIRED_SECTIONS == 2 * PORTION_COUNT, "a portion and its haftarah per portion");
-
 namespace {
 
 // One plan's vote: under section, place, for as many days as the plan is read.

@@ -5,11 +5,13 @@
 // first verse. The plans decide, counted over their tables of days.
 #pragma once
 
+#include "../content/portion_pairs.h"
 #include "../content/verse_ref.h"
+#include "portion_schedule.h"
 
 // Sections 1 to PAIRED_SECTIONS of a book of the weekly portions are the
 // portions, each followed by its haftarah.
-enum { PAIRED_SECTIONS = 108 };
+enum { PAIRED_SECTIONS = PortionHaftarahSection(PORTION_COUNT) };
 
 // Whether the book holds the weekly portions with their haftarot (and its
 // sections after PAIRED_SECTIONS go one at a time).

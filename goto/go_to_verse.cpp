@@ -11,6 +11,8 @@
 #include "../resources/resource_ids.h"
 #include "../settings/settings_store.h"
 #include "../shell/navigation.h"
+#include "../shell/pane_paint.h"
+#include "../shell/scroll_bars.h"
 #include "../shell/split_view.h"
 #include "verse_number.h"
 

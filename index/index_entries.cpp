@@ -82,4 +82,3 @@ int IndexEntryOfLine(const IndexList* list, int line)
         entry += SameIndexEntry(list, k - 1, k) ? 0 : 1;
     return entry;
 }
-

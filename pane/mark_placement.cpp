@@ -115,6 +115,15 @@ static bool Fits(const MarkSetting& s, const InkRect& ink, const InkSpan* shape)
            && ink.top >= s.bounds.top && ink.bottom <= s.bounds.bottom;
 }
 
+// Tops that keep a mark height high in the vowel's row, or the row in the
+// mark's, or as little lower as the gap under the letters asks.
+static void RowTops(const InkRect& v, int height, int gap, int* highest, int* lowest)
+{
+    *highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
+    const int aligned = (height <= v.bottom - v.top ? v.bottom - height : v.top) + gap;
+    *lowest = aligned > v.bottom + gap - 1 ? aligned : v.bottom + gap - 1;
+}
+
 // Beside the vowel, in its row: to its left first, as the eye reads on,
 // else to its right; at each side as near the vowel's middle height as the
 // inks around allow, the mark's ink sharing rows with the vowel's or, where
@@ -138,11 +147,8 @@ static bool BesideVowel(const MarkSetting& all, int width, int height, const Ink
         s.obstacleCount++;
     }
     const int middle = (v.top + v.bottom - height) / 2;
-    // Tops that keep the mark in the vowel's row, or the row in the mark's,
-    // or as little lower as the gap under the letters asks.
-    const int highest = height <= v.bottom - v.top ? v.top : v.bottom - height;
-    const int aligned = (height <= v.bottom - v.top ? v.bottom - height : v.top) + s.gap;
-    const int lowest = aligned > v.bottom + s.gap - 1 ? aligned : v.bottom + s.gap - 1;
+    int highest, lowest;
+    RowTops(v, height, s.gap, &highest, &lowest);
     // Clear of the vowel's box first; then nearer, where the two inks'
     // rows leave room, as long as the mark does not go under the vowel.
     for (int side = 0; side < 2; side++) {
@@ -164,6 +170,54 @@ static bool BesideVowel(const MarkSetting& all, int width, int height, const Ink
     return false;
 }
 
+// Whether ink lies under a letter's ink (its middle column within the
+// letter's), clear of the columns of every point and mark above it, and in
+// no row of a point or mark near it, so that it is taken for no vowel's
+// second row and for no neighbour's accent.
+static bool UnderBareLetter(const MarkSetting& s, const InkRect& ink)
+{
+    const int middle = (ink.left + ink.right) / 2;
+    const int reach = ink.right - ink.left;
+    bool letter = false;
+    for (int i = 0; i < s.obstacleCount; i++) {
+        const InkRect& o = s.obstacles[i];
+        if (s.letterLike[i]) {
+            letter = letter || (o.top < ink.top && middle >= o.left && middle < o.right);
+            continue;
+        }
+        const bool above = o.bottom <= ink.top;
+        const bool columns = o.left < ink.right && ink.left < o.right;
+        const bool nearRow = !above && o.top < ink.bottom && o.left < ink.right + reach && ink.left - reach < o.right;
+        if ((above && columns) || nearRow)
+            return false;
+    }
+    return letter;
+}
+
+// Where neither side of the vowel's row has room, as under a narrow letter
+// between two vowels: beside the vowel a row lower, under the bare part of
+// a letter, its columns clear of every point so that it reads as no second
+// row under a vowel; no lower than a mark stacked under the vowel would go.
+static bool BelowBeside(const MarkSetting& s, int width, int height, const InkSpan* shape, InkRect* out)
+{
+    const InkRect& v = s.vowel;
+    int highest, lowest;
+    RowTops(v, height, s.gap, &highest, &lowest);
+    for (int top = lowest + 1; top <= v.bottom + s.gap; top++) {
+        for (int side = 0; side < 2; side++) {
+            for (int shift = 0; shift <= width + s.gap; shift++) {
+                const int left = side == 0 ? v.left - width - shift : v.right + shift;
+                const InkRect ink = At(left, top, width, height);
+                if (UnderBareLetter(s, ink) && Fits(s, ink, shape)) {
+                    *out = ink;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 InkRect PlaceMark(const MarkSetting& s, int width, int height, const InkSpan* shape, bool below, MarkAlign align)
 {
     const InkRect& letter = s.letter;
@@ -176,7 +230,7 @@ InkRect PlaceMark(const MarkSetting& s, int width, int height, const InkSpan* sh
 
     if (below && align == MARK_BESIDE && s.hasVowel) {
         InkRect beside;
-        if (BesideVowel(s, width, height, shape, &beside))
+        if (BesideVowel(s, width, height, shape, &beside) || BelowBeside(s, width, height, shape, &beside))
             return beside;
     }
     const int top = below ? Reach(s, left, left + width, true) + s.gap

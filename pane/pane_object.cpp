@@ -1,8 +1,7 @@
-// Making, resizing, re-fonting and destroying a pane, and growing its lines.
+// Making, resizing, re-fonting and destroying a pane.
 #include <stdlib.h>
 
 #include "../platform/allocation.h"
-#include "line_growth.h"
 #include "style_fonts.h"
 #include "text_pane.h"
 
@@ -84,11 +83,4 @@ void DestroyTextPane(TextPane* pane, int freeRecord)
     pane->widthTable = nullptr;
     if (freeRecord)
         free(pane);
-}
-
-int GrowLines(TextPane* pane, int index)
-{
-    if (pane == nullptr)
-        return -1;
-    return GrowLineArray(&pane->lines, &pane->lineCapacity, LINE_GROWTH, MAX_LINE_CAPACITY, index);
 }

@@ -87,6 +87,8 @@ int FocusMarkWidth();
 // The pixels at the current DPI left of the pane's text: its leftMargin,
 // or 0 when the pane is not wider than that.
 int PaneTextLeft(const TextPane* pane);
+// The pixels a line may take: from the pane's left margin to its right edge.
+int PaneTextWidth(const TextPane* pane);
 
 struct TextPane {
     LineRecord* lines;  // lineCapacity records plus one spare for the closing record
@@ -129,10 +131,6 @@ int ResizeTextPane(TextPane* pane, int width, int height);
 // A null spec only deletes the fonts. -1 for no pane, 1 when the layout
 // fails, otherwise PaintPane's result.
 int SetPaneFont(TextPane* pane, const FontSpec* spec);
-// Enlarges the line array by LINE_GROWTH records (fewer at the 16-bit limit).
-// On failure the array stays, the record at index is zeroed so the lines
-// laid out so far stay closed, and the result is LINES_NO_MEMORY.
-int GrowLines(TextPane* pane, int index);
 
 // --- The font cache (font_cache.cpp) ---
 
@@ -154,7 +152,7 @@ HFONT MakeStyleFont(const FontSpec* spec, BYTE style);
 // The same at another DPI than the window's.
 HFONT MakeStyleFontAt(const FontSpec* spec, BYTE style, int dpi);
 
-// --- Line layout (line_layout.cpp) ---
+// --- Line layout (line_layout.cpp, paragraph_break.cpp, line_height.cpp) ---
 
 // Lays stream out in the pane. With freeOld the pane first releases the
 // text it held. On 0 the pane owns stream; on any other result the stream
@@ -163,6 +161,13 @@ HFONT MakeStyleFontAt(const FontSpec* spec, BYTE style, int dpi);
 // first paragraph is neither a rule nor has text; LAYOUT_NO_MEMORY.
 // The stream must be followed by STREAM_GUARD_BYTES zero bytes.
 int LayoutText(TextPane* pane, BYTE* stream, int freeOld);
+// Enlarges the line array by LINE_GROWTH records (fewer at the 16-bit limit).
+// On failure the array stays, the record at index is zeroed so the lines
+// laid out so far stay closed, and the result is LINES_NO_MEMORY.
+int GrowLines(TextPane* pane, int index);
+
+// --- Finding lines (line_lookup.cpp) ---
+
 // Sets maxTopLine from the lines that fit the pane's height at the end of
 // the text and returns it; -1 (nothing set) for an empty layout.
 int ComputeMaxTopLine(TextPane* pane);
@@ -177,7 +182,7 @@ unsigned LineTextEnd(const BYTE* text, const LineRecord* line);
 // 1 when a line holds it, 0 when none does.
 int ScrollToOffset(TextPane* pane, uint16_t offset);
 
-// --- Painting (paint.cpp) ---
+// --- Painting (paint.cpp, highlighted_run.cpp) ---
 
 // Draws the whole lines that fit from topLine (pulled back to maxTopLine when
 // it lies beyond the text), sets linesShown, then the highlight. erase fills

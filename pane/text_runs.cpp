@@ -6,6 +6,8 @@
 #include "../content/conversion.h"
 #include "../program/app_state.h"
 #include "../program/flags.h"
+#include "placed_run.h"
+#include "run_walk.h"
 #include "text_pane.h"
 #include "view_units.h"
 

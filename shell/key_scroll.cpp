@@ -2,9 +2,12 @@
 
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
-#include "search_again.h"
+#include "../program/split_state.h"
 #include "navigation.h"
-#include "split_view.h"
+#include "pane_paint.h"
+#include "scroll_bars.h"
+#include "search_again.h"
+#include "tap_paging.h"
 #include "tikkun.h"
 
 static void ScrollByKey(HWND window, TextPane* pane, int delta)

@@ -9,12 +9,15 @@
 #include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
-#include "plan_part.h"
-#include "split_view.h"
-#include "this_week.h"
+#include "pane_paint.h"
+#include "pane_text.h"
+#include "scroll_bars.h"
+#include "shown_plan.h"
 #include "tikkun.h"
+#include "week_reading.h"
 
 void SetCurrentSection(unsigned section, int today)
 {
@@ -49,26 +52,6 @@ void SetCurrentSection(unsigned section, int today)
     }
     if (week)
         HoldThisWeeksPlan(appState.lastPosition == 0);
-}
-
-int LaySectionOut(TextPane* pane, BYTE* text)
-{
-    BYTE* old = pane->text;
-    const uint16_t oldTopLine = pane->topLine;
-    if (LayoutText(pane, text, 0) == 0) {
-        if (old != text)
-            free(old);
-        pane->topLine = 0;
-        FrameShownNotice(pane);
-        return 0;
-    }
-    // Refused, or out of memory part way: the lines now describe neither
-    // text, so the old one is laid out again where it stood.
-    free(text);
-    if (old != nullptr)
-        LayoutText(pane, old, 0);
-    pane->topLine = oldTopLine;
-    return 1;
 }
 
 void LoadStartSections(HWND window)

@@ -8,13 +8,7 @@
 // ShowSection's argument that reloads the top pane only.
 #define LOAD_TOP_ONLY 0xF4FFF500u
 
-struct TextPane;
-
 void SetCurrentSection(unsigned section, int today);
-// Lays a newly loaded section out in pane at its first line; 0 on success.
-// When the layout refuses it, text is freed and the pane keeps its old text
-// and line; 1.
-int LaySectionOut(TextPane* pane, BYTE* text);
 // At creation, once the panes exist: the current section into the top pane
 // at lastPosition, the next into the bottom pane at bottomLastPosition.
 void LoadStartSections(HWND window);

@@ -3,11 +3,12 @@
 #include "../calendar/civil_date.h"
 #include "../calendar/hebrew_calendar.h"
 #include "../calendar/plan_names.h"
-#include "../calendar/week_notice.h"
 #include "../calendar/week_readings.h"
+#include "../content/week_notice.h"
 #include "../program/app_state.h"
 #include "plan_part.h"
-#include "this_week.h"
+#include "shown_plan.h"
+#include "week_reading.h"
 
 // The notice over the reading opened, naming its day ("יום שלישי: פורים");
 // it stays while the plan is shown.

@@ -4,12 +4,14 @@
 
 #include "../calendar/portion_schedule.h"
 #include "../content/char_tables.h"
+#include "../content/portion_pairs.h"
 #include "../content/section_loader.h"
 #include "../fontdlg/first_size.h"
 #include "../fontdlg/font_dialog.h"
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
+#include "../program/split_state.h"
 #include "../program/checked_alloc.h"
 #include "../program/registry_access.h"
 #include "../program/switches.h"
@@ -19,8 +21,6 @@
 #include "next_reading.h"
 #include "plan_part.h"
 #include "reader_session.h"
-#include "reading_size.h"
-#include "split_view.h"
 #include "text_view.h"
 #include "window_place.h"
 
@@ -118,7 +118,7 @@ static bool StartsOnThisWeek()
 {
     if (appState.todayRequested)
         return true;
-    return appState.currentSection == 0 && BookSectionCount() >= 2 * PORTION_COUNT;
+    return appState.currentSection == 0 && BookSectionCount() >= PortionHaftarahSection(PORTION_COUNT);
 }
 
 static HWND StartInstance(int showCommand)

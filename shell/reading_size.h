@@ -1,5 +1,5 @@
 // The reading size and face of both panes: applying fontSpec at the panes'
-// reading places, and stepping the size with Ctrl+wheel and Ctrl+Plus/Minus.
+// reading places, and stepping the size (Ctrl+wheel, Ctrl+Plus/Minus).
 #pragma once
 
 #include "../platform/platform.h"
@@ -19,5 +19,3 @@ ReadingPlace CurrentReadingPlace();
 void ApplyPaneFontAt(HWND window, ReadingPlace place);
 // One size of the Choose Font dialog's list up (direction > 0) or down.
 void StepReadingSize(HWND window, int direction);
-// WM_MOUSEWHEEL: scrolls the pane under the pointer, or with Ctrl steps the size.
-LRESULT HandleWheel(HWND window, WPARAM wParam, LPARAM lParam);

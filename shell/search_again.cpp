@@ -10,7 +10,11 @@
 #include "../search/search_engine.h"
 #include "menus.h"
 #include "navigation.h"
-#include "plan_part.h"
+#include "pane_paint.h"
+#include "pane_text.h"
+#include "scroll_bars.h"
+#include "scroll_verses.h"
+#include "shown_plan.h"
 #include "split_view.h"
 #include "tikkun.h"
 

@@ -4,7 +4,7 @@
 #include "../program/app_state.h"
 #include "../settings/settings_parse.h"
 #include "menus.h"
-
+#include "scroll_bars.h"
 
 static bool bottomShown = true;
 
@@ -16,6 +16,18 @@ bool BottomPaneShown()
 int ValidSplitCode(int code)
 {
     return IsSplitCode(code) ? code : SPLIT_DEFAULT;
+}
+
+bool HitPane(const TextPane* pane, int px, int py)
+{
+    const int g = appState.gutter;
+    return pane->x - g <= px && px <= pane->x + pane->width + g && pane->y - g <= py && py <= pane->y + pane->height;
+}
+
+void SetFocusedPane(TextPane* pane)
+{
+    splitView.focusedPane = pane;
+    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
 }
 
 int BottomShare(int height)

@@ -1,19 +1,16 @@
-// A tap inside a pane pages it: the upper (or left) half back, the lower (or
-// right) half forward.
+#include "tap_paging.h"
+
 #include <stdlib.h>
 
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/flags.h"
+#include "pane_paint.h"
+#include "scroll_bars.h"
+#include "scroll_tap.h"
 #include "split_view.h"
 #include "this_week.h"
 #include "tikkun.h"
-
-bool HitPane(const TextPane* pane, int px, int py)
-{
-    const int g = appState.gutter;
-    return pane->x - g <= px && px <= pane->x + pane->width + g && pane->y - g <= py && py <= pane->y + pane->height;
-}
 
 int PageStep(uint32_t mode, int linesShown)
 {
@@ -42,12 +39,6 @@ bool TapPage(HWND window, TextPane* pane, int px, int py, bool paintNow)
     SyncScrollBar(splitView.focusedScrollBar);
     FollowScroll(window, pane);
     return true;
-}
-
-void SetFocusedPane(TextPane* pane)
-{
-    splitView.focusedPane = pane;
-    splitView.focusedScrollBar = pane == splitView.bottomPane ? splitView.bottomScrollBar : splitView.topScrollBar;
 }
 
 void FocusPane(HWND window, TextPane* pane)

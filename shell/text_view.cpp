@@ -8,9 +8,11 @@
 #include "../resources/resource_ids.h"
 #include "../settings/settings_store.h"
 #include "menus.h"
+#include "pane_font.h"
+#include "pane_text.h"
 #include "reading_size.h"
-#include "navigation.h"
-#include "plan_part.h"
+#include "scroll_bars.h"
+#include "shown_plan.h"
 #include "split_view.h"
 #include "tikkun.h"
 

@@ -9,7 +9,7 @@
 #include "../platform/allocation.h"
 #include "navigation.h"
 #include "plan_part.h"
-#include "this_week.h"
+#include "week_reading.h"
 
 // The week's plans and the folder made of them, while the dialog runs.
 struct WeekFolder {

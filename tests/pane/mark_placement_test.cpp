@@ -1,6 +1,7 @@
 // Placing a mark from measured ink: inks meet row by row where their shapes
 // are known, and an accent below goes beside its vowel wherever the rows
-// leave room, though the boxes would not.
+// leave room, though the boxes would not; under a narrow letter between two
+// vowels, a row lower beside its vowel rather than under it.
 #include <gtest/gtest.h>
 
 #include "pane/mark_placement.h"
@@ -79,6 +80,50 @@ TEST(MarkPlacement, AnAccentBelowGoesBesideItsVowelWhereTheRowsLeaveRoom)
     // The same ink taken as its box has no room on either side: under the
     // vowel, a gap below it.
     const InkRect under = PlaceMark(s, 3, 3, nullptr, true, MARK_BESIDE);
+    EXPECT_EQ(under.top, s.vowel.bottom + s.gap);
+    EXPECT_LT(under.left, s.vowel.right);
+    EXPECT_GT(under.right, s.vowel.left);
+}
+
+// A narrow letter with a patah between two letters with theirs: the row
+// leaves two free columns on the left, one on the right.
+MarkSetting NarrowBetweenVowels()
+{
+    MarkSetting s = {};
+    s.letter = InkRect{10, 0, 13, 9};
+    s.vowel = InkRect{10, 10, 12, 11};
+    s.hasVowel = true;
+    s.gap = 1;
+    s.bounds = InkRect{-100, -100, 100, 100};
+    const InkRect inks[5] = {{4, 0, 10, 9}, {5, 10, 8, 11}, s.letter, s.vowel, {14, 0, 18, 9}};
+    const bool letters[5] = {true, false, true, false, true};
+    for (int i = 0; i < 5; i++) {
+        s.obstacles[i] = inks[i];
+        s.shapes[i] = nullptr;
+        s.letterLike[i] = letters[i];
+    }
+    s.obstacles[5] = InkRect{13, 10, 16, 11};  // the right letter's vowel
+    s.shapes[5] = nullptr;
+    s.letterLike[5] = false;
+    s.obstacleCount = 6;
+    return s;
+}
+
+TEST(MarkPlacement, UnderANarrowLetterBetweenVowelsAnAccentGoesARowLowerBesideItsVowel)
+{
+    const MarkSetting s = NarrowBetweenVowels();
+    const InkRect mark = PlaceMark(s, 2, 3, nullptr, true, MARK_BESIDE);
+    EXPECT_EQ(mark.top, s.vowel.bottom + s.gap) << "a row lower, as close as the gap allows";
+    EXPECT_LE(mark.right, s.vowel.left) << "not under its vowel";
+    EXPECT_GE(mark.left, s.obstacles[1].right) << "not under the neighbour's vowel";
+    for (int i = 0; i < s.obstacleCount; i++)
+        EXPECT_FALSE(ShapesMeet(mark, nullptr, s.obstacles[i], nullptr, s.gap)) << i;
+
+    // A point of the neighbour reaching down into those rows leaves the
+    // accent nowhere but under its vowel: it would read as the neighbour's.
+    MarkSetting low = s;
+    low.obstacles[1] = InkRect{5, 10, 7, 14};
+    const InkRect under = PlaceMark(low, 2, 3, nullptr, true, MARK_BESIDE);
     EXPECT_EQ(under.top, s.vowel.bottom + s.gap);
     EXPECT_LT(under.left, s.vowel.right);
     EXPECT_GT(under.right, s.vowel.left);

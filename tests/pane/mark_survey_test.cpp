@@ -11,6 +11,8 @@
 
 #include "content/char_tables.h"
 #include "content/section_loader.h"
+#include "pane/placed_run.h"
+#include "pane/run_walk.h"
 #include "pane/view_units.h"
 #include "pane_fixture.h"
 #include "program/app_state.h"
@@ -157,6 +159,12 @@ std::vector<int> Clusters(const BYTE* codes, int count)
     return owner;
 }
 
+bool InFinalKafBowl(const Placed& point)
+{
+    const WCHAR letter = UnitsShown(point.draw.code, 0, VIEW_CANTILLATION).second;
+    return point.draw.second == 0 && (letter == 0x05DA || letter == 0xFB3A);
+}
+
 void SurveyLine(const std::vector<Placed>& units, const BYTE* codes, int count, Survey* s)
 {
     const std::vector<int> owner = Clusters(codes, count);
@@ -181,6 +189,10 @@ void SurveyLine(const std::vector<Placed>& units, const BYTE* codes, int count, 
         for (const Placed& p : units) {
             const bool point = p.draw.unit >= 0x05B0 && p.draw.unit <= 0x05BB && p.draw.unit != 0x05B9;
             if (!point || p.draw.index < 0 || owner[(size_t)p.draw.index] != owner[(size_t)mark.draw.index])
+                continue;
+            // A final kaf's vowel sits in its bowl, in the letters' row: an
+            // accent under the letter makes no second row under it.
+            if (InFinalKafBowl(p))
                 continue;
             if (mark.ink.top >= p.ink.bottom && mark.ink.left < p.ink.right && p.ink.left < mark.ink.right) {
                 s->stacked++;
@@ -353,8 +365,9 @@ TEST(MarkSurvey, AccentsBelowGoBesideTheirVowelAndNoMarkTouchesInk)
                 EXPECT_EQ(total.closeLines, 0) << "marks within the gap of another line's ink";
                 EXPECT_EQ(total.contacts, 0) << total.firstContact;
                 // Print stacks none; under a narrow letter whose neighbours'
-                // vowels leave no free column in the vowels' row, a few stack.
-                EXPECT_LE(total.stacked * 100, total.below * 5) << "accents below stacked under their vowel";
+                // vowels leave no free column in the vowels' row, nor one a
+                // row lower, a few stack.
+                EXPECT_LE(total.stacked * 100, total.below * 3) << "accents below stacked under their vowel";
                 allBelow += total.below;
                 allStacked += total.stacked;
                 EXPECT_GE(height, pointsHeight);

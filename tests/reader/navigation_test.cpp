@@ -1,7 +1,7 @@
 #include "reader_fixture.h"
 #include "program/registry_access.h"
 #include "shell/menus.h"
-#include "shell/this_week.h"
+#include "shell/week_reading.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "reader_fixture.h"
 #include "resources/resource_ids.h"
 #include "shell/plan_part.h"
+#include "shell/shown_plan.h"
 #include "shell/split_view.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "program/registry_access.h"
 #include "shell/menus.h"
 #include "shell/reader_main.h"
-#include "shell/this_week.h"
+#include "shell/week_reading.h"
 
 const WCHAR TEST_FACE[] = L"Ezra SIL";
 

@@ -18,10 +18,11 @@
 #include "search/search_banner.h"
 #include "program/registry_access.h"
 #include "settings/settings_store.h"
+#include "shell/pane_paint.h"
 #include "shell/reader_main.h"
-#include "shell/plan_part.h"
+#include "shell/shown_plan.h"
 #include "shell/split_view.h"
-#include "shell/this_week.h"
+#include "shell/week_reading.h"
 #include "support/dialog_driver.h"
 #include "support/message_box_log.h"
 

@@ -8,7 +8,7 @@
 // order they are drawn: left to right, the last letter first.
 #pragma once
 
-#include "../content/book_readings.h"
+#include "book_readings.h"
 #include "../platform/platform.h"
 
 enum { WEEK_NOTICE_LINES = 7, WEEK_NOTICE_BYTES = 128 };
@@ -20,8 +20,10 @@ struct WeekReading {
     int special;          // a row of the table of readings (1..specialCount), else 0
     int haftarahPortion;  // whose haftarah is read when special is 0
     int maftirDay;        // which of a festival's maftirs, by its day (from 0)
-    // A row whose maftir becomes the seventh reading where special's own
-    // maftir is read (Rosh Chodesh on Shekalim, say), else 0.
+    // When the day is Rosh Chodesh, the row of its reading, whose maftir
+    // becomes the seventh reading where special's own maftir is read
+    // (Rosh Chodesh on Shekalim, say), and whose name the occasion's line
+    // adds where special's does not say it; else 0.
     int seventhFrom;
     // Whose Sephardi haftarah (or whose haftarah, where it has none of its
     // own) the Sephardim read when special is 0; 0 for haftarahPortion's.
@@ -38,25 +40,6 @@ struct WeekNotice {
     uint8_t partNumber[WEEK_NOTICE_LINES];
 };
 
-// Where a notice's lines stand in a stream they were put into: each line's
-// paragraph from its attribute byte to one past its terminator.
-struct NoticePlace {
-    int lineCount;
-    uint16_t start[WEEK_NOTICE_LINES];
-    uint16_t end[WEEK_NOTICE_LINES];
-    uint16_t at;     // where the lines were put
-    uint16_t bytes;  // how many bytes they took: offsets from at on moved by it
-};
-
 // The notice of a week; false (and no lines) for a week of one portion read
 // with its own haftarah, and for a reading out of the table's range.
 bool MakeWeekNotice(const BookReadings& readings, const WeekReading& reading, WeekNotice* notice);
-
-// The stream (a section, its guard bytes after it) with the notice's lines
-// put after its title and range, each a paragraph of the range's form (the
-// last with the range's blank line after it), so that the notice reads at
-// the range's size, scrolls with the text and is drawn as the text is.
-// Returns a new stream (Allocate'd, STREAM_GUARD_BYTES zeros after it); null
-// when the notice has no lines, the stream has no title and range, memory
-// runs out or the stream would pass MAX_STREAM_BYTES. *place is filled whole.
-BYTE* PutNoticeInStream(const BYTE* stream, const WeekNotice& notice, NoticePlace* place);

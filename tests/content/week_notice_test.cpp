@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "calendar/special_reading.h"
-#include "calendar/week_notice.h"
 #include "content/book_plans.h"
 #include "content/char_tables.h"
+#include "content/notice_stream.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
+#include "content/week_notice.h"
 
 namespace {
 
