@@ -1,5 +1,6 @@
 #include "reading_plans.h"
 
+#include <functional>
 #include <set>
 
 #include "bible_books.h"
@@ -78,6 +79,9 @@ bool ParseParts(const std::string& field, const SourcePlace& place, int kind, Pl
     return true;
 }
 
+// The place of field n of the line being read.
+using FieldPlaces = std::function<SourcePlace(size_t)>;
+
 // False with *error ("a plan has 9 tab-separated fields, found 8") for
 // another number of fields than count.
 bool HasFields(const std::vector<std::string>& f, size_t count, const char* what, const SourcePlace& place,
@@ -90,12 +94,9 @@ bool HasFields(const std::vector<std::string>& f, size_t count, const char* what
     return false;
 }
 
-bool ReadPlan(const std::vector<std::string>& f, const std::string& path, int lineNumber, const std::string& line,
-              ReadingPlans* out, std::string* error)
+// A "plan" line of 9 fields.
+bool ReadPlan(const std::vector<std::string>& f, const FieldPlaces& place, ReadingPlans* out, std::string* error)
 {
-    auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-    if (!HasFields(f, 9, "a plan", place(0), error))
-        return false;
     int id = 0;
     if (!ParseNumber(f[1], &id) || id != (int)out->plans.size() + 1) {
         *error = Where(place(1)) + "plans are numbered 1, 2, ... in order; expected "
@@ -131,12 +132,9 @@ bool ReadPlan(const std::vector<std::string>& f, const std::string& path, int li
     return true;
 }
 
-bool ReadLayer(const std::vector<std::string>& f, const std::string& path, int lineNumber, const std::string& line,
-               ReadingPlans* out, std::string* error)
+// A "days" line of 6 fields.
+bool ReadLayer(const std::vector<std::string>& f, const FieldPlaces& place, ReadingPlans* out, std::string* error)
 {
-    auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
-    if (!HasFields(f, 6, "a line of days", place(0), error))
-        return false;
     PlanLayer layer;
     layer.line = place(0);
     layer.schedules = (f[3].find('D') != std::string::npos ? PLANS_DIASPORA : 0)
@@ -199,10 +197,11 @@ bool ReadReadingPlans(const std::string& path, ReadingPlans* out, std::string* e
     out->layers.clear();
     return ForEachTableLine(path, "plans", error, [&](const std::string& line, int lineNumber) {
         const std::vector<std::string> f = SplitTabs(line);
+        const FieldPlaces place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
         if (f[0] == "plan")
-            return ReadPlan(f, path, lineNumber, line, out, error);
+            return HasFields(f, 9, "a plan", place(0), error) && ReadPlan(f, place, out, error);
         if (f[0] == "days")
-            return ReadLayer(f, path, lineNumber, line, out, error);
+            return HasFields(f, 6, "a line of days", place(0), error) && ReadLayer(f, place, out, error);
         *error = Where(SourcePlace{path, lineNumber, 1}) + "expected a \"plan\" or \"days\" line";
         return false;
     });
