@@ -147,6 +147,7 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld)
     state.lineIndex = 0;
     state.runX = 0;
     state.result = 0;
+    state.clearBelow = 0;
     HFONT previousFont = SelectStyleFont(pane, STYLE_PLAIN);
     ReadFontMetrics(&state);
     BYTE previousStyle = STYLE_PLAIN;
