@@ -2,7 +2,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "../index/index_stream.h"
+#include "../content/index_stream.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "bookmarks.h"

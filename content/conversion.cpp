@@ -6,6 +6,7 @@
 #include "../program/app_state.h"
 #include "../program/flags.h"
 #include "char_tables.h"
+#include "shown_view.h"
 
 ConversionBuffer sharedConversionBuffer;
 

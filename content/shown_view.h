@@ -2,17 +2,7 @@
 // the face, the character base and where the pane stands in the window.
 #pragma once
 
-// The views: the first four are the "Go" menu's choices (stored as
-// "TextView"); VIEW_SCROLL is what the tikkun's scroll pane shows, never
-// chosen itself.
-enum TextView {
-    VIEW_CANTILLATION = 0,  // every mark
-    VIEW_POINTS = 1,        // the points without the cantillation
-    VIEW_LETTERS = 2,       // the letters alone, with numbers and headings
-    VIEW_TIKKUN = 3,        // the chanted text above, the scroll's text below
-    VIEW_SCROLL = 4,        // the section as the scroll writes it
-    CHOSEN_VIEW_COUNT = 4,
-};
+#include "../program/text_views.h"
 
 // Where a pane stands: above, below, or above with no pane below it.
 enum PanePart { PART_UPPER, PART_LOWER, PART_ALONE };

@@ -10,7 +10,7 @@
 #include <string.h>
 
 #include "bookmarks/bookmarks.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "program/app_state.h"
 #include "program/registry_access.h"
 #include "fuzz_check.h"

@@ -6,7 +6,7 @@
 #include "../content/shown_view.h"
 #include "../platform/platform.h"
 #include "../program/font_spec.h"
-#include "index_stream.h"
+#include "../content/index_stream.h"
 
 struct FontCacheEntry;
 

@@ -7,7 +7,7 @@
 #include "../calendar/plan_names.h"
 #include "../content/conversion.h"
 #include "../platform/allocation.h"
-#include "index_stream.h"
+#include "../content/index_stream.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "../platform/platform.h"
-#include "../content/shown_view.h"
 #include "font_spec.h"
+#include "text_views.h"
 
 struct TextPane;
 

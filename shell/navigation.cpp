@@ -5,6 +5,7 @@
 #include "../calendar/section_partner.h"
 #include "../content/section_cycle.h"
 #include "../content/section_loader.h"
+#include "../content/shown_view.h"
 #include "../pane/panes_place.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"

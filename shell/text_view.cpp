@@ -1,5 +1,6 @@
 #include "text_view.h"
 
+#include "../content/shown_view.h"
 #include "../fontdlg/hebrew_face.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bookmarks/bookmarks.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "program/app_state.h"
 #include "program/registry_access.h"
 

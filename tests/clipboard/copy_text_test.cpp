@@ -6,6 +6,7 @@
 
 #include "clipboard/copy_text.h"
 #include "content/section_loader.h"
+#include "content/shown_view.h"
 #include "program/app_state.h"
 #include "program/flags.h"
 #include "support/case_name.h"

@@ -6,6 +6,7 @@
 
 #include "content/char_tables.h"
 #include "content/conversion.h"
+#include "content/shown_view.h"
 #include "program/app_state.h"
 #include "program/flags.h"
 #include "support/message_box_log.h"

@@ -14,7 +14,7 @@
 #include "content/char_tables.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "program/app_state.h"
 #include "search/search_engine.h"
 #include "search/typed_search.h"

@@ -23,7 +23,7 @@
 #include "content/conversion.h"
 #include "content/paragraph_stream.h"
 #include "content/section_loader.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "program/app_state.h"
 #include "support/book_text.h"
 #include "support/clipboard_contents.h"

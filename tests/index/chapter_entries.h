@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 
 struct ChapterEntry {
     uint16_t key;

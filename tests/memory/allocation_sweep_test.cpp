@@ -19,7 +19,7 @@
 #include "content/conversion.h"
 #include "content/section_loader.h"
 #include "index/index_list.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "pane/text_pane.h"
 #include "platform/allocation.h"
 #include "search/search_engine.h"

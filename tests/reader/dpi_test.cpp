@@ -10,7 +10,7 @@
 
 #include "index/index_dialog.h"
 #include "index/index_list.h"
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "pane/text_pane.h"
 #include "reader_fixture.h"
 #include "content/paragraph_stream.h"

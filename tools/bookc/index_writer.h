@@ -1,5 +1,5 @@
 // The book's index as the compiler writes it: the entries of
-// index/index_stream.h, each text mapped from UTF-8.
+// content/index_stream.h, each text mapped from UTF-8.
 #pragma once
 
 #include <stdint.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "index/index_stream.h"
+#include "content/index_stream.h"
 #include "paragraph_writer.h"
 
 enum : uint8_t {
