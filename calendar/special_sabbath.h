@@ -4,7 +4,7 @@
 // them when two meet.
 #pragma once
 
-#include "portion_schedule.h"
+#include "sabbath_reading.h"
 
 // The festival whose reading replaces the portion on day (a Sabbath), as a
 // SpecialReading, SPECIAL_NONE when none does and for a day outside the

@@ -2,15 +2,7 @@
 #pragma once
 
 #include "../platform/platform.h"
-
-enum {
-    SECTION_OK = 0,
-    SECTION_NOT_FOUND = 1,
-    SECTION_LOAD_FAILED = 2,
-    SECTION_BAD_HEADER = 3,
-    SECTION_BAD_ARGUMENT = 4,
-    SECTION_BUFFER_ERROR = 5,
-};
+#include "section_results.h"
 
 enum {
     SECTION_RESOURCE_BASE = 1000,
@@ -24,10 +16,6 @@ enum {
     MAX_SECTION_COUNT = 31766,
     INDEX_SECTION_NUMBER = 31767,  // 1000 + this is resource 32767
     SECTION_HEADER_BYTES = 10,
-    // Zero bytes after the data of every decompressed buffer: the first ends
-    // the data, and together they keep a walk that stops at a zero attribute
-    // byte inside the buffer whatever the data holds.
-    STREAM_GUARD_BYTES = 4,
 };
 
 // Big-endian header at the start of every section resource.

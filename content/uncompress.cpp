@@ -4,7 +4,6 @@
 #include <string.h>
 
 #include "../platform/allocation.h"
-#include "section_loader.h"
 
 static BYTE* Fail(BYTE* buffer, int* error)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "section_results.h"
 
 // Decodes compressedLength bytes at input into a new malloc'd buffer of
 // expandedLength + STREAM_GUARD_BYTES bytes: exactly expandedLength bytes of

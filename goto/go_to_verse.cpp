@@ -4,16 +4,9 @@
 #include "../content/verse_locator.h"
 #include "../content/verse_names.h"
 #include "../fontdlg/hebrew_face.h"
-#include "../pane/panes_place.h"
-#include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../program/prepare_dialog.h"
 #include "../resources/resource_ids.h"
-#include "../settings/settings_store.h"
-#include "../shell/navigation.h"
-#include "../shell/pane_paint.h"
-#include "../shell/scroll_bars.h"
-#include "../shell/split_view.h"
 #include "verse_number.h"
 
 namespace {
@@ -263,15 +256,4 @@ INT_PTR RunGoToVerse(HWND owner, VersePlace* place)
     if (dialogTemplate == nullptr)
         return -1;
     return DialogBoxIndirectParamW(appState.instance, dialogTemplate, owner, GoToVerseProc, (LPARAM)place);
-}
-
-void GoToVerse(HWND window)
-{
-    VersePlace place;
-    if (RunGoToVerse(window, &place) != IDOK || ShowSection(window, place.section) != 0 || appState.topPane == nullptr)
-        return;
-    ScrollToOffset(appState.topPane, place.offset);
-    SyncScrollBars();
-    RepaintPanes(window, REPAINT_ALL);
-    SavePlace(PanesPlace());
 }

@@ -18,7 +18,3 @@ enum {
 // could not be made or the book holds no verses to go to (said in a
 // message).
 INT_PTR RunGoToVerse(HWND owner, VersePlace* place);
-// The menu item and Ctrl+G: the dialog, then the verse's section in the
-// upper pane with the verse's first line at its top, kept as the stored
-// place.
-void GoToVerse(HWND window);

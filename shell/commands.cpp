@@ -6,7 +6,6 @@
 #include "../bookmarks/remove_question.h"
 #include "../clipboard/copy_pane.h"
 #include "../fontdlg/font_dialog.h"
-#include "../goto/go_to_verse.h"
 #include "../pane/text_pane.h"
 #include "../program/app_state.h"
 #include "../resources/resource_ids.h"

@@ -4,6 +4,7 @@
 
 #include "../calendar/section_partner.h"
 #include "../content/section_cycle.h"
+#include "../goto/go_to_verse.h"
 #include "../content/section_loader.h"
 #include "../content/shown_view.h"
 #include "../pane/panes_place.h"
@@ -186,4 +187,15 @@ int NextSection(HWND window)
 int PreviousSection(HWND window)
 {
     return StepSection(window, -1);
+}
+
+void GoToVerse(HWND window)
+{
+    VersePlace place;
+    if (RunGoToVerse(window, &place) != IDOK || ShowSection(window, place.section) != 0 || appState.topPane == nullptr)
+        return;
+    ScrollToOffset(appState.topPane, place.offset);
+    SyncScrollBars();
+    RepaintPanes(window, REPAINT_ALL);
+    SavePlace(PanesPlace());
 }

@@ -25,3 +25,7 @@ unsigned SingleSectionsFrom();
 int StepSection(HWND window, int step);
 int NextSection(HWND window);
 int PreviousSection(HWND window);
+// The menu item and Ctrl+G: the Go To Verse dialog, then the verse's section
+// in the upper pane with the verse's first line at its top, kept as the
+// stored place.
+void GoToVerse(HWND window);

@@ -5,17 +5,11 @@
 
 bool ReadDayHaftarot(const std::string& path, std::vector<DayHaftarah>* out, std::string* error)
 {
-    return ForEachTableLine(path, "haftarot", error, [&](const std::string& line, int lineNumber) {
-        std::vector<std::string> f;
-        DayHaftarah row;
-        if (!ReadKeyedLine(path, lineNumber, line, 3, "a haftarah", *out, &f, &row, error))
-            return false;
-        row.haftarahPlace = FieldPlace(path, lineNumber, line, 2);
-        if (!ParseParts(f[2], row.haftarahPlace, &row.haftarah, error))
-            return false;
-        out->push_back(row);
-        return true;
-    });
+    const auto fill = [&](const std::vector<std::string>& f, const auto& place, DayHaftarah* row) {
+        row->haftarahPlace = place(2);
+        return ParseParts(f[2], row->haftarahPlace, &row->haftarah, error);
+    };
+    return ReadKeyedTable(path, "haftarot", 3, "a haftarah", out, error, fill);
 }
 
 bool AddDayHaftarot(const std::vector<DayHaftarah>& rows, const std::vector<Verse>& prophets,

@@ -40,3 +40,25 @@ bool ReadKeyedLine(const std::string& path, int lineNumber, const std::string& l
     row->hebrewNamePlace = FieldPlace(path, lineNumber, line, 1);
     return true;
 }
+
+// Reads a table of keyed lines of count fields into *out: each line's key
+// and name through ReadKeyedLine, the rest through
+// fill(fields, place, &row), where place(n) is the place of field n; the row
+// is kept when fill returns true. False with *error at the first fault, or
+// for a table without a line ("the table has no " + table).
+template <typename Row, typename Fill>
+bool ReadKeyedTable(const std::string& path, const char* table, size_t count, const char* what,
+                    std::vector<Row>* out, std::string* error, Fill fill)
+{
+    return ForEachTableLine(path, table, error, [&](const std::string& line, int lineNumber) {
+        std::vector<std::string> f;
+        Row row;
+        if (!ReadKeyedLine(path, lineNumber, line, count, what, *out, &f, &row, error))
+            return false;
+        const auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
+        if (!fill(f, place, &row))
+            return false;
+        out->push_back(row);
+        return true;
+    });
+}

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "special_readings.h"
+#include "portion_sections.h"
+#include "special_row.h"
 
 // Where a special reading's haftarah and Torah reading lie in the book.
 struct ReadingPlacement {

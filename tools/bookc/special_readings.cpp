@@ -145,22 +145,17 @@ bool CheckRow(const SpecialRow& row, const VerseIndex& torahIndex, const VerseIn
 
 bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std::string* error)
 {
-    return ForEachTableLine(path, "readings", error, [&](const std::string& line, int lineNumber) {
-        std::vector<std::string> f;
-        SpecialRow row;
-        if (!ReadKeyedLine(path, lineNumber, line, 9, "a reading", *out, &f, &row, error))
-            return false;
-        auto place = [&](size_t field) { return FieldPlace(path, lineNumber, line, field); };
+    const auto fill = [&](const std::vector<std::string>& f, const auto& place, SpecialRow* row) {
         if (f[2] != "haftarah" && f[2] != "festival") {
             *error = Where(place(2)) + "expected \"haftarah\" or \"festival\", found \"" + f[2] + "\"";
             return false;
         }
-        row.festival = f[2] == "festival";
-        row.haftarahPlace = place(3);
-        if (!ParseParts(f[3], place(3), &row.haftarah, error)
-            || (!f[4].empty() && !ParseParts(f[4], place(4), &row.sephardi, error)))
+        row->festival = f[2] == "festival";
+        row->haftarahPlace = place(3);
+        if (!ParseParts(f[3], place(3), &row->haftarah, error)
+            || (!f[4].empty() && !ParseParts(f[4], place(4), &row->sephardi, error)))
             return false;
-        if (row.festival) {
+        if (row->festival) {
             std::vector<VerseRange> torah;
             if (!ParseTorahParts(f[5], place(5), &torah, error))
                 return false;
@@ -168,8 +163,8 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
                 *error = Where(place(5)) + "a festival's Torah reading is one range";
                 return false;
             }
-            row.torah = torah[0];
-            if (!ParseReadingStarts(f[6], row.torah.first.book, place(6), row.readings, error))
+            row->torah = torah[0];
+            if (!ParseReadingStarts(f[6], row->torah.first.book, place(6), row->readings, error))
                 return false;
         } else if (!f[5].empty() || !f[6].empty()) {
             *error = Where(place(f[5].empty() ? 6 : 5)) + "only a festival has a Torah reading of its own";
@@ -180,16 +175,14 @@ bool ReadSpecialRows(const std::string& path, std::vector<SpecialRow>* out, std:
             size_t end = f[7].find('|', start);
             if (end == std::string::npos)
                 end = f[7].size();
-            row.maftir.emplace_back();
-            if (!ParseTorahParts(f[7].substr(start, end - start), Offset(place(7), start), &row.maftir.back(), error))
+            row->maftir.emplace_back();
+            if (!ParseTorahParts(f[7].substr(start, end - start), Offset(place(7), start), &row->maftir.back(), error))
                 return false;
             start = end + 1;
         }
-        if (!f[8].empty() && !ParseTorahParts(f[8], place(8), &row.seventh, error))
-            return false;
-        out->push_back(row);
-        return true;
-    });
+        return f[8].empty() || ParseTorahParts(f[8], place(8), &row->seventh, error);
+    };
+    return ReadKeyedTable(path, "readings", 9, "a reading", out, error, fill);
 }
 
 bool AddSpecialReadings(const std::vector<SpecialRow>& rows, const std::vector<Portion>& portions,

@@ -9,25 +9,10 @@
 #include <vector>
 
 #include "portion_sections.h"
+#include "special_row.h"
 
 // The index's folder of the special haftarot.
 extern const char* const SPECIAL_FOLDER_NAME;
-
-struct SpecialRow {
-    std::string key;         // the table's English key, unique
-    std::string hebrewName;  // UTF-8, unpointed
-    SourcePlace line;
-    SourcePlace hebrewNamePlace;
-    bool festival;           // kind "festival": a Torah reading of its own
-    std::vector<VerseRange> haftarah;
-    SourcePlace haftarahPlace;
-    std::vector<VerseRange> sephardi;  // empty when the same
-    VerseRange torah;                  // a festival's
-    TableVerse readings[READINGS_AFTER_FIRST];
-    // The maftir, or one per day of the festival ("|"), each of parts (";").
-    std::vector<std::vector<VerseRange>> maftir;
-    std::vector<VerseRange> seventh;   // what replaces the seventh reading
-};
 
 // Reads the table; false with *error ("file:line:column: what") for a
 // malformed line, an unknown kind or book, a key given twice, a festival
