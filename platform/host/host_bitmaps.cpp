@@ -39,19 +39,8 @@ HDC CreateCompatibleDC(HDC)
     HostObject* o = (HostObject*)calloc(1, sizeof(HostObject));
     if (o == nullptr)
         return nullptr;
-    o->kind = HOST_OBJECT_DC;
     o->dc.compatible = true;
-    o->dc.textColour = RGB(0, 0, 0);
-    o->dc.backColour = RGB(255, 255, 255);
-    o->dc.backMode = OPAQUE;
-    HDC dc = (HDC)HostAddObject(o);
-    if (dc == nullptr)
-        return nullptr;
-    SelectObject(dc, GetStockObject(HOST_STOCK_BITMAP));
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    return dc;
+    return HostAddDc(o);
 }
 
 BOOL DeleteDC(HDC dc)

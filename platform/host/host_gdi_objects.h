@@ -78,6 +78,10 @@ void* HostAddObject(HostObject* object);
 void HostRemoveObject(const void* handle);
 // A DC lets go of a selected object; a pending deletion then happens.
 void HostReleaseSelection(const void* handle);
+// Adds a calloc'd DC (its surface or compatibility already set) with GDI's
+// defaults: black text on white, opaque, the stock objects selected. Null,
+// and the record freed, when the table cannot take it.
+HDC HostAddDc(HostObject* o);
 // Retires a DC and lets go of everything selected into it.
 void HostRemoveDc(HDC dc);
 

@@ -24,6 +24,25 @@ void HostReleaseSelection(const void* handle)
         Destroy(handle);
 }
 
+HDC HostAddDc(HostObject* o)
+{
+    o->kind = HOST_OBJECT_DC;
+    o->dc.textColour = RGB(0, 0, 0);
+    o->dc.backColour = RGB(255, 255, 255);
+    o->dc.backMode = OPAQUE;
+    HDC dc = (HDC)HostAddObject(o);
+    if (dc == nullptr)
+        return nullptr;
+    // A new DC holds the stock objects, as GDI's do; only a compatible DC
+    // draws into a selected bitmap.
+    if (o->dc.compatible)
+        SelectObject(dc, GetStockObject(HOST_STOCK_BITMAP));
+    SelectObject(dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    return dc;
+}
+
 void HostRemoveDc(HDC dc)
 {
     HostObject* o = HostLookup(dc, HOST_OBJECT_DC);

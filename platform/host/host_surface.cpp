@@ -22,21 +22,12 @@ HDC HostCreateSurface(int width, int height)
         free(pixels);
         return nullptr;
     }
-    o->kind = HOST_OBJECT_DC;
     o->dc.pixels = pixels;
     o->dc.width = width;
     o->dc.height = height;
-    o->dc.textColour = RGB(0, 0, 0);
-    o->dc.backColour = RGB(255, 255, 255);
-    o->dc.backMode = OPAQUE;
-    HDC dc = (HDC)HostAddObject(o);
-    if (dc == nullptr) {
+    HDC dc = HostAddDc(o);
+    if (dc == nullptr)
         free(pixels);
-        return nullptr;
-    }
-    SelectObject(dc, GetStockObject(SYSTEM_FONT));
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
     return dc;
 }
 
