@@ -14,6 +14,7 @@ struct LayoutState {
     int maxCharWidth;    // tmMaxCharWidth of the font in effect
     uint16_t runX;       // running indent of the current paragraph's lines
     int result;          // 0, or the code of a failed growth
+    int clearBelow;      // rows the last line laid leaves free of ink at its bottom
 };
 
 inline uint16_t Clamp16(long long v)
@@ -29,7 +30,11 @@ LineRecord* NextRecord(LayoutState* state);
 // its hanging-word column, 0 for none.
 void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, int hang);
 // Makes the line as tall as its own ink needs, never shorter than its cell
-// (pitch): letters and points inside the line, marks a gap from its edges,
-// so that no mark comes within the gap of the next line's ink. word (or
-// null) is the hanging word of wordLength codes drawn beside the body.
-void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength);
+// (pitch): letters and points inside the line, marks a gap from its
+// bottom, and from its top less the rows clearAbove that the line above
+// leaves free of ink at its bottom, so that no mark comes within the gap
+// of another line's ink. word (or null) is the hanging word of wordLength
+// codes drawn beside the body. Returns the rows this line leaves free of
+// ink at its bottom (0 where its ink is not measured).
+int FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength,
+                 int clearAbove);

@@ -31,16 +31,17 @@ static void AddLetterRows(const PlacedGlyphs* placed, const BYTE* codes, int cou
     }
 }
 
-void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength)
+int FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength,
+                 int clearAbove)
 {
     line->pitch = Clamp16(pitch);
     line->lead = 0;
     line->height = Clamp16(pitch);
     if (appState.fontSpec.charBase != CHAR_BASE_UNICODE)
-        return;
+        return 0;
     const PlacedGlyphs* placed = EntryGlyphs(pane->dc, WidthTableEntry(pane));
     if (placed == nullptr || placed->cellHeight != pitch)
-        return;
+        return 0;
     const int view = pane->view;
     RunInkRows rows = {INT_MAX, INT_MIN, INT_MAX, INT_MIN};
     bool marks = false;
@@ -62,9 +63,15 @@ void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body,
         trail = Larger(trail, rows.lettersBottom - pitch);
     }
     if (rows.marksTop <= rows.marksBottom) {
-        lead = Larger(lead, placed->gap - rows.marksTop);
+        // The gap over the marks is kept once between two lines: the rows
+        // the line above leaves clear of ink count towards it.
+        const int over = clearAbove < placed->gap ? placed->gap - clearAbove : 0;
+        lead = Larger(lead, over - rows.marksTop);
         trail = Larger(trail, rows.marksBottom + placed->gap - pitch);
     }
     line->lead = Clamp16(lead);
     line->height = Clamp16((long long)pitch + lead + trail);
+    const int inkBottom = Larger(rows.lettersTop <= rows.lettersBottom ? rows.lettersBottom : INT_MIN,
+                                 rows.marksTop <= rows.marksBottom ? rows.marksBottom : INT_MIN);
+    return inkBottom != INT_MIN ? Larger(0, pitch + trail - inkBottom) : 0;
 }

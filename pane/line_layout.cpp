@@ -7,7 +7,6 @@
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "layout_state.h"
-#include "line_growth.h"
 
 enum {
     RULE_LENGTH_LIMIT = 160,  // length bytes above this are a share of the width
@@ -20,23 +19,6 @@ static void ReadFontMetrics(LayoutState* state)
     GetTextMetricsW(state->pane->dc, &metrics);
     state->lineHeight = metrics.tmHeight;
     state->maxCharWidth = metrics.tmMaxCharWidth;
-}
-
-int GrowLines(TextPane* pane, int index)
-{
-    if (pane == nullptr)
-        return -1;
-    return GrowLineArray(&pane->lines, &pane->lineCapacity, LINE_GROWTH, MAX_LINE_CAPACITY, index);
-}
-
-LineRecord* NextRecord(LayoutState* state)
-{
-    TextPane* pane = state->pane;
-    if (state->lineIndex >= pane->lineCapacity && GrowLines(pane, state->lineIndex) != 0) {
-        state->result = (uint16_t)LINES_NO_MEMORY;
-        return nullptr;
-    }
-    return &pane->lines[state->lineIndex];
 }
 
 static void LayRule(LayoutState* state, const Paragraph& p)
@@ -147,6 +129,7 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld)
     state.lineIndex = 0;
     state.runX = 0;
     state.result = 0;
+    state.clearBelow = 0;
     HFONT previousFont = SelectStyleFont(pane, STYLE_PLAIN);
     ReadFontMetrics(&state);
     BYTE previousStyle = STYLE_PLAIN;

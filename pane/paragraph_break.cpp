@@ -29,6 +29,18 @@ static bool OnlySpacesFrom(const BYTE* at)
     return *at == 0;
 }
 
+// The rows free of ink over the next line: those at the bottom of the line
+// above, and the blank line after it; 0 on the first line and after a rule.
+static int ClearAbove(const LayoutState* state)
+{
+    if (state->lineIndex == 0)
+        return 0;
+    const LineRecord& above = state->pane->lines[state->lineIndex - 1];
+    if (IsRuleParagraph(above.flags))
+        return 0;
+    return state->clearBelow + ((above.flags & ATTR_BLANK_AFTER) != 0 ? BlankHeight(&above) : 0);
+}
+
 void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, int hang)
 {
     TextPane* pane = state->pane;
@@ -114,10 +126,9 @@ void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, i
         }
         line->x = Clamp16(x);
         state->runX = s;
-        if (reversed)
-            FitLineToInk(pane, state->lineHeight, line, state->stream + line->offset, hang != 0 ? at : nullptr, (int)(body - at));
-        else
-            FitLineToInk(pane, state->lineHeight, line, body, hang != 0 ? at : nullptr, (int)(body - at));
+        const BYTE* fitted = reversed ? state->stream + line->offset : body;
+        state->clearBelow = FitLineToInk(pane, state->lineHeight, line, fitted, hang != 0 ? at : nullptr,
+                                         (int)(body - at), ClearAbove(state));
 
         if (hang != 0) {
             count += (int)(body - at);

@@ -5,22 +5,8 @@
 #pragma once
 
 #include "placed_glyphs.h"
+#include "unit_pens.h"
 
-// One unit that code by code drawing draws: at the pen position found for
-// it, clipped to the pane's sides, or when its ink is not known alone,
-// centred in its box and clipped to it.
-struct UnitDraw {
-    WCHAR unit;
-    BYTE code;    // the code it comes from
-    BYTE second;  // 1 for a pair code's second unit (the point or holam)
-    RECT box;
-    bool placed;  // drawn at penX, penY, clipped to clip
-    bool mark;    // a placed mark: its ink meets no other ink
-    int penX;
-    int penY;
-    RECT clip;
-    int index;    // of the code in the run
-};
 typedef void (*UnitDrawer)(void* context, const UnitDraw& draw);
 
 // Hands drawer each unit of the run in the order code by code drawing draws

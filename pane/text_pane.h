@@ -152,7 +152,7 @@ HFONT MakeStyleFont(const FontSpec* spec, BYTE style);
 // The same at another DPI than the window's.
 HFONT MakeStyleFontAt(const FontSpec* spec, BYTE style, int dpi);
 
-// --- Line layout (line_layout.cpp, paragraph_break.cpp, line_height.cpp) ---
+// --- Line layout (line_layout.cpp, paragraph_break.cpp, line_height.cpp, line_records.cpp) ---
 
 // Lays stream out in the pane. With freeOld the pane first releases the
 // text it held. On 0 the pane owns stream; on any other result the stream

@@ -4,12 +4,28 @@
 #pragma once
 
 #include "../content/char_tables.h"
-#include "run_walk.h"
+#include "placed_glyphs.h"
 #include "view_units.h"
 
 enum {
     // The box a holam code takes at its letter's left edge.
     HOLAM_BOX = 3,
+};
+
+// One unit that code by code drawing draws: at the pen position found for
+// it, clipped to the pane's sides, or when its ink is not known alone,
+// centred in its box and clipped to it.
+struct UnitDraw {
+    WCHAR unit;
+    BYTE code;    // the code it comes from
+    BYTE second;  // 1 for a pair code's second unit (the point or holam)
+    RECT box;
+    bool placed;  // drawn at penX, penY, clipped to clip
+    bool mark;    // a placed mark: its ink meets no other ink
+    int penX;
+    int penY;
+    RECT clip;
+    int index;    // of the code in the run
 };
 
 // The units of one code that advance or ride on a letter, with their boxes.

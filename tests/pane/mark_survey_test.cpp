@@ -313,13 +313,18 @@ PaneSurvey SurveyPassage(const Passage& passage, const Config& c)
         SurveyLine(collector.units, body, line->length, &out.survey);
         LineInk ink = {collector.units, y, y + line->height};
         const int gap = PaneGlyphs(f.pane)->gap;
-        // No mark within the gap of the ink of the lines either side.
-        for (const Placed& u : ink.units) {
-            if (!u.draw.mark)
-                continue;
-            if (u.ink.top < y + gap || u.ink.bottom > y + line->height - gap)
-                out.survey.closeLines++;
+        // No mark within the gap of the ink of the line right above, nor
+        // that line's marks within the gap of this one's ink; each line's
+        // ink inside its own box.
+        if (!lines.empty() && lines.back().bottom == y) {
+            for (const Placed& a : lines.back().units)
+                for (const Placed& b : ink.units)
+                    if ((a.draw.mark || b.draw.mark) && InksMeet(a.ink, b.ink, gap))
+                        out.survey.closeLines++;
         }
+        for (const Placed& u : ink.units)
+            if (u.ink.top < y || u.ink.bottom > y + line->height)
+                out.survey.closeLines++;
         lines.push_back(ink);
         y += line->height + ((line->flags & ATTR_BLANK_AFTER) != 0 ? BlankHeight(line) : 0);
     }
