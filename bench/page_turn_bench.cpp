@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pane/text_pane.h"
+#include "pane/text_runs.h"
 #include "program/app_state.h"
 #include "program/registry_access.h"
 #include "settings/settings_store.h"

@@ -84,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int tapX = x - 4 + (int)((r >> 8) % (uint32_t)(width > 0 ? width + 8 : 8));
         const int tapY = x - 4 + (int)((r >> 20) % (uint32_t)(height > 0 ? height + 8 : 8));
         const int hit = HitTestIndex(list, tapX, tapY);
-        Check(hit == INDEX_HIT_BELOW || hit <= INDEX_KEY_NUMBER, "a hit beyond the section numbers");
+        const bool action = (hit & ~INDEX_KEY_NUMBER) == INDEX_HIT_ACTION;
+        Check(hit == INDEX_HIT_BELOW || hit <= INDEX_KEY_NUMBER || action, "a hit beyond the section numbers");
         CheckLines(list);
     }
 

@@ -9,6 +9,7 @@
 #include "../pane/long_runs.h"
 #include "../pane/style_fonts.h"
 #include "../pane/text_pane.h"
+#include "../pane/text_runs.h"
 #include "../program/app_state.h"
 #include "../program/checked_alloc.h"
 #include "index_list.h"

@@ -5,6 +5,7 @@
 #include "../content/conversion.h"
 #include "../content/paragraph_stream.h"
 #include "../pane/text_pane.h"
+#include "../pane/text_runs.h"
 #include "../platform/allocation.h"
 #include "../program/app_state.h"
 #include "index_list.h"

@@ -1,6 +1,7 @@
 // Drawing a search hit's codes blue on yellow over a run the pane drew,
 // each where the whole run put it.
 #include "text_pane.h"
+#include "text_runs.h"
 
 enum { UNBOUNDED_ROOM = 0x7FFF };
 

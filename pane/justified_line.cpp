@@ -8,6 +8,7 @@
 #include "../content/scroll_text.h"
 #include "../content/shown_view.h"
 #include "text_pane.h"
+#include "text_runs.h"
 
 enum { UNBOUNDED_ROOM = 0x7FFF };
 

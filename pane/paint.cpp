@@ -6,6 +6,7 @@
 #include "../program/split_state.h"
 #include "justified_line.h"
 #include "text_pane.h"
+#include "text_runs.h"
 
 enum { UNBOUNDED_ROOM = 0x7FFF };
 

@@ -4,6 +4,7 @@
 
 #include "../content/char_tables.h"
 #include "layout_state.h"
+#include "text_runs.h"
 #include "long_runs.h"
 #include "view_units.h"
 

@@ -1,5 +1,6 @@
 // Batched code by code drawing of a run.
 #include "placed_run.h"
+#include "run_format.h"
 
 #include "run_walk.h"
 #include "text_pane.h"

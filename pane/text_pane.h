@@ -6,7 +6,6 @@
 #include "../platform/platform.h"
 #include "../program/font_spec.h"
 #include "placed_glyphs.h"
-#include "text_runs.h"
 
 enum {
     WIDTH_TABLE_CODES = 256,  // every code: the marks, maqaf and sof pasuq lie outside 16..123

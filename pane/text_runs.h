@@ -4,12 +4,10 @@
 #pragma once
 
 #include "../platform/platform.h"
+#include "run_format.h"
 
 struct TextPane;
 
-// DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX: one line centred in
-// its box, ampersands drawn as they are.
-enum { RUN_TEXT_FORMAT = 0x825 };
 
 // @param[in,out] width  in: the room in pixels; out: the width of the codes that fit
 // @param[in,out] count  in: the codes offered; out: how many leading codes fit

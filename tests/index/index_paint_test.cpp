@@ -10,6 +10,7 @@
 #include "content/paragraph_stream.h"
 #include "index_fixture.h"
 #include "pane/text_pane.h"
+#include "pane/text_runs.h"
 #include "program/app_state.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "content/paragraph_stream.h"
 #include "pane/text_pane.h"
+#include "pane/text_runs.h"
 #include "support/test_surface.h"
 
 // A face with the Hebrew letters, points and presentation forms, installed

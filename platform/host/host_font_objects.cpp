@@ -1,3 +1,5 @@
+// Fonts as GDI objects: made from a LOGFONTW at the size it asks for, their
+// metrics as GDI reports them, and their end.
 #include <ft2build.h>
 #include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
