@@ -46,25 +46,34 @@ TEST(MarkPlacement, InksMeetRowByRowWhereTheirShapesAreKnown)
     }
 }
 
-// A letter with a patah; the next letter's point under the patah's left,
-// the last letter's patah hard against its right.
-MarkSetting Crowded()
+// A letter with its vowel among count inks as boxes (letters[i]: a letter's
+// ink), a gap of a pixel.
+template <int N>
+MarkSetting SettingOf(InkRect letter, InkRect vowel, const InkRect (&inks)[N], const bool (&letters)[N])
 {
     MarkSetting s = {};
-    s.letter = InkRect{8, 0, 16, 9};
-    s.vowel = InkRect{10, 10, 14, 11};
+    s.letter = letter;
+    s.vowel = vowel;
     s.hasVowel = true;
     s.gap = 1;
     s.bounds = InkRect{-100, -100, 100, 100};
-    const InkRect inks[4] = {s.letter, s.vowel, {4, 12, 6, 14}, {15, 10, 17, 11}};
-    const bool letters[4] = {true, false, false, false};
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < N; i++) {
         s.obstacles[i] = inks[i];
         s.shapes[i] = nullptr;
         s.letterLike[i] = letters[i];
     }
-    s.obstacleCount = 4;
+    s.obstacleCount = N;
     return s;
+}
+
+// A letter with a patah; the next letter's point under the patah's left,
+// the last letter's patah hard against its right.
+MarkSetting Crowded()
+{
+    const InkRect letter = {8, 0, 16, 9}, vowel = {10, 10, 14, 11};
+    const InkRect inks[4] = {letter, vowel, {4, 12, 6, 14}, {15, 10, 17, 11}};
+    const bool letters[4] = {true, false, false, false};
+    return SettingOf(letter, vowel, inks, letters);
 }
 
 TEST(MarkPlacement, AnAccentBelowGoesBesideItsVowelWhereTheRowsLeaveRoom)
@@ -89,24 +98,11 @@ TEST(MarkPlacement, AnAccentBelowGoesBesideItsVowelWhereTheRowsLeaveRoom)
 // leaves two free columns on the left, one on the right.
 MarkSetting NarrowBetweenVowels()
 {
-    MarkSetting s = {};
-    s.letter = InkRect{10, 0, 13, 9};
-    s.vowel = InkRect{10, 10, 12, 11};
-    s.hasVowel = true;
-    s.gap = 1;
-    s.bounds = InkRect{-100, -100, 100, 100};
-    const InkRect inks[5] = {{4, 0, 10, 9}, {5, 10, 8, 11}, s.letter, s.vowel, {14, 0, 18, 9}};
-    const bool letters[5] = {true, false, true, false, true};
-    for (int i = 0; i < 5; i++) {
-        s.obstacles[i] = inks[i];
-        s.shapes[i] = nullptr;
-        s.letterLike[i] = letters[i];
-    }
-    s.obstacles[5] = InkRect{13, 10, 16, 11};  // the right letter's vowel
-    s.shapes[5] = nullptr;
-    s.letterLike[5] = false;
-    s.obstacleCount = 6;
-    return s;
+    const InkRect letter = {10, 0, 13, 9}, vowel = {10, 10, 12, 11};
+    // The left letter and its vowel, this one, the right letter and its vowel.
+    const InkRect inks[6] = {{4, 0, 10, 9}, {5, 10, 8, 11}, letter, vowel, {14, 0, 18, 9}, {13, 10, 16, 11}};
+    const bool letters[6] = {true, false, true, false, true, false};
+    return SettingOf(letter, vowel, inks, letters);
 }
 
 TEST(MarkPlacement, UnderANarrowLetterBetweenVowelsAnAccentGoesARowLowerBesideItsVowel)
