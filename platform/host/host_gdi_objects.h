@@ -15,7 +15,7 @@ enum HostObjectKind {
     HOST_OBJECT_BITMAP,
 };
 
-struct HostFont;  // host_fonts.cpp
+struct HostFont;  // host_font_record.h
 
 struct HostPen {
     COLORREF colour;

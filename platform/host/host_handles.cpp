@@ -62,7 +62,7 @@ static bool EnsureTable()
     SetStockPen(WHITE_PEN, RGB(255, 255, 255), false);
     SetStockPen(BLACK_PEN, RGB(0, 0, 0), false);
     SetStockPen(NULL_PEN, RGB(0, 0, 0), true);
-    // The system font is realised when first used (host_fonts.cpp).
+    // The system font is realised when first used (host_font_objects.cpp).
     stockObjects[SYSTEM_FONT].kind = HOST_OBJECT_FONT;
     stockObjects[SYSTEM_FONT].stock = true;
     slots[SYSTEM_FONT].object = &stockObjects[SYSTEM_FONT];
