@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "content/scroll_text.h"
 #include "content/section_loader.h"
 #include "pane/text_pane.h"
+#include "pane/tikkun_sync.h"
 #include "platform/host/host_surface.h"
 #include "program/app_state.h"
 
@@ -141,50 +143,115 @@ static void RunPaint(benchmark::State& state, std::vector<BYTE>* stream, int top
     FreePane(&b);
 }
 
-// One page of both panes, as the window shows them: the first portion
-// chanted above and its scroll text below in the scribal face (the
-// tikkun), or the portion and its haftarah in "Points".
-static void RunTwoPanes(benchmark::State& state, bool tikkun)
+// Both panes of a window's page: the first portion chanted above and its
+// scroll text below in the scribal face (the tikkun), or the portion and its
+// haftarah in "Points".
+struct PagePanes {
+    HDC dc;
+    TextPane* top;
+    TextPane* bottom;
+    BYTE* below;  // the tikkun's scroll text, owned
+    ScrollText scroll;
+};
+
+static void ClosePagePanes(PagePanes* p)
 {
+    for (TextPane* pane : {p->top, p->bottom})
+        if (pane != nullptr)
+            pane->text = nullptr;  // the streams belong to the benchmark
+    DestroyTextPane(p->top, 1);
+    DestroyTextPane(p->bottom, 1);
+    free(p->below);
+    FreeScrollText(&p->scroll);
+    HostDestroySurface(p->dc);
+    *p = PagePanes{};
+}
+
+static bool OpenPagePanes(PagePanes* p, bool tikkun)
+{
+    *p = PagePanes{};
     appState = AppState();
     UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
     appState.fontSpec.size = FONT_SIZE;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
-    HDC dc = HostCreateSurface(PANE_WIDTH, PANE_HEIGHT);
+    p->dc = HostCreateSurface(PANE_WIDTH, PANE_HEIGHT);
     const RECT upper = {0, 0, PANE_WIDTH, PANE_HEIGHT / 2};
     const RECT lower = {0, PANE_HEIGHT / 2, PANE_WIDTH, PANE_HEIGHT};
     FontSpec scribal = appState.fontSpec;
     if (tikkun)
         UnitCopy(scribal.faceName, FACE_NAME_UNITS, TEXT("Stam Ashkenaz CLM"));
-    TextPane* top = dc != nullptr ? CreateTextPane(dc, &upper, &appState.fontSpec, 100) : nullptr;
-    TextPane* bottom = dc != nullptr ? CreateTextPane(dc, &lower, &scribal, 100) : nullptr;
-    ScrollText scroll = {};
-    BYTE* below = tikkun ? BuildScrollText(sections[1].data(), &scroll) : sections[2].data();
-    if (top != nullptr && bottom != nullptr && below != nullptr) {
-        top->view = tikkun ? VIEW_CANTILLATION : VIEW_POINTS;
-        bottom->view = tikkun ? VIEW_SCROLL : VIEW_POINTS;
-    }
-    if (top == nullptr || bottom == nullptr || below == nullptr || LayoutText(top, sections[1].data(), 0) != 0
-        || LayoutText(bottom, below, 0) != 0) {
+    p->top = p->dc != nullptr ? CreateTextPane(p->dc, &upper, &appState.fontSpec, 100) : nullptr;
+    p->bottom = p->dc != nullptr ? CreateTextPane(p->dc, &lower, &scribal, 100) : nullptr;
+    if (tikkun)
+        p->below = BuildScrollText(sections[1].data(), &p->scroll);
+    BYTE* below = tikkun ? p->below : sections[2].data();
+    if (p->top == nullptr || p->bottom == nullptr || below == nullptr)
+        return false;
+    p->top->view = tikkun ? VIEW_CANTILLATION : VIEW_POINTS;
+    p->bottom->view = tikkun ? VIEW_SCROLL : VIEW_POINTS;
+    return LayoutText(p->top, sections[1].data(), 0) == 0 && LayoutText(p->bottom, below, 0) == 0;
+}
+
+// Seconds painting the page took.
+static double PaintPagePanes(PagePanes* p)
+{
+    if (getenv("TOPLINE")) { p->top->topLine = (uint16_t)atoi(getenv("TOPLINE")); }
+    if (getenv("BOTLINE") && p->below) { p->bottom->topLine = (uint16_t)atoi(getenv("BOTLINE")); }
+    const auto start = std::chrono::steady_clock::now();
+    PaintPane(p->top, 1);
+    PaintPane(p->bottom, 1);
+    benchmark::DoNotOptimize(p->bottom->linesShown);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The next page: the lines the pane showed turned over, as Page Down does.
+static void TurnPage(TextPane* pane)
+{
+    const unsigned next = (unsigned)pane->topLine + pane->linesShown;
+    pane->topLine = (uint16_t)(next < pane->maxTopLine ? next : pane->maxTopLine);
+}
+
+enum { PAGES_TURNED = 10 };
+
+// A tikkun page against a Points page, painted in turn and each timed on
+// its own, so that a change in the machine's speed while the benchmark runs
+// falls on both alike. Its time is the tikkun page's; its label gives the
+// Points page's, in microseconds. Turning, each iteration paints the next of
+// the first PAGES_TURNED pages of Bereshit in both views: the upper pane
+// turned by the lines it showed, the scroll pane following its top verse as
+// the tikkun's does, and the Points view's lower pane at the haftarah's top,
+// where the window opens it. Else the first page every time, where both
+// upper panes show the portion's headings.
+static void RunTikkunAgainstPoints(benchmark::State& state, bool turning)
+{
+    PagePanes tikkun;
+    PagePanes points;
+    const bool opened = OpenPagePanes(&tikkun, true);
+    if (!OpenPagePanes(&points, false) || !opened) {
         state.SkipWithError("no panes");
     } else {
+        double pointsSeconds = 0;
+        int64_t pages = 0;
         for (auto _ : state) {
-            PaintPane(top, 1);
-            PaintPane(bottom, 1);
-            benchmark::DoNotOptimize(bottom->linesShown);
+            if (!turning || pages % PAGES_TURNED == 0) {
+                tikkun.top->topLine = 0;
+                points.top->topLine = 0;
+            }
+            AlignScrollPane(tikkun.top, tikkun.bottom, &tikkun.scroll);
+            state.SetIterationTime(PaintPagePanes(&tikkun));
+            pointsSeconds += PaintPagePanes(&points);
+            pages++;
+            TurnPage(tikkun.top);
+            TurnPage(points.top);
         }
-        state.counters["lines"] = top->linesShown + bottom->linesShown;
+        char label[48];
+        snprintf(label, sizeof label, "points %.3f", pages > 0 ? pointsSeconds / (double)pages * 1e6 : 0.0);
+        state.SetLabel(label);
+        state.counters["lines"] = tikkun.top->linesShown + tikkun.bottom->linesShown;
         state.counters["bytes"] = 0;
     }
-    for (TextPane* pane : {top, bottom})
-        if (pane != nullptr)
-            pane->text = nullptr;
-    DestroyTextPane(top, 1);
-    DestroyTextPane(bottom, 1);
-    if (tikkun)
-        free(below);
-    FreeScrollText(&scroll);
-    HostDestroySurface(dc);
+    ClosePagePanes(&tikkun);
+    ClosePagePanes(&points);
 }
 
 // A section without its cantillation: the same records with every mark,
@@ -302,10 +369,12 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Unmarked/paint", [](benchmark::State& state) { RunPaint(state, &unmarked1, 0); })
         ->Unit(benchmark::kMicrosecond);
 
-    benchmark::RegisterBenchmark("Tikkun/paint", [](benchmark::State& state) { RunTwoPanes(state, true); })
+    benchmark::RegisterBenchmark("Tikkun/pages", [](benchmark::State& state) { RunTikkunAgainstPoints(state, true); })
+        ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Points/paint", [](benchmark::State& state) { RunTwoPanes(state, false); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Tikkun/first_page", [](benchmark::State& state) {
+        RunTikkunAgainstPoints(state, false);
+    })->UseManualTime()->Unit(benchmark::kMicrosecond);
 
     // Lines per page: the cantillation view's against the Points view's.
     for (const WCHAR* face : {TEXT("Ezra SIL"), TEXT("Frank Ruehl CLM"), TEXT("Keter YG")}) {

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include "host_fonts.h"
+#include "host_glyph_ink.h"
 
 // Text of the host layer: no shaping and no bidirectional reordering. Units
 // are laid left to right, each by its own advance, so the extent of a run is
@@ -75,14 +76,6 @@ BOOL GetTextExtentExPointW(HDC dc, LPCWSTR units, int n, int maxExtent, int* fit
     return TRUE;
 }
 
-// Pixel bounds that drawing may touch, right and bottom exclusive.
-struct Clip {
-    int64_t left;
-    int64_t top;
-    int64_t right;
-    int64_t bottom;
-};
-
 // Without DT_NOPREFIX an ampersand is not drawn and marks the unit after it
 // for an underline; a doubled one draws one ampersand.
 struct PrefixReader {
@@ -120,44 +113,7 @@ static int64_t LineExtent(HostFont* font, const WCHAR* units, int count, bool pr
     return total;
 }
 
-static void Blend(uint32_t* pixel, uint32_t colour, unsigned coverage)
-{
-    if (coverage == 0)
-        return;
-    if (coverage >= 255) {
-        *pixel = colour;
-        return;
-    }
-    const uint32_t p = *pixel;
-    uint32_t out = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const unsigned src = (colour >> shift) & 0xFF;
-        const unsigned dst = (p >> shift) & 0xFF;
-        out |= ((src * coverage + dst * (255 - coverage) + 127) / 255) << shift;
-    }
-    *pixel = out;
-}
-
-static void DrawGlyph(HostDc* d, const HostGlyphImage& g, int64_t originX, int64_t originY, const Clip& clip,
-                      uint32_t colour)
-{
-    const int64_t x0 = originX + g.left;
-    const int64_t y0 = originY - g.top;
-    const int64_t rowFrom = clip.top > y0 ? clip.top - y0 : 0;
-    const int64_t rowTo = clip.bottom - y0 < g.height ? clip.bottom - y0 : g.height;
-    const int64_t colFrom = clip.left > x0 ? clip.left - x0 : 0;
-    const int64_t colTo = clip.right - x0 < g.width ? clip.right - x0 : g.width;
-    for (int64_t row = rowFrom; row < rowTo; row++) {
-        const uint8_t* src = g.rows + (ptrdiff_t)row * g.pitch;
-        uint32_t* dst = d->pixels + (size_t)(y0 + row) * (size_t)d->width;
-        for (int64_t col = colFrom; col < colTo; col++) {
-            const unsigned coverage = g.mono ? ((src[col >> 3] >> (7 - (col & 7))) & 1) * 255u : src[col];
-            Blend(&dst[x0 + col], colour, coverage);
-        }
-    }
-}
-
-static void FillClipped(HostDc* d, int64_t left, int64_t top, int64_t right, int64_t bottom, const Clip& clip,
+static void FillClipped(HostDc* d, int64_t left, int64_t top, int64_t right, int64_t bottom, const HostClip& clip,
                         COLORREF colour)
 {
     HostFillPixels(d, left > clip.left ? left : clip.left, top > clip.top ? top : clip.top,
@@ -166,7 +122,7 @@ static void FillClipped(HostDc* d, int64_t left, int64_t top, int64_t right, int
 
 // dx (or null) gives the pen's step after each unit instead of its advance.
 static void DrawLine(HostDc* d, HostFont* font, const WCHAR* units, int count, bool prefix, int64_t x, int64_t baseline,
-                     const Clip& clip, const INT* dx = nullptr)
+                     const HostClip& clip, const INT* dx = nullptr)
 {
     const HostFontMetrics* m = HostMetricsOf(font);
     // Ink may reach past a unit's advance by its bearings; beyond this much
@@ -184,7 +140,7 @@ static void DrawLine(HostDc* d, HostFont* font, const WCHAR* units, int count, b
         if (pen + advance + reach > clip.left && pen - reach < clip.right) {
             HostGlyphImage image;
             if (HostGlyphImageOf(font, unit, &image))
-                DrawGlyph(d, image, pen, baseline, clip, colour);
+                HostDrawGlyph(d, image, pen, baseline, clip, colour);
             if (underline)
                 FillClipped(d, pen, baseline + 1, pen + advance, baseline + 2, clip, d->textColour);
         }
@@ -207,7 +163,7 @@ int DrawTextW(HDC dc, LPCWSTR units, int n, RECT* box, UINT format)
     const bool prefix = (format & DT_NOPREFIX) == 0;
     const bool singleLine = (format & DT_SINGLELINE) != 0;
 
-    Clip clip = {0, 0, d->width, d->height};
+    HostClip clip = {0, 0, d->width, d->height};
     if ((format & DT_NOCLIP) == 0) {
         clip.left = box->left > clip.left ? box->left : clip.left;
         clip.top = box->top > clip.top ? box->top : clip.top;
@@ -265,7 +221,7 @@ BOOL ExtTextOutW(HDC dc, int x, int y, UINT options, const RECT* rect, LPCWSTR u
     if (font == nullptr || (units == nullptr && n != 0) || n > (UINT)INT_MAX)
         return FALSE;
     const int count = (int)n;
-    Clip clip = {0, 0, d->width, d->height};
+    HostClip clip = {0, 0, d->width, d->height};
     if (rect != nullptr && (options & ETO_OPAQUE) != 0)
         FillClipped(d, rect->left, rect->top, rect->right, rect->bottom, clip, d->backColour);
     if (rect != nullptr && (options & ETO_CLIPPED) != 0) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/host/host_glyph_ink.h"
 #include "platform/host/host_surface.h"
 #include "support/test_surface.h"
 #include "test_fonts.h"
@@ -341,4 +342,81 @@ TEST(HostDrawing, EachFontDrawsItsOwnImageOfALetter)
                 << unit << " " << i;
         }
     }
+}
+
+// One channel of text over a pixel at coverage c, worked out on its own.
+static uint32_t Mixed(uint32_t text, uint32_t pixel, unsigned c)
+{
+    if (c == 0)
+        return pixel;
+    uint32_t out = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const double mixed = (((text >> shift) & 0xFF) * c + ((pixel >> shift) & 0xFF) * (255.0 - c)) / 255;
+        out |= (uint32_t)(mixed + 0.5) << shift;
+    }
+    return out;
+}
+
+// Each channel of text over a pixel is (text c + pixel (255 - c)) / 255 to
+// the nearest, whatever colour the row starts with and however the colours
+// behind change along it; an uncovered pixel keeps all its bits.
+TEST(HostDrawing, TextBlendsEveryPixelByItsCoverage)
+{
+    const uint32_t texts[] = {0x000000, 0x0000FF, 0x8040C0};
+    const uint32_t behinds[] = {0xFFFFFF, 0xFF123456, 0x00C8E0FF};
+    for (uint32_t text : texts) {
+        std::vector<uint32_t> row(256 * 3);
+        std::vector<uint8_t> coverage(row.size());
+        for (size_t i = 0; i < row.size(); i++) {
+            // Mostly one colour, as behind text; every seventh pixel another.
+            row[i] = i % 7 == 3 ? behinds[(i / 7) % 3] : behinds[i / 256];
+            coverage[i] = (uint8_t)(i % 256);
+        }
+        std::vector<uint32_t> out = row;
+        HostBlendRow(out.data(), coverage.data(), (int64_t)out.size(), text);
+        for (size_t i = 0; i < row.size(); i++)
+            ASSERT_EQ(out[i], Mixed(text, row[i], coverage[i]))
+                << std::hex << "text " << text << " over " << row[i] << " at coverage " << (unsigned)coverage[i];
+    }
+}
+
+// A letter over two colours, one of them at the corner of its box and the
+// other behind most of it, is blended over each by its coverage. Black over
+// white gives the coverage itself: each channel is 255 - c.
+TEST(HostDrawing, ALetterOverTwoColoursIsBlendedOverEach)
+{
+    HFONT font = MakeFont("Frank Ruehl CLM", 48);
+    ASSERT_NE(font, nullptr);
+    const WCHAR letter = 0x05E9;  // shin, wide and full of edges
+    const RECT stripe = {0, 0, 30, 90};
+    const COLORREF red = RGB(200, 0, 0);
+    std::vector<uint32_t> pass[2];
+    for (int p = 0; p < 2; p++) {
+        TestSurface s = CreateTestSurface(80, 90);
+        ASSERT_NE(s.dc, nullptr);
+        if (p == 1) {
+            HBRUSH brush = CreateSolidBrush(red);
+            FillRect(s.dc, &stripe, brush);
+            DeleteObject(brush);
+        }
+        HGDIOBJ previous = SelectObject(s.dc, font);
+        SetBkMode(s.dc, TRANSPARENT);
+        SetTextColor(s.dc, RGB(0, 0, 0));
+        ExtTextOutW(s.dc, 8, 8, 0, nullptr, &letter, 1, nullptr);
+        SelectObject(s.dc, previous);
+        pass[p].assign(s.bits, s.bits + (size_t)s.width * (size_t)s.height);
+        DestroyTestSurface(&s);
+    }
+    DeleteObject(font);
+    int crossed = 0;
+    for (int y = 0; y < 90; y++) {
+        for (int x = 0; x < 80; x++) {
+            const size_t at = (size_t)y * 80 + (size_t)x;
+            const unsigned c = 255 - (pass[0][at] & 0xFF);
+            const uint32_t behind = x < stripe.right ? 0xC80000 : 0xFFFFFF;
+            crossed += x < stripe.right && c != 0;
+            ASSERT_EQ(pass[1][at], Mixed(0, behind, c)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(crossed, 20) << "the stripe should cross the letter";
 }
