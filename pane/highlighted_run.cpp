@@ -1,5 +1,6 @@
 // Drawing a search hit's codes blue on yellow over a run the pane drew,
 // each where the whole run put it.
+#include "../content/paragraph_stream.h"
 #include "text_pane.h"
 #include "text_runs.h"
 
@@ -41,8 +42,11 @@ void PaintHighlightedRun(TextPane* pane, const BYTE* run, int count, int x, int 
     int n = count;
     MeasureRunWithTable(pane->widthTable, run, &w, &n, pane->view);
     if (brush != nullptr) {
-        // One pixel above and below the line box.
-        RECT box = {x, y - 1, x + w, y + line->height + 1};
+        // One pixel above and below the line box, less the rows where the
+        // marks of the line above hang into it.
+        const LineRecord* above = line > pane->lines ? line - 1 : nullptr;
+        const int hung = above != nullptr && (above->flags & ATTR_BLANK_AFTER) == 0 ? above->overhang : 0;
+        RECT box = {x, hung > 0 ? y + hung : y - 1, x + w, y + line->height + 1};
         FillRect(dc, &box, brush);
     }
     int wholeWidth = UNBOUNDED_ROOM;

@@ -3,7 +3,25 @@
 #pragma once
 
 #include "../content/paragraph_stream.h"
+#include "mark_placement.h"
 #include "text_pane.h"
+
+enum {
+    LINE_INKS = 256,          // inks of one line kept for the next; a longer line counts as unknown
+    LINE_INKS_UNKNOWN = -1,   // nothing laid above, a rule, or too many inks to keep
+};
+
+// The ink of a laid line, for the next line's marks to keep their gap from
+// it column by column: each unit's box with its rows from the line's cell
+// top and its columns on the DC.
+struct LineInks {
+    int count;        // or LINE_INKS_UNKNOWN
+    int cellToNext;   // rows from the cell's top to the next line's top
+    int inkBottom;    // the lowest row of its ink, and of its marks' (INT_MIN for none)
+    int marksBottom;
+    InkRect inks[LINE_INKS];
+    bool marks[LINE_INKS];  // the ink is a mark's, which keeps the gap
+};
 
 // Where a layout stands between paragraphs and lines.
 struct LayoutState {
@@ -14,7 +32,8 @@ struct LayoutState {
     int maxCharWidth;    // tmMaxCharWidth of the font in effect
     uint16_t runX;       // running indent of the current paragraph's lines
     int result;          // 0, or the code of a failed growth
-    int clearBelow;      // rows the last line laid leaves free of ink at its bottom
+    LineInks inks[2];    // the last line laid and the one being laid, in turn
+    LineInks* above;     // the last line laid
 };
 
 inline uint16_t Clamp16(long long v)
@@ -30,11 +49,11 @@ LineRecord* NextRecord(LayoutState* state);
 // its hanging-word column, 0 for none.
 void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, int hang);
 // Makes the line as tall as its own ink needs, never shorter than its cell
-// (pitch): letters and points inside the line, marks a gap from its
-// bottom, and from its top less the rows clearAbove that the line above
-// leaves free of ink at its bottom, so that no mark comes within the gap
-// of another line's ink. word (or null) is the hanging word of wordLength
-// codes drawn beside the body. Returns the rows this line leaves free of
-// ink at its bottom (0 where its ink is not measured).
-int FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength,
-                 int clearAbove);
+// (pitch): its letters and points inside the line, its marks above inside
+// it as well, and tall enough above that no mark of its own or of above (the
+// line laid before it, or null after a rule and on the first line) comes
+// within the gap of the other's ink in the same columns. Marks below may hang over the next line's top, which
+// keeps its own ink clear of them. word (or null) is the hanging word of
+// wordLength codes drawn beside the body. Writes the line's ink to out.
+void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength,
+                  const LineInks* above, LineInks* out);

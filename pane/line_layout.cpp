@@ -49,6 +49,7 @@ static void LayRule(LayoutState* state, const Paragraph& p)
     line->height = Clamp16(state->lineHeight);
     line->pitch = line->height;
     line->lead = 0;
+    line->overhang = 0;
     line->flags = p.attribute;
     state->lineIndex++;
     if ((p.attribute & ATTR_BLANK_AFTER) != 0)
@@ -129,7 +130,8 @@ int LayoutText(TextPane* pane, BYTE* stream, int freeOld)
     state.lineIndex = 0;
     state.runX = 0;
     state.result = 0;
-    state.clearBelow = 0;
+    state.above = &state.inks[0];
+    state.above->count = LINE_INKS_UNKNOWN;
     HFONT previousFont = SelectStyleFont(pane, STYLE_PLAIN);
     ReadFontMetrics(&state);
     BYTE previousStyle = STYLE_PLAIN;

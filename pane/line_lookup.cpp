@@ -12,7 +12,8 @@ int ComputeMaxTopLine(TextPane* pane)
     int n = 0;
     for (int i = pane->lineCount - 1; i >= 0; i--) {
         const LineRecord& line = pane->lines[i];
-        if (left < line.height)
+        // The last line's marks below must show too.
+        if (left < (i == pane->lineCount - 1 ? LineReach(&line) : line.height))
             break;
         left -= line.height;
         if ((line.flags & ATTR_BLANK_AFTER) != 0) {

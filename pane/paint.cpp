@@ -198,8 +198,8 @@ int PaintPane(TextPane* pane, int erase)
     int frameTop = 0, frameBottom = 0;
     bool frameTopShown = false, frameBottomShown = false;
     for (const LineRecord* line = first.line; line->flags != 0; line++) {
-        if (room < line->height)
-            break;  // whole lines only
+        if (room < LineReach(line))
+            break;  // whole lines, with the marks below the last
         if (Framed(pane, line)) {
             const int gap = BlankHeight(line) / 2;
             if (!framing) {
@@ -247,7 +247,7 @@ int ShownLineTop(TextPane* pane, const LineRecord* wanted)
     const FirstLine first = FindFirstLine(pane);
     int y = first.y;
     int room = first.room;
-    for (const LineRecord* line = first.line; line->flags != 0 && room >= line->height; line++) {
+    for (const LineRecord* line = first.line; line->flags != 0 && room >= LineReach(line); line++) {
         if (line == wanted)
             return y;
         const int step = line->height + (BlankAfter(line) ? BlankHeight(line) : 0);
@@ -268,7 +268,7 @@ int PaintHighlight(TextPane* pane)
     int y = first.y;
     int room = first.room;
     for (const LineRecord* line = first.line; line->flags != 0; line++) {
-        if (room < line->height)
+        if (room < LineReach(line))
             break;
         const bool meets = !IsRuleParagraph(line->flags) && pane->highlightEnd >= line->offset
                            && pane->highlightStart <= LineTextEnd(pane->text, line);

@@ -30,16 +30,13 @@ static bool OnlySpacesFrom(const BYTE* at)
     return *at == 0;
 }
 
-// The rows free of ink over the next line: those at the bottom of the line
-// above, and the blank line after it; 0 on the first line and after a rule.
-static int ClearAbove(const LayoutState* state)
+// The ink of the line above the next one; null on the first line and after
+// a rule.
+static const LineInks* InksAbove(const LayoutState* state)
 {
-    if (state->lineIndex == 0)
-        return 0;
-    const LineRecord& above = state->pane->lines[state->lineIndex - 1];
-    if (IsRuleParagraph(above.flags))
-        return 0;
-    return state->clearBelow + ((above.flags & ATTR_BLANK_AFTER) != 0 ? BlankHeight(&above) : 0);
+    if (state->lineIndex == 0 || IsRuleParagraph(state->pane->lines[state->lineIndex - 1].flags))
+        return nullptr;
+    return state->above;
 }
 
 void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, int hang)
@@ -128,8 +125,10 @@ void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, i
         line->x = Clamp16(x);
         state->runX = s;
         const BYTE* fitted = reversed ? state->stream + line->offset : body;
-        state->clearBelow = FitLineToInk(pane, state->lineHeight, line, fitted, hang != 0 ? at : nullptr,
-                                         (int)(body - at), ClearAbove(state));
+        LineInks* inks = state->above == &state->inks[0] ? &state->inks[1] : &state->inks[0];
+        FitLineToInk(pane, state->lineHeight, line, fitted, hang != 0 ? at : nullptr, (int)(body - at),
+                     InksAbove(state), inks);
+        state->above = inks;
 
         if (hang != 0) {
             count += (int)(body - at);
@@ -139,8 +138,10 @@ void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, i
         // spaces follow it.
         if (count == remaining || OnlySpacesFrom(at + count)) {
             line->flags = p.attribute;
-            if ((p.attribute & ATTR_BLANK_AFTER) != 0)
+            if ((p.attribute & ATTR_BLANK_AFTER) != 0) {
                 pane->totalLines++;
+                inks->cellToNext += BlankHeight(line);
+            }
         } else {
             line->flags = (BYTE)(p.attribute & ~ATTR_BLANK_AFTER);
         }

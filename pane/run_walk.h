@@ -29,7 +29,16 @@ struct RunInkRows {
     int marksTop;
     int marksBottom;
 };
+// Each unit's ink box, its rows from the cell's top; count becomes -1 when
+// the run has more than capacity.
+struct RunInks {
+    InkRect* boxes;
+    bool* marks;  // the box is a mark's
+    int capacity;
+    int count;
+};
 // Where the ink of a run drawn code by code in box (its cell centred in it)
-// lies, with the marks placed as drawing places them inside bounds' sides.
+// lies, with the marks placed as drawing places them inside bounds' sides;
+// with inks (or null), each unit's ink added to them.
 RunInkRows MeasureRunRows(const uint16_t* table, const PlacedGlyphs* placed, const BYTE* codes, int count,
-                          RECT box, int boundsLeft, int boundsRight, int view);
+                          RECT box, int boundsLeft, int boundsRight, int view, RunInks* inks = nullptr);

@@ -43,7 +43,15 @@ struct LineRecord {
     BYTE flags;          // the paragraph's attribute; ATTR_BLANK_AFTER only on its last line; 0 closes the array
     uint16_t pitch;      // the cell: tmHeight of the paragraph's font, the height of the blank line after
     uint16_t lead;       // pixels above the cell
+    uint16_t overhang;   // rows of its marks' ink below the box, over the next line's where that has none
 };
+
+// The rows a line takes from its top when it is the last one a page shows:
+// its box and the marks that hang below it.
+inline int LineReach(const LineRecord* line)
+{
+    return line->height + line->overhang;
+}
 
 // The blank line after a record is as tall as its cell, as in the Points view.
 inline int BlankHeight(const LineRecord* line)

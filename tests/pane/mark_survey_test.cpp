@@ -315,7 +315,7 @@ PaneSurvey SurveyPassage(const Passage& passage, const Config& c)
         const int gap = PaneGlyphs(f.pane)->gap;
         // No mark within the gap of the ink of the line right above, nor
         // that line's marks within the gap of this one's ink; each line's
-        // ink inside its own box.
+        // ink inside its own box but for the marks that hang below it.
         if (!lines.empty() && lines.back().bottom == y) {
             for (const Placed& a : lines.back().units)
                 for (const Placed& b : ink.units)
@@ -323,7 +323,7 @@ PaneSurvey SurveyPassage(const Passage& passage, const Config& c)
                         out.survey.closeLines++;
         }
         for (const Placed& u : ink.units)
-            if (u.ink.top < y || u.ink.bottom > y + line->height)
+            if (u.ink.top < y || u.ink.bottom > y + (u.draw.mark ? LineReach(line) : line->height))
                 out.survey.closeLines++;
         lines.push_back(ink);
         y += line->height + ((line->flags & ATTR_BLANK_AFTER) != 0 ? BlankHeight(line) : 0);
@@ -376,8 +376,9 @@ TEST(MarkSurvey, AccentsBelowGoBesideTheirVowelAndNoMarkTouchesInk)
                 allBelow += total.below;
                 allStacked += total.stacked;
                 EXPECT_GE(height, pointsHeight);
-                // Lines close to the Points view's: once they were 1.35 to 1.7 times as tall.
-                EXPECT_LE(height * 100, pointsHeight * 125);
+                // Lines close to the Points view's: once they were 1.35 to 1.7
+                // times as tall, and 1.14 while each line kept its marks below.
+                EXPECT_LE(height * 100, pointsHeight * 110);
             }
         }
     }

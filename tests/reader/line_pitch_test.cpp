@@ -1,7 +1,8 @@
 // Lines as close as the marks allow, in the running reader with the shipped
 // book: four Page Downs from Bereshit in the default window reach nearly as
 // far in "Points and Cantillation" as in "Points", in each face with marks
-// (when every marked line took the tallest marks' room, two thirds as far).
+// (when every marked line took the tallest marks' room, two thirds as far;
+// when each kept the room of its own marks below, 0.88 in Frank Ruehl CLM).
 #include <stdio.h>
 
 #include "reader_fixture.h"
@@ -35,7 +36,7 @@ TEST_F(Reader, FourPagesWithTheMarksReachNearlyAsFarAsWithThePoints)
                "(%.2f)\n",
                face, (unsigned long)marks, (unsigned long)points, points != 0 ? (double)marks / points : 0.0);
         EXPECT_GT(points, 0u);
-        EXPECT_GE(marks * 4, points * 3) << "the lines with marks should be nearly as close as the Points view's";
+        EXPECT_GE(marks * 10, points * 9) << "the lines with marks should be nearly as close as the Points view's";
     }
 }
 
