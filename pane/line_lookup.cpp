@@ -1,5 +1,8 @@
-// Finding lines: the last top line that still fills the pane, where a
-// line's text ends, and the line that holds a text offset.
+// Finding lines: the last top line that still fills the pane, the height
+// all lines take, where a line's text ends, and the line that holds a text
+// offset.
+#include <limits.h>
+
 #include "../content/char_tables.h"
 #include "../content/paragraph_stream.h"
 #include "text_pane.h"
@@ -26,6 +29,21 @@ int ComputeMaxTopLine(TextPane* pane)
         n--;  // the blank line after the first record counted did not fit
     pane->maxTopLine = (uint16_t)(pane->totalLines - n);
     return pane->maxTopLine;
+}
+
+int AllLinesHeight(const TextPane* pane)
+{
+    if (pane == nullptr || pane->lines == nullptr)
+        return 0;
+    long long height = 0;
+    const LineRecord* last = nullptr;
+    for (const LineRecord* line = pane->lines; line->flags != 0; line++) {
+        height += line->height + ((line->flags & ATTR_BLANK_AFTER) != 0 ? BlankHeight(line) : 0);
+        last = line;
+    }
+    if (last != nullptr)
+        height += last->overhang;
+    return height < INT_MAX ? (int)height : INT_MAX;
 }
 
 unsigned LineTextEnd(const BYTE* text, const LineRecord* line)

@@ -178,6 +178,9 @@ int GrowLines(TextPane* pane, int index);
 // Sets maxTopLine from the lines that fit the pane's height at the end of
 // the text and returns it; -1 (nothing set) for an empty layout.
 int ComputeMaxTopLine(TextPane* pane);
+// The rows all the pane's lines take, their blank lines and the marks under
+// the last one included: a pane that tall shows every line.
+int AllLinesHeight(const TextPane* pane);
 // One past the last stored code of a line's text in text (the pane's text):
 // the body's span, and with it the hanging word, which a reversed line holds
 // after its body in storage and a plain line before it. Painting, the

@@ -42,7 +42,7 @@ int ScrollToHit(TextPane* pane, uint16_t offset)
     if (hitUnit < 0)
         return 1;
     const int bannerTop = SearchBannerTop(pane);
-    while (pane->topLine < hitUnit && pane->y + HeightAbove(pane, hitUnit) + hitLine->height > bannerTop)
+    while (pane->topLine < hitUnit && pane->y + HeightAbove(pane, hitUnit) + LineReach(hitLine) > bannerTop)
         pane->topLine++;
     return 1;
 }

@@ -23,14 +23,6 @@ void CloseVerseBox()
     verseBox = nullptr;
 }
 
-static int LinesHeight(const TextPane* pane)
-{
-    int height = 0;
-    for (const LineRecord* line = pane->lines; line != nullptr && line->flags != 0; line++)
-        height += line->height * ((line->flags & ATTR_BLANK_AFTER) != 0 ? 2 : 1);
-    return height;
-}
-
 // The box under the tapped line, or over it where the pane has no room.
 static void PlaceVerseBox(const TextPane* top, int py)
 {
@@ -64,7 +56,7 @@ void OpenVerseBox(BYTE* stream, int view, int py)
         CloseVerseBox();
         return;
     }
-    const int height = LinesHeight(verseBox);
+    const int height = AllLinesHeight(verseBox);
     ResizeTextPane(verseBox, verseBox->width, height < top->height - 2 * frame ? height : top->height - 2 * frame);
     PlaceVerseBox(top, py);
     DrawVerseBox();

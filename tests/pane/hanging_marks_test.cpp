@@ -3,8 +3,10 @@
 // marks. A page still ends with the whole of its last line, and a search
 // hit's background leaves the marks hanging from the line above alone.
 #include <stdlib.h>
+#include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "content/section_loader.h"
 #include "pane_fixture.h"
@@ -116,6 +118,47 @@ TEST(HangingMarks, AHitsBackgroundLeavesTheMarksOfTheLineAboveAlone)
             }
         }
         EXPECT_EQ(tried, 3) << "too few lines with marks hanging over a next line";
+    }
+}
+
+// A pane as tall as all its lines take shows them all, also when the last
+// one has marks below it (as the tikkun's box for a tapped verse is sized).
+TEST(HangingMarks, APaneAsTallAsItsLinesShowsThemAll)
+{
+    for (const WCHAR* face : HANGING_FACES) {
+        SCOPED_TRACE(Name(face));
+        BereshitPane b(face, 400);
+        ASSERT_TRUE(b.Laid());
+        // The text up to the first paragraph whose last line hangs.
+        const LineRecord* hung = nullptr;
+        for (const LineRecord* line = b.f.pane->lines; line->flags != 0 && hung == nullptr; line++)
+            if (line->overhang > 0 && (line[1].flags == 0 || line[1].offset > line->offset + line->length + 2))
+                hung = line;
+        ASSERT_NE(hung, nullptr);
+        ParagraphWalk walk = StartParagraphWalk(b.f.pane->text);
+        Paragraph p;
+        size_t end = 0;
+        while (end == 0 && NextParagraph(&walk, &p))
+            if (p.textOffset <= hung->offset && hung->offset < p.textOffset + p.textLength)
+                end = walk.next;
+        ASSERT_NE(end, 0u);
+        std::vector<BYTE> cut(b.f.pane->text, b.f.pane->text + end);
+        cut.insert(cut.end(), 1 + STREAM_GUARD_BYTES, 0);
+        BYTE* text = (BYTE*)malloc(cut.size());
+        ASSERT_NE(text, nullptr);
+        memcpy(text, cut.data(), cut.size());
+
+        PaneFixture f(PANE_LEFT * 2 + PANE_WIDTH, 2000, RECT{PANE_LEFT, PANE_TOP, PANE_LEFT + PANE_WIDTH, 1990}, face,
+                      20);
+        ASSERT_NE(f.pane, nullptr);
+        f.pane->view = VIEW_CANTILLATION;
+        SetPaneFont(f.pane, &f.pane->fontSpec);
+        ASSERT_EQ(LayoutText(f.pane, text, 1), 0);
+        ASSERT_GT(f.pane->lines[f.pane->lineCount - 1].overhang, 0);
+        ASSERT_LT(AllLinesHeight(f.pane), 1980);
+        ResizeTextPane(f.pane, f.pane->width, AllLinesHeight(f.pane));
+        PaintPane(f.pane, 1);
+        EXPECT_EQ(f.pane->linesShown, f.pane->totalLines);
     }
 }
 
