@@ -13,6 +13,7 @@
 #include "pane/text_runs.h"
 #include "program/app_state.h"
 #include "program/registry_access.h"
+#include "resources/resource_ids.h"
 #include "settings/settings_store.h"
 #include "shell/pane_paint.h"
 #include "shell/reader_main.h"
@@ -236,6 +237,41 @@ int main(int argc, char** argv)
         }
     }
     SetRunBatching(true);
+
+    // Painting both panes of a tikkun page against a Points page, over the
+    // first ten pages of the portion (the Page Downs outside the time), the
+    // two views in turn ten pages at a time so that both meet the machine
+    // alike; and the first page alone.
+    const UINT views[2] = {CMD_VIEW_TIKKUN, CMD_VIEW_POINTS};
+    std::vector<double> pages[2];
+    std::vector<double> first[2];
+    for (int i = 0; i < 2 * repetitions; i++) {
+        const int v = (i / 10) % 2;
+        if (i % 10 == 0) {
+            SendMessageW(window, WM_COMMAND, views[v], 0);
+            splitView.focusedPane = top;
+            SendMessageW(window, WM_KEYDOWN, VK_HOME, 0);
+        } else {
+            SendMessageW(window, WM_KEYDOWN, VK_NEXT, 0);
+        }
+        Pump();
+        const double t = Time(1, [&](int) {
+            HDC dc = GetDC(window);
+            PaintPanes(dc, window, REPAINT_TOP | REPAINT_BOTTOM | REPAINT_ERASE);
+            ReleaseDC(window, dc);
+        })[0];
+        pages[v].push_back(t);
+        if (i % 10 == 0)
+            first[v].push_back(t);
+    }
+    const double tikkunPages = Median(pages[0]), pointsPages = Median(pages[1]);
+    const double tikkunFirst = Median(first[0]), pointsFirst = Median(first[1]);
+    printf("  Painting both panes, the tikkun against \"Points\":\n");
+    printf("    the first ten pages of the portion: %.3f ms against %.3f ms, %.2fx (goal: at most 1.5x)\n",
+           tikkunPages, pointsPages, pointsPages > 0 ? tikkunPages / pointsPages : 0.0);
+    printf("    its first page alone: %.3f ms against %.3f ms, %.2fx\n", tikkunFirst, pointsFirst,
+           pointsFirst > 0 ? tikkunFirst / pointsFirst : 0.0);
+    SendMessageW(window, WM_COMMAND, CMD_VIEW_CANTILLATION, 0);
 
     DestroyWindow(floorWindow);
     PostMessageW(window, WM_COMMAND, 40005, 0);

@@ -7,6 +7,7 @@
 #include "../content/paragraph_stream.h"
 #include "../content/scroll_text.h"
 #include "../content/shown_view.h"
+#include "placed_run.h"
 #include "text_pane.h"
 #include "text_runs.h"
 
@@ -78,27 +79,51 @@ static void WalkWords(TextPane* pane, const LineRecord* line, WordVisitor visit,
     }
 }
 
+enum { WORDS_BATCHED = 64 };
+
+// The words of a line drawn in batches of many words where drawing batches.
 struct LineDrawing {
     int lineTop;
     bool highlight;
+    FontCacheEntry* entry;  // or null: word by word
+    PlacedRun words[WORDS_BATCHED];
+    int n;
 };
+
+static void DrawWords(TextPane* pane, LineDrawing* drawing)
+{
+    DrawRunsPlaced(pane, drawing->entry, drawing->words, drawing->n);
+    drawing->n = 0;
+}
 
 static void DrawWord(void* context, TextPane* pane, const LineRecord* line, int from, int n, int x, int width)
 {
-    const LineDrawing* drawing = (const LineDrawing*)context;
+    LineDrawing* drawing = (LineDrawing*)context;
     const BYTE* word = pane->text + line->offset + from;
     if (drawing->highlight) {
         PaintHighlightedRun(pane, word, n, x, drawing->lineTop, line);
         return;
     }
     const RECT cell = LineDrawBox(line, x, drawing->lineTop, width);
-    DrawPaneRun(pane, word, n, cell.left, cell.top, width, cell.bottom - cell.top);
+    if (drawing->entry == nullptr) {
+        DrawPaneRun(pane, word, n, cell.left, cell.top, width, cell.bottom - cell.top);
+        return;
+    }
+    if (drawing->n == WORDS_BATCHED)
+        DrawWords(pane, drawing);
+    drawing->words[drawing->n++] = PlacedRun{word, n, cell};
 }
 
 void DrawJustifiedLine(TextPane* pane, const LineRecord* line, int lineTop, bool highlight)
 {
-    LineDrawing drawing = {lineTop, highlight};
+    LineDrawing drawing;
+    drawing.lineTop = lineTop;
+    drawing.highlight = highlight;
+    drawing.entry = highlight ? nullptr : BatchingEntry(pane);
+    drawing.n = 0;
     WalkWords(pane, line, DrawWord, &drawing);
+    if (drawing.n > 0)
+        DrawWords(pane, &drawing);
 }
 
 struct WordFinding {

@@ -49,11 +49,12 @@ LineRecord* NextRecord(LayoutState* state);
 // its hanging-word column, 0 for none.
 void BreakParagraph(LayoutState* state, const Paragraph& p, const BYTE* start, int hang);
 // Makes the line as tall as its own ink needs, never shorter than its cell
-// (pitch): its letters and points inside the line, its marks above inside
-// it as well, and tall enough above that no mark of its own or of above (the
-// line laid before it, or null after a rule and on the first line) comes
-// within the gap of the other's ink in the same columns. Marks below may hang over the next line's top, which
-// keeps its own ink clear of them. word (or null) is the hanging word of
-// wordLength codes drawn beside the body. Writes the line's ink to out.
+// (pitch): its letters, points and marks above inside it, and its top far
+// enough down that no mark of its own or of the line above (above: null on
+// the first line and after a rule) comes within the gap of the other's ink
+// in the same columns. Its marks below may hang over the next line's top,
+// whose lead keeps that line's ink clear of them. word (or null) is the
+// hanging word of wordLength codes drawn beside the body. Writes the line's
+// ink to out.
 void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body, const BYTE* word, int wordLength,
                   const LineInks* above, LineInks* out);

@@ -1,5 +1,8 @@
 // Batched code by code drawing of a run.
 #include "placed_run.h"
+
+#include <limits.h>
+
 #include "run_format.h"
 
 #include "run_walk.h"
@@ -118,10 +121,9 @@ void AddUnit(void* context, const UnitDraw& draw)
 
 }  // namespace
 
-void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int count, RECT box, int from, int to)
+// A batch over the runs, each walked whole; codes from..to - 1 of each drawn.
+static void DrawBatched(TextPane* pane, FontCacheEntry* entry, const PlacedRun* runs, int n, int from, int to)
 {
-    if (pane == nullptr || entry == nullptr || codes == nullptr || count <= 0)
-        return;
     const PlacedGlyphs* placed = EntryGlyphs(pane->dc, entry);
     const int oldMode = SetBkMode(pane->dc, TRANSPARENT);
     Batch batch;
@@ -132,9 +134,27 @@ void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int
     batch.text.n = 0;
     for (Lane& lane : batch.marks)
         lane.n = 0;
-    WalkRunByCode(pane->widthTable, placed, codes, count, box, PaneBounds(pane), pane->view, AddUnit, &batch);
+    for (int i = 0; i < n; i++)
+        if (runs[i].codes != nullptr && runs[i].count > 0)
+            WalkRunByCode(pane->widthTable, placed, runs[i].codes, runs[i].count, runs[i].box, PaneBounds(pane),
+                          pane->view, AddUnit, &batch);
     DrawLane(pane->dc, &batch.text);
     for (Lane& lane : batch.marks)
         DrawLane(pane->dc, &lane);
     SetBkMode(pane->dc, oldMode);
+}
+
+void DrawRunPlaced(TextPane* pane, FontCacheEntry* entry, const BYTE* codes, int count, RECT box, int from, int to)
+{
+    if (pane == nullptr || entry == nullptr || codes == nullptr || count <= 0)
+        return;
+    const PlacedRun run = {codes, count, box};
+    DrawBatched(pane, entry, &run, 1, from, to);
+}
+
+void DrawRunsPlaced(TextPane* pane, FontCacheEntry* entry, const PlacedRun* runs, int n)
+{
+    if (pane == nullptr || entry == nullptr || runs == nullptr || n <= 0)
+        return;
+    DrawBatched(pane, entry, runs, n, 0, INT_MAX);
 }

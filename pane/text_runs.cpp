@@ -237,13 +237,19 @@ void SetRunBatching(bool on)
     batchRuns = on;
 }
 
+FontCacheEntry* BatchingEntry(TextPane* pane)
+{
+    return pane != nullptr && batchRuns && appState.fontSpec.charBase == CHAR_BASE_UNICODE ? WidthTableEntry(pane)
+                                                                                             : nullptr;
+}
+
 void DrawPaneRunPart(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h, int from, int to)
 {
     if (pane == nullptr)
         return;
     if (appState.fontSpec.charBase == CHAR_BASE_UNICODE) {
         RECT box = {x, y, x + w, y + h};
-        FontCacheEntry* entry = batchRuns ? WidthTableEntry(pane) : nullptr;
+        FontCacheEntry* entry = BatchingEntry(pane);
         if (entry != nullptr)
             DrawRunPlaced(pane, entry, codes, count, box, from, to);
         else

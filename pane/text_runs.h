@@ -7,6 +7,7 @@
 #include "run_format.h"
 
 struct TextPane;
+struct FontCacheEntry;
 
 
 // @param[in,out] width  in: the room in pixels; out: the width of the codes that fit
@@ -37,6 +38,9 @@ void DrawPaneRun(TextPane* pane, const BYTE* codes, int count, int x, int y, int
 void DrawPaneRunPart(TextPane* pane, const BYTE* codes, int count, int x, int y, int w, int h, int from, int to);
 // Whether DrawPaneRun batches its code by code drawing; on unless turned off.
 void SetRunBatching(bool on);
+// The font entry DrawPaneRun batches with (DrawRunPlaced); null where it
+// does not batch (batching off, an 8-bit base, no entry).
+FontCacheEntry* BatchingEntry(TextPane* pane);
 // DrawRun in the given colours on an opaque background; the DC's colours and
 // mode are put back.
 void DrawRunColoured(HDC dc, const BYTE* codes, int count, int x, int y, int w, int h, COLORREF text,

@@ -74,7 +74,8 @@ TEST(HangingMarks, APageShowsTheMarksBelowItsLastLine)
                 EXPECT_LE(ShownLineTop(b.f.pane, last) + LineReach(last), PANE_TOP + height)
                     << "the marks under the last line of a pane " << height << " tall at line " << top;
                 const RECT under = {0, PANE_TOP + height, b.f.surface.width, b.f.surface.height};
-                EXPECT_FALSE(FindInk(b.f.surface, under).found) << "ink under a pane " << height << " tall at line " << top;
+                EXPECT_FALSE(FindInk(b.f.surface, under).found)
+                    << "ink under a pane " << height << " tall at line " << top;
             }
         }
         EXPECT_GT(hungLast, 0) << "no page ended on a line with marks below it";
@@ -104,13 +105,11 @@ TEST(HangingMarks, AHitsBackgroundLeavesTheMarksOfTheLineAboveAlone)
                 pane->highlightStart = (uint16_t)(next->offset + 1);
                 pane->highlightEnd = (uint16_t)(next->offset + next->length - 2);
                 PaintPane(pane, 1);
-                ASSERT_GT(CountPixels(b.f.surface, RECT{0, nextTop + line->overhang, b.f.surface.width, nextTop + next->height},
-                                      HIGHLIGHT_BACK),
-                          0)
-                    << "the hit is not shown";
-                EXPECT_EQ(CountPixels(b.f.surface, RECT{0, nextTop - 1, b.f.surface.width, nextTop + line->overhang},
-                                      HIGHLIGHT_BACK),
-                          0)
+                const int width = b.f.surface.width;
+                const RECT hit = {0, nextTop + line->overhang, width, nextTop + next->height};
+                const RECT hanging = {0, nextTop - 1, width, nextTop + line->overhang};
+                ASSERT_GT(CountPixels(b.f.surface, hit, HIGHLIGHT_BACK), 0) << "the hit is not shown";
+                EXPECT_EQ(CountPixels(b.f.surface, hanging, HIGHLIGHT_BACK), 0)
                     << "a hit's background over the marks hanging from the line above, at " << nextTop;
                 pane->highlightStart = pane->highlightEnd = 0;
                 tried++;
