@@ -10,8 +10,8 @@
 // Advances and images of the units below this are remembered per font:
 // ASCII and Hebrew.
 enum { CACHED_UNITS = 0x600 };
-// Images of the presentation forms too: the letters with dagesh and the
-// like that a pointed text draws.
+// Advances and images of the presentation forms too: the letters with
+// dagesh and the like that a pointed text draws.
 enum { FORMS_FIRST = 0xFB00, FORMS_END = 0xFB50, IMAGE_SLOTS = CACHED_UNITS + FORMS_END - FORMS_FIRST };
 
 // One FT_Face per face file and index, shared by every font made from it;
@@ -40,7 +40,7 @@ struct HostFont {
     FT_Size size;
     FT_Pos embolden;  // extra stroke width in 26.6, a whole number of pixels; 0: none
     HostFontMetrics metrics;
-    int16_t advances[CACHED_UNITS];  // -1: not measured yet
+    int16_t advances[IMAGE_SLOTS];  // -1: not measured yet
     // Rendered images, made once: rendering from the outline costs far more
     // than drawing the pixels, and a page draws the same few letters again
     // and again. Null: not rendered yet.

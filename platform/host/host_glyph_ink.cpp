@@ -31,12 +31,18 @@ struct BlendTable {
 
 static BlendTable tables[BLEND_TABLES];
 static int nextTable;
+static const BlendTable* lastTable;  // the one asked for last, most often asked for again
 
 static const BlendTable* TableFor(uint32_t colour, uint32_t behind)
 {
-    for (const BlendTable& t : tables)
-        if (t.filled && t.colour == colour && t.behind == behind)
+    if (lastTable != nullptr && lastTable->colour == colour && lastTable->behind == behind)
+        return lastTable;
+    for (const BlendTable& t : tables) {
+        if (t.filled && t.colour == colour && t.behind == behind) {
+            lastTable = &t;
             return &t;
+        }
+    }
     BlendTable* t = &tables[nextTable];
     nextTable = (nextTable + 1) % BLEND_TABLES;
     t->filled = true;
@@ -44,6 +50,7 @@ static const BlendTable* TableFor(uint32_t colour, uint32_t behind)
     t->behind = behind;
     for (unsigned coverage = 0; coverage < 256; coverage++)
         t->out[coverage] = HostBlendPixel(behind, colour, coverage);
+    lastTable = t;
     return t;
 }
 

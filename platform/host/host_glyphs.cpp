@@ -26,10 +26,21 @@ bool HostHasGlyph(HostFont* font, WCHAR unit)
     return FT_Get_Char_Index(font->face->face, (FT_ULong)unit) != 0;
 }
 
+// Where unit's advance and image are kept in a font; -1: not kept.
+static int KeptSlot(WCHAR unit)
+{
+    if (unit < CACHED_UNITS)
+        return unit;
+    if (unit >= FORMS_FIRST && unit < FORMS_END)
+        return CACHED_UNITS + (unit - FORMS_FIRST);
+    return -1;
+}
+
 int HostAdvance(HostFont* font, WCHAR unit)
 {
-    if (unit < CACHED_UNITS && font->advances[unit] >= 0)
-        return font->advances[unit];
+    const int kept = KeptSlot(unit);
+    if (kept >= 0 && font->advances[kept] >= 0)
+        return font->advances[kept];
     FT_GlyphSlot slot = LoadGlyph(font, unit);
     int advance = 0;
     if (slot != nullptr) {
@@ -37,8 +48,8 @@ int HostAdvance(HostFont* font, WCHAR unit)
         // Emboldening widens letters; marks that take no room still take none.
         advance = a <= 0 ? 0 : a > 0x7FFF ? 0x7FFF : (int)(a + font->embolden / 64);
     }
-    if (unit < CACHED_UNITS)
-        font->advances[unit] = (int16_t)advance;
+    if (kept >= 0)
+        font->advances[kept] = (int16_t)advance;
     return advance;
 }
 
@@ -97,19 +108,9 @@ static bool RenderGlyph(HostFont* font, WCHAR unit, HostGlyphImage* image)
     return b.buffer != nullptr || b.rows == 0 || b.width == 0;
 }
 
-// Where unit's image is kept in a font; -1: not kept.
-static int ImageSlot(WCHAR unit)
-{
-    if (unit < CACHED_UNITS)
-        return unit;
-    if (unit >= FORMS_FIRST && unit < FORMS_END)
-        return CACHED_UNITS + (unit - FORMS_FIRST);
-    return -1;
-}
-
 bool HostGlyphImageOf(HostFont* font, WCHAR unit, HostGlyphImage* image)
 {
-    const int slot = ImageSlot(unit);
+    const int slot = KeptSlot(unit);
     if (slot >= 0 && font->images[slot] != nullptr) {
         ImageOfRendered(font->images[slot], image);
         return true;
