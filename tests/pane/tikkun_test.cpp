@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "clipboard/copy_text.h"
 #include "content/char_tables.h"
@@ -181,6 +182,27 @@ TEST(ScrollPane, DrawsAClosedSectionNineLettersWideAndJustifiesItsLines)
     }
     EXPECT_EQ(gaps, 2) << "after verses 15 and 16";
     EXPECT_GT(justified, 5);
+}
+
+// A justified line goes to the platform in one batch, its words each where
+// drawing them one by one puts them: the same pixels as code by code.
+TEST(ScrollPane, AJustifiedLineInOneBatchDrawsTheSamePixels)
+{
+    PaneFixture f(480, 900, RECT{0, 0, 480, 900}, TEST_FACE, -20);
+    f.pane->view = VIEW_SCROLL;
+    Scroll s(3);
+    BYTE* stream = s.stream;
+    s.stream = nullptr;  // the pane's now
+    ASSERT_EQ(LayoutText(f.pane, stream, 1), 0);
+    std::vector<uint32_t> pages[2];
+    for (int batched = 0; batched < 2; batched++) {
+        SetRunBatching(batched != 0);
+        PaintPane(f.pane, 1);
+        pages[batched].assign(f.surface.bits, f.surface.bits + (size_t)f.surface.width * f.surface.height);
+    }
+    SetRunBatching(true);
+    EXPECT_TRUE(FindInk(f.surface, RECT{0, 0, 480, 900}).found);
+    EXPECT_TRUE(pages[0] == pages[1]);
 }
 
 struct TwoPanes {
