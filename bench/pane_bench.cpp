@@ -74,12 +74,18 @@ struct BenchPane {
     TextPane* pane;
 };
 
-static bool MakePaneOf(BenchPane* b, const WCHAR* face, int size, int width, int height)
+// A fresh program state reading in face at size, at the Unicode base.
+static void UseFont(const WCHAR* face, int size)
 {
     appState = AppState();
     UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, face);
     appState.fontSpec.size = size;
     appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+}
+
+static bool MakePaneOf(BenchPane* b, const WCHAR* face, int size, int width, int height)
+{
+    UseFont(face, size);
     b->dc = HostCreateSurface(width, height);
     const RECT box = {0, 0, width, height};
     b->pane = b->dc != nullptr ? CreateTextPane(b->dc, &box, &appState.fontSpec, 100) : nullptr;
@@ -170,10 +176,7 @@ static void ClosePagePanes(PagePanes* p)
 static bool OpenPagePanes(PagePanes* p, bool tikkun)
 {
     *p = PagePanes{};
-    appState = AppState();
-    UnitCopy(appState.fontSpec.faceName, FACE_NAME_UNITS, TEXT("Frank Ruehl CLM"));
-    appState.fontSpec.size = FONT_SIZE;
-    appState.fontSpec.charBase = CHAR_BASE_UNICODE;
+    UseFont(TEXT("Frank Ruehl CLM"), FONT_SIZE);
     p->dc = HostCreateSurface(PANE_WIDTH, PANE_HEIGHT);
     const RECT upper = {0, 0, PANE_WIDTH, PANE_HEIGHT / 2};
     const RECT lower = {0, PANE_HEIGHT / 2, PANE_WIDTH, PANE_HEIGHT};

@@ -129,7 +129,8 @@ void FitLineToInk(TextPane* pane, int pitch, LineRecord* line, const BYTE* body,
         RunInkRows wordRows = {INT_MAX, INT_MIN, INT_MAX, INT_MIN};
         AddLetterRows(placed, word, wordLength, view, &wordRows);
         AddWideInk(pane, out, wordRows.lettersTop, wordRows.lettersBottom);
-        AddLetterRows(placed, word, wordLength, view, &rows);
+        rows.lettersTop = wordRows.lettersTop < rows.lettersTop ? wordRows.lettersTop : rows.lettersTop;
+        rows.lettersBottom = Larger(rows.lettersBottom, wordRows.lettersBottom);
     }
     const bool hasLetters = rows.lettersTop <= rows.lettersBottom;
     const bool hasMarks = rows.marksTop <= rows.marksBottom;

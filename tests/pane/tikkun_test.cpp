@@ -135,14 +135,20 @@ std::vector<bool> InkColumns(const TestSurface& surface, int x0, int x1, int y0,
     return ink;
 }
 
+// Section n's scroll text laid out in f's pane, which takes it over.
+bool LayScroll(PaneFixture& f, int n)
+{
+    f.pane->view = VIEW_SCROLL;
+    Scroll s(n);
+    BYTE* stream = s.stream;
+    s.stream = nullptr;  // the pane's now
+    return LayoutText(f.pane, stream, 1) == 0;
+}
+
 TEST(ScrollPane, DrawsAClosedSectionNineLettersWideAndJustifiesItsLines)
 {
     PaneFixture f(480, 900, RECT{0, 0, 480, 900}, TEST_FACE, -20);
-    f.pane->view = VIEW_SCROLL;
-    Scroll s(3);
-    BYTE* stream = s.stream;
-    s.stream = nullptr;  // the pane's now
-    ASSERT_EQ(LayoutText(f.pane, stream, 1), 0);
+    ASSERT_TRUE(LayScroll(f, 3));
     PaintPane(f.pane, 1);
     const uint16_t* widths = f.Widths(SCROLL_ATTRIBUTE);
     const int asher = widths[97] + widths[97 + 25] + widths[97 + 24];
@@ -189,11 +195,7 @@ TEST(ScrollPane, DrawsAClosedSectionNineLettersWideAndJustifiesItsLines)
 TEST(ScrollPane, AJustifiedLineInOneBatchDrawsTheSamePixels)
 {
     PaneFixture f(480, 900, RECT{0, 0, 480, 900}, TEST_FACE, -20);
-    f.pane->view = VIEW_SCROLL;
-    Scroll s(3);
-    BYTE* stream = s.stream;
-    s.stream = nullptr;  // the pane's now
-    ASSERT_EQ(LayoutText(f.pane, stream, 1), 0);
+    ASSERT_TRUE(LayScroll(f, 3));
     std::vector<uint32_t> pages[2];
     for (int batched = 0; batched < 2; batched++) {
         SetRunBatching(batched != 0);
